@@ -1,0 +1,196 @@
+#include "engine/storage/SqliteStore.h"
+
+#include <sqlite3.h>
+
+#include <cstdlib>
+#include <system_error>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+namespace {
+
+std::string SqliteMessage(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
+
+// The first 16 bytes of every SQLite database file.
+bool LooksLikeDatabase(const std::filesystem::path& file) {
+  std::error_code ec;
+  if (!std::filesystem::exists(file, ec)) return true;  // a new file is fine
+  auto size = std::filesystem::file_size(file, ec);
+  if (ec) return false;
+  if (size == 0) return true;
+  std::FILE* f = std::fopen(file.c_str(), "rb");
+  if (!f) return false;
+  char header[16] = {};
+  size_t n = std::fread(header, 1, sizeof header, f);
+  std::fclose(f);
+  return n == sizeof header && std::string_view(header, 16) == std::string_view("SQLite format 3\0", 16);
+}
+
+}  // namespace
+
+std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& file) {
+  std::unique_ptr<SqliteStore> store(new SqliteStore());
+  store->file_ = file;
+  std::error_code ec;
+  if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+
+  if (LooksLikeDatabase(file) && store->OpenDatabase()) return store;
+  store->CloseDatabase();
+
+  // Not a database we can read: move it (and its journal files) aside, never overwrite.
+  std::filesystem::path aside;
+  for (int n = 1; n < 1000; ++n) {
+    aside = file;
+    aside += ".corrupt-" + std::to_string(n);
+    if (!std::filesystem::exists(aside, ec)) break;
+  }
+  std::filesystem::rename(file, aside, ec);
+  if (ec) {
+    Log::Error("save store " + file.string() + " is unreadable and could not be moved aside: " +
+               ec.message());
+    return store;  // Ok() is false: the caller must not play on a store it cannot trust
+  }
+  for (const char* suffix : {"-wal", "-shm"}) {
+    std::filesystem::path side = file;
+    side += suffix;
+    std::filesystem::path sideAside = aside;
+    sideAside += suffix;
+    if (std::filesystem::exists(side, ec)) std::filesystem::rename(side, sideAside, ec);
+  }
+  store->movedAside_ = aside;
+  Log::Error("save store " + file.string() + " was unreadable; kept it as " + aside.string() +
+             " and started a new store");
+  if (!store->OpenDatabase()) store->CloseDatabase();
+  return store;
+}
+
+bool SqliteStore::OpenDatabase() {
+  int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
+                           nullptr);
+  if (rc != SQLITE_OK) {
+    Log::Error("cannot open save store " + file_.string() + ": " + SqliteMessage(db_));
+    return false;
+  }
+  sqlite3_busy_timeout(db_, 2000);
+  // WAL with full sync: a commit is on disk when COMMIT returns.
+  if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=FULL") ||
+      !Exec("CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)"))
+    return false;
+  // A quick look at the table proves the file is a usable database.
+  if (!Exec("SELECT count(*) FROM kv")) return false;
+  auto prepare = [&](const char* sql, sqlite3_stmt** stmt) {
+    if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr) != SQLITE_OK) {
+      Log::Error("save store " + file_.string() + ": " + SqliteMessage(db_));
+      return false;
+    }
+    return true;
+  };
+  return prepare("SELECT value FROM kv WHERE key = ?1", &get_) &&
+         prepare("INSERT INTO kv (key, value) VALUES (?1, ?2) "
+                 "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+                 &set_) &&
+         prepare("BEGIN IMMEDIATE", &begin_) && prepare("COMMIT", &commit_);
+}
+
+void SqliteStore::CloseDatabase() {
+  for (sqlite3_stmt* stmt : {get_, set_, begin_, commit_}) sqlite3_finalize(stmt);
+  get_ = set_ = begin_ = commit_ = nullptr;
+  if (db_) {
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    sqlite3_close_v2(db_);
+  }
+  db_ = nullptr;
+}
+
+SqliteStore::~SqliteStore() {
+  // Whatever was not flushed is dropped, exactly as if the process had ended here.
+  CloseDatabase();
+}
+
+bool SqliteStore::Exec(const char* sql) {
+  char* message = nullptr;
+  if (sqlite3_exec(db_, sql, nullptr, nullptr, &message) != SQLITE_OK) {
+    Log::Error("save store " + file_.string() + ": " + (message ? message : "error") + " in " +
+               sql);
+    sqlite3_free(message);
+    return false;
+  }
+  return true;
+}
+
+std::optional<std::string> SqliteStore::DoGet(std::string_view key) {
+  if (!db_) return std::nullopt;
+  sqlite3_reset(get_);
+  sqlite3_bind_text(get_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  std::optional<std::string> result;
+  int rc = sqlite3_step(get_);
+  if (rc == SQLITE_ROW) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(get_, 0));
+    int size = sqlite3_column_bytes(get_, 0);
+    result.emplace(text ? text : "", static_cast<size_t>(size));
+  } else if (rc != SQLITE_DONE) {
+    Log::Error("save store read of \"" + std::string(key) + "\": " + SqliteMessage(db_));
+  }
+  sqlite3_reset(get_);
+  sqlite3_clear_bindings(get_);
+  return result;
+}
+
+bool SqliteStore::DoSet(std::string_view key, std::string_view value) {
+  if (!db_) return false;
+  if (sqlite3_get_autocommit(db_)) {
+    sqlite3_reset(begin_);
+    if (sqlite3_step(begin_) != SQLITE_DONE) {
+      Log::Error("save store: cannot begin a write: " + SqliteMessage(db_));
+      sqlite3_reset(begin_);
+      return false;
+    }
+    sqlite3_reset(begin_);
+  }
+  sqlite3_reset(set_);
+  sqlite3_bind_text(set_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  sqlite3_bind_text(set_, 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+  int rc = sqlite3_step(set_);
+  sqlite3_reset(set_);
+  sqlite3_clear_bindings(set_);
+  if (rc != SQLITE_DONE) {
+    Log::Error("save store write of \"" + std::string(key) + "\": " + SqliteMessage(db_));
+    return false;
+  }
+  return true;
+}
+
+bool SqliteStore::DoCommit() {
+  if (!db_) return false;
+  if (sqlite3_get_autocommit(db_)) return true;  // nothing written since the last commit
+  sqlite3_reset(commit_);
+  int rc = sqlite3_step(commit_);
+  sqlite3_reset(commit_);
+  if (rc != SQLITE_DONE) {
+    Log::Error("save store commit failed: " + SqliteMessage(db_));
+    return false;
+  }
+  return true;
+}
+
+std::filesystem::path ResolveDataDir(const std::string& commandLineDir) {
+  std::filesystem::path dir;
+  if (!commandLineDir.empty()) {
+    dir = commandLineDir;
+  } else if (const char* env = std::getenv("SPANNER_DATA_DIR"); env && *env) {
+    dir = env;
+  } else if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg) {
+    dir = std::filesystem::path(xdg) / "SpannerStreet";
+  } else if (const char* home = std::getenv("HOME"); home && *home) {
+    dir = std::filesystem::path(home) / ".local" / "share" / "SpannerStreet";
+  } else {
+    dir = "SpannerStreetData";
+  }
+  std::error_code ec;
+  std::filesystem::create_directories(dir, ec);
+  if (ec) Log::Error("cannot create the data folder " + dir.string() + ": " + ec.message());
+  return dir;
+}
+
+}  // namespace engine

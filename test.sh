@@ -1,0 +1,46 @@
+#!/usr/bin/env bash
+# Installs what is missing, builds once with the dev preset (ASan + UBSan, warnings as errors),
+# runs every test on that build (the window tests inside Xvfb) and checks formatting.
+set -euo pipefail
+cd "$(dirname "$0")"
+
+./scripts/install-deps.sh
+
+jobs=$(nproc 2>/dev/null || echo 2)
+status=0
+
+echo "== format check"
+if ! ./scripts/check-format.sh; then
+  status=1
+fi
+
+echo "== configure and build (dev)"
+cmake --preset dev >/dev/null
+cmake --build --preset dev -j "$jobs"
+
+echo "== tests"
+before=$(git status --porcelain 2>/dev/null || true)
+export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:strict_string_checks=1}"
+export UBSAN_OPTIONS="${UBSAN_OPTIONS:-print_stacktrace=1:halt_on_error=1}"
+export LSAN_OPTIONS="suppressions=$PWD/scripts/lsan.supp:print_suppressions=0"
+# Tests never touch the player's real saves.
+export SPANNER_DATA_DIR="$(mktemp -d)"
+trap 'rm -rf "$SPANNER_DATA_DIR"' EXIT
+if ! xvfb-run -a -s "-screen 0 1280x720x24" \
+    ctest --preset dev -j "$jobs" --timeout 600; then
+  status=1
+fi
+
+# Tests write only to temporary folders: the tree must look the same after them.
+if [ "$(git status --porcelain 2>/dev/null)" != "$before" ]; then
+  echo "test.sh: the tests changed files in the tree:"
+  git status --porcelain
+  status=1
+fi
+
+if [ $status -ne 0 ]; then
+  echo "test.sh: FAILED"
+else
+  echo "test.sh: all passed"
+fi
+exit $status

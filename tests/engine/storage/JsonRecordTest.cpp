@@ -1,0 +1,140 @@
+#include "engine/storage/JsonRecord.h"
+
+#include <gtest/gtest.h>
+
+#include <cstring>
+
+#include "engine/core/Color.h"
+
+namespace {
+
+struct StatData {
+  int32_t type = 0;
+  int32_t value = 0;
+  template <class V>
+  void Fields(V& v) {
+    v("type", type);
+    v("value", value);
+  }
+};
+
+struct ProgressRecord {
+  int32_t day = 0;
+  int32_t time = 0;
+  std::vector<StatData> stats;
+  template <class V>
+  void Fields(V& v) {
+    v("day", day);
+    v("time", time);
+    v("stats", stats);
+  }
+};
+
+enum class Kind { A = 0, B = 7 };
+
+struct Part {
+  std::string id;
+  float damage = 0;
+  template <class V>
+  void Fields(V& v) {
+    v("id", id);
+    v("damage", damage);
+  }
+};
+
+struct Everything {
+  bool flag = true;
+  int64_t big = 0;
+  Kind kind = Kind::A;
+  std::string name = "default";
+  engine::Color color{1, 1, 1, 1};
+  std::shared_ptr<Part> car;
+  std::vector<std::shared_ptr<Part>> parts;
+  std::vector<std::string> names;
+  template <class V>
+  void Fields(V& v) {
+    v("flag", flag);
+    v("big", big);
+    v("kind", kind);
+    v("name", name);
+    v("color", color);
+    v("car", car);
+    v("parts", parts);
+    v("names", names);
+  }
+};
+
+TEST(JsonRecord, ProgressExampleIsByteExact) {
+  ProgressRecord r;
+  r.day = 3;
+  r.time = 125;
+  r.stats.push_back({2, -150});
+  EXPECT_EQ(engine::json::ToJson(r), R"({"day":3,"time":125,"stats":[{"type":2,"value":-150}]})");
+}
+
+TEST(JsonRecord, AbsentValuesAreWrittenEmptyAndZero) {
+  Everything e;
+  e.name.clear();
+  EXPECT_EQ(engine::json::ToJson(e),
+            R"({"flag":true,"big":0,"kind":0,"name":"","color":{"r":1,"g":1,"b":1,"a":1},)"
+            R"("car":{"id":"","damage":0},"parts":[],"names":[]})");
+}
+
+TEST(JsonRecord, FloatsReadBackToTheSameBits) {
+  for (float f : {0.1f, 1.0f / 3.0f, 1e-7f, 3.4028235e38f, -0.0f, 0.7f, 123456.79f}) {
+    Part p{"x", f};
+    Part back;
+    ASSERT_TRUE(engine::json::FromJson(engine::json::ToJson(p), back));
+    EXPECT_EQ(std::memcmp(&back.damage, &f, sizeof f), 0) << engine::json::ToJson(p);
+  }
+  EXPECT_EQ(engine::json::ToJson(Part{"a", 0.1f}), R"({"id":"a","damage":0.1})");
+}
+
+TEST(JsonRecord, ReadingKeepsDefaultsForMissingAndIgnoresUnknown) {
+  Everything e;
+  ASSERT_TRUE(engine::json::FromJson(R"({"big":9007199254740993,"kind":7,"extra":[1,2],)"
+                                     R"("parts":[{"id":"door"},{"damage":0.5}]})",
+                                     e));
+  EXPECT_TRUE(e.flag);
+  EXPECT_EQ(e.big, 9007199254740993LL);
+  EXPECT_EQ(e.kind, Kind::B);
+  EXPECT_EQ(e.name, "default");
+  ASSERT_EQ(e.parts.size(), 2u);
+  EXPECT_EQ(e.parts[0]->id, "door");
+  EXPECT_EQ(e.parts[1]->damage, 0.5f);
+  EXPECT_EQ(e.car, nullptr);
+}
+
+TEST(JsonRecord, MalformedTextFailsWithThePathAndLeavesTheRecord) {
+  struct Case {
+    const char* text;
+    const char* path;
+  };
+  for (const Case& c :
+       {Case{"{\"flag\":1}", "flag"}, Case{"{\"parts\":[{\"damage\":\"x\"}]}", "parts[0].damage"},
+        Case{"{\"big\":1.5}", "big"}, Case{"{\"names\":{}}", "names"}, Case{"not json", ""},
+        Case{"{\"car\":[]}", "car"}}) {
+    Everything e;
+    e.name = "kept";
+    engine::json::ReadError error;
+    EXPECT_FALSE(engine::json::FromJson(c.text, e, &error)) << c.text;
+    EXPECT_EQ(error.path, c.path) << c.text;
+    EXPECT_EQ(e.name, "kept");
+  }
+  ProgressRecord p;
+  engine::json::ReadError error;
+  EXPECT_FALSE(engine::json::FromJson(R"({"day":4294967296})", p, &error));
+  EXPECT_EQ(error.path, "day");
+}
+
+TEST(JsonRecord, ReadingNeverChangesASharedRecord) {
+  auto shared = std::make_shared<Part>(Part{"hood", 0.25f});
+  Everything e;
+  e.car = shared;
+  ASSERT_TRUE(engine::json::FromJson(R"({"car":{"damage":1}})", e));
+  EXPECT_EQ(shared->damage, 0.25f);
+  EXPECT_EQ(e.car->id, "hood");
+  EXPECT_EQ(e.car->damage, 1.0f);
+}
+
+}  // namespace
