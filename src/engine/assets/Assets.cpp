@@ -85,8 +85,7 @@ std::shared_ptr<const Picture> Assets::FindPicture(std::string_view name) {
   stbi_uc* data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes->data()),
                                         static_cast<int>(bytes->size()), &w, &h, &channels, 4);
   if (!data) {
-    Log::Error("picture \"" + std::string(name) + "\" cannot be decoded: " +
-               stbi_failure_reason());
+    Log::Error("picture \"" + std::string(name) + "\" cannot be decoded: " + stbi_failure_reason());
     return nullptr;
   }
   auto picture = std::make_shared<Picture>();

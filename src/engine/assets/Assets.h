@@ -84,9 +84,7 @@ class Assets {
   struct Key {
     std::type_index type;
     std::string name;
-    bool operator<(const Key& o) const {
-      return type != o.type ? type < o.type : name < o.name;
-    }
+    bool operator<(const Key& o) const { return type != o.type ? type < o.type : name < o.name; }
   };
   struct Entry {
     std::shared_ptr<const void> value;

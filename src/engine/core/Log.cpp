@@ -29,17 +29,26 @@ std::vector<ILogListener*>& Log::Listeners() {
   return listeners;
 }
 
-void Log::Info(std::string_view text) { Write(LogType::Info, text); }
-void Log::Warning(std::string_view text) { Write(LogType::Warning, text); }
-void Log::Error(std::string_view text) { Write(LogType::Error, text); }
-void Log::Assert(std::string_view text) { Write(LogType::Assert, text); }
-void Log::Exception(std::string_view text) { Write(LogType::Exception, text); }
+void Log::Info(std::string_view text) {
+  Write(LogType::Info, text);
+}
+void Log::Warning(std::string_view text) {
+  Write(LogType::Warning, text);
+}
+void Log::Error(std::string_view text) {
+  Write(LogType::Error, text);
+}
+void Log::Assert(std::string_view text) {
+  Write(LogType::Assert, text);
+}
+void Log::Exception(std::string_view text) {
+  Write(LogType::Exception, text);
+}
 
 void Log::Write(LogType type, std::string_view text, std::string_view stackTrace) {
   LogMessage message{type, std::string(text), std::string(stackTrace)};
   if (g_echo && type != LogType::Info) {
-    std::fprintf(stderr, "[%s] %.*s\n", TypeName(type), static_cast<int>(text.size()),
-                 text.data());
+    std::fprintf(stderr, "[%s] %.*s\n", TypeName(type), static_cast<int>(text.size()), text.data());
   }
   // Walk a snapshot: a listener may unsubscribe (itself or another) while being told.
   const std::vector<ILogListener*> snapshot = Listeners();
@@ -61,6 +70,8 @@ void Log::Unsubscribe(ILogListener* listener) {
   list.erase(std::remove(list.begin(), list.end(), listener), list.end());
 }
 
-void Log::SetEcho(bool enabled) { g_echo = enabled; }
+void Log::SetEcho(bool enabled) {
+  g_echo = enabled;
+}
 
 }  // namespace engine

@@ -2,7 +2,9 @@
 
 namespace engine {
 
-Random::Random(uint64_t seed) { Seed(seed); }
+Random::Random(uint64_t seed) {
+  Seed(seed);
+}
 
 void Random::Seed(uint64_t seed) {
   // PCG32 initialisation (state and stream from the seed).

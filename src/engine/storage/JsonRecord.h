@@ -33,7 +33,9 @@ struct Probe {
   void operator()(const char*, F&) {}
 };
 template <class T>
-concept HasFields = requires(T& t, Probe& p) { t.Fields(p); };
+concept HasFields = requires(T& t, Probe& p) {
+  t.Fields(p);
+};
 template <class T>
 struct IsVector : std::false_type {};
 template <class T, class A>
@@ -160,8 +162,7 @@ class Reader {
     if (failed_) return;
     auto it = object_.find(name);
     if (it == object_.end()) return;  // missing: keep the default
-    ReadValue(*it, field, path_.empty() ? std::string(name) : path_ + "." + name, error_,
-              failed_);
+    ReadValue(*it, field, path_.empty() ? std::string(name) : path_ + "." + name, error_, failed_);
   }
 
   template <class T>

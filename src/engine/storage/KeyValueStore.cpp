@@ -2,7 +2,9 @@
 
 namespace engine {
 
-std::optional<std::string> KeyValueStore::Get(std::string_view key) { return DoGet(key); }
+std::optional<std::string> KeyValueStore::Get(std::string_view key) {
+  return DoGet(key);
+}
 
 bool KeyValueStore::Set(std::string_view key, std::string_view value) {
   return DoSet(key, value);

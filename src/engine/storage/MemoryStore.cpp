@@ -24,7 +24,8 @@ bool MemoryStore::DoSet(std::string_view key, std::string_view value) {
 
 bool MemoryStore::DoCommit() {
   if (dead_) return false;
-  for (auto& [key, value] : pending_) committed_[key] = std::move(value);
+  for (auto& [key, value] : pending_)
+    committed_[key] = std::move(value);
   pending_.clear();
   return true;
 }

@@ -7,7 +7,8 @@ namespace engine {
 std::string BackupKey(KeyValueStore& store, std::string_view key) {
   std::string base = std::string(key) + ".unreadable";
   std::string candidate = base;
-  for (int n = 2; store.Get(candidate).has_value(); ++n) candidate = base + "." + std::to_string(n);
+  for (int n = 2; store.Get(candidate).has_value(); ++n)
+    candidate = base + "." + std::to_string(n);
   return candidate;
 }
 

@@ -10,7 +10,9 @@
 namespace engine {
 namespace {
 
-std::string SqliteMessage(sqlite3* db) { return db ? sqlite3_errmsg(db) : "out of memory"; }
+std::string SqliteMessage(sqlite3* db) {
+  return db ? sqlite3_errmsg(db) : "out of memory";
+}
 
 // The first 16 bytes of every SQLite database file.
 bool LooksLikeDatabase(const std::filesystem::path& file) {
@@ -24,7 +26,8 @@ bool LooksLikeDatabase(const std::filesystem::path& file) {
   char header[16] = {};
   size_t n = std::fread(header, 1, sizeof header, f);
   std::fclose(f);
-  return n == sizeof header && std::string_view(header, 16) == std::string_view("SQLite format 3\0", 16);
+  return n == sizeof header &&
+         std::string_view(header, 16) == std::string_view("SQLite format 3\0", 16);
 }
 
 }  // namespace
@@ -47,8 +50,8 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& file
   }
   std::filesystem::rename(file, aside, ec);
   if (ec) {
-    Log::Error("save store " + file.string() + " is unreadable and could not be moved aside: " +
-               ec.message());
+    Log::Error("save store " + file.string() +
+               " is unreadable and could not be moved aside: " + ec.message());
     return store;  // Ok() is false: the caller must not play on a store it cannot trust
   }
   for (const char* suffix : {"-wal", "-shm"}) {
@@ -66,8 +69,8 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& file
 }
 
 bool SqliteStore::OpenDatabase() {
-  int rc = sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE,
-                           nullptr);
+  int rc =
+      sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) {
     Log::Error("cannot open save store " + file_.string() + ": " + SqliteMessage(db_));
     return false;
@@ -87,14 +90,16 @@ bool SqliteStore::OpenDatabase() {
     return true;
   };
   return prepare("SELECT value FROM kv WHERE key = ?1", &get_) &&
-         prepare("INSERT INTO kv (key, value) VALUES (?1, ?2) "
-                 "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
-                 &set_) &&
+         prepare(
+             "INSERT INTO kv (key, value) VALUES (?1, ?2) "
+             "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+             &set_) &&
          prepare("BEGIN IMMEDIATE", &begin_) && prepare("COMMIT", &commit_);
 }
 
 void SqliteStore::CloseDatabase() {
-  for (sqlite3_stmt* stmt : {get_, set_, begin_, commit_}) sqlite3_finalize(stmt);
+  for (sqlite3_stmt* stmt : {get_, set_, begin_, commit_})
+    sqlite3_finalize(stmt);
   get_ = set_ = begin_ = commit_ = nullptr;
   if (db_) {
     if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
