@@ -9,8 +9,8 @@
 class CarPaint {
  public:
   CarPaint() = default;
-  CarPaint(int32_t bodyColorType, engine::Color body, engine::Color windows, engine::Color wheels)
-      : colors{body, windows, wheels}, bodyColorType(bodyColorType) {}
+  CarPaint(int32_t colorType, engine::Color body, engine::Color windows, engine::Color wheels)
+      : colors{body, windows, wheels}, bodyColorType(colorType) {}
 
   const engine::Color& BodyColor() const { return colors[0]; }
   const engine::Color& WindowsColor() const { return colors[1]; }

@@ -14,4 +14,11 @@ struct Money {
   static Money Premium(int32_t amount) { return {Type::Premium, amount}; }
 
   bool operator==(const Money&) const = default;
+
+  // Stored and configured as {"type","amount"}.
+  template <class V>
+  void Fields(V& v) {
+    v("type", type);
+    v("amount", amount);
+  }
 };

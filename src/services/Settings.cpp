@@ -1,0 +1,17 @@
+#include "services/Settings.h"
+
+#include "engine/storage/RecordStore.h"
+
+Settings::Settings(engine::KeyValueStore& store, LanguageId deviceLanguage) : store_(store) {
+  data = std::make_shared<Data>(Load(deviceLanguage));
+}
+
+Settings::Data Settings::Load(LanguageId deviceLanguage) const {
+  Data defaults;
+  defaults.language = deviceLanguage;
+  return engine::LoadRecord<Data>(store_, KEY, defaults);
+}
+
+void Settings::Save() const {
+  engine::SaveRecord(store_, KEY, *data);
+}
