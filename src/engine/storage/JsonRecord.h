@@ -13,8 +13,11 @@
 // and std::vector of any of these.
 //
 // Reading starts from the record as given (its defaults), overwrites the members present,
-// leaves missing ones and ignores unknown ones. Text that is not JSON, or a member of the wrong
-// type, fails with a message that names the member path; the record is then left unchanged.
+// leaves missing ones and ignores unknown ones. A record with a `void AfterRead()` member has it
+// called once its members are read (to sort or check them). Text that is not JSON, or a member of
+// the wrong type, fails with a message that names the member path; the record is then left
+// unchanged.
+#include <cmath>
 #include <cstdint>
 #include <limits>
 #include <memory>
@@ -37,6 +40,10 @@ concept HasFields = requires(T& t, Probe& p) {
   t.Fields(p);
 };
 template <class T>
+concept HasAfterRead = requires(T& t) {
+  t.AfterRead();
+};
+template <class T>
 struct IsVector : std::false_type {};
 template <class T, class A>
 struct IsVector<std::vector<T, A>> : std::true_type {};
@@ -48,7 +55,8 @@ struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
 
 // ---- writing ---------------------------------------------------------------------------
 
-// Appends a JSON string literal with the escapes JSON needs.
+// Appends a JSON string literal with the escapes JSON needs. Bytes that are not valid UTF-8
+// become U+FFFD, so the text always reads back.
 void AppendString(std::string& out, std::string_view text);
 // Appends the shortest decimal form that reads back to the same 32-bit float. Not-a-number and
 // infinities, which JSON cannot hold, are written as 0.
@@ -205,7 +213,11 @@ class Reader {
       field = static_cast<T>(v);
     } else if constexpr (std::is_same_v<T, float>) {
       if (!j.is_number()) return fail("expected a number");
-      field = j.get<float>();
+      // Values up to half a step above the largest float still round to it.
+      const double limit = std::ldexp(2.0 - std::ldexp(1.0, -24), 127);
+      double d = j.get<double>();
+      if (!(std::fabs(d) < limit)) return fail("number out of range");
+      field = static_cast<float>(d);
     } else if constexpr (std::is_same_v<T, std::string>) {
       if (j.is_null()) {
         field.clear();  // a null string reads as the empty string
@@ -241,7 +253,9 @@ class Reader {
       T copy = field;
       Reader inner(j, path, error, failed);
       copy.Fields(inner);
-      if (!failed) field = std::move(copy);
+      if (failed) return;
+      if constexpr (detail::HasAfterRead<T>) copy.AfterRead();
+      field = std::move(copy);
     }
   }
 

@@ -12,6 +12,13 @@ class MemoryStore : public KeyValueStore {
  public:
   // Drops every change made since the last commit, as a killed process would.
   void Crash() { pending_.clear(); }
+  // Starts again on what was committed, as the next run of the game would: the unflushed
+  // changes are dropped and a FailAfterWrites "death" is over.
+  void Restart() {
+    pending_.clear();
+    dead_ = false;
+    failAfter_ = -1;
+  }
   const std::map<std::string, std::string, std::less<>>& Committed() const { return committed_; }
   // Number of Set calls that reached the store.
   int WriteCount() const { return writes_; }

@@ -15,8 +15,13 @@ std::string BackupKey(KeyValueStore& store, std::string_view key) {
 void KeepUnreadable(KeyValueStore& store, std::string_view key, std::string_view text,
                     const json::ReadError& error) {
   std::string backup = BackupKey(store, key);
-  store.Set(backup, text);
-  store.Flush();
+  bool kept = store.Set(backup, text);
+  kept = store.Flush() && kept;
+  if (!kept) {
+    Log::Error("saved record \"" + std::string(key) + "\" is unreadable (" + error.Text() +
+               ") and could not be copied to \"" + backup + "\"; starting it from defaults");
+    return;
+  }
   Log::Warning("saved record \"" + std::string(key) + "\" is unreadable (" + error.Text() +
                "); starting it from defaults, the text is kept under \"" + backup + "\"");
 }

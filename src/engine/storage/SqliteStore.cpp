@@ -14,6 +14,12 @@ std::string SqliteMessage(sqlite3* db) {
   return db ? sqlite3_errmsg(db) : "out of memory";
 }
 
+// Binds text; an empty view may have no data pointer, which SQLite would bind as NULL.
+int BindText(sqlite3_stmt* stmt, int index, std::string_view text) {
+  return sqlite3_bind_text(stmt, index, text.empty() ? "" : text.data(),
+                           static_cast<int>(text.size()), SQLITE_STATIC);
+}
+
 // The first 16 bytes of every SQLite database file.
 bool LooksLikeDatabase(const std::filesystem::path& file) {
   std::error_code ec;
@@ -38,15 +44,25 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& file
   std::error_code ec;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
 
-  if (LooksLikeDatabase(file) && store->OpenDatabase()) return store;
-  store->CloseDatabase();
+  if (LooksLikeDatabase(file)) {
+    OpenResult result = store->OpenDatabase();
+    if (result == OpenResult::Ok) return store;
+    store->CloseDatabase();
+    // A file that is busy, read-only or on a failing disk is not corrupt: leave it alone.
+    if (result == OpenResult::Failed) return store;
+  }
 
   // Not a database we can read: move it (and its journal files) aside, never overwrite.
   std::filesystem::path aside;
-  for (int n = 1; n < 1000; ++n) {
+  for (int n = 1;; ++n) {
     aside = file;
     aside += ".corrupt-" + std::to_string(n);
-    if (!std::filesystem::exists(aside, ec)) break;
+    if (!std::filesystem::exists(aside, ec) && !ec) break;
+    if (n >= 1000) {
+      Log::Error("save store " + file.string() +
+                 " is unreadable and there is no free name to keep it under");
+      return store;
+    }
   }
   std::filesystem::rename(file, aside, ec);
   if (ec) {
@@ -64,24 +80,33 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& file
   store->movedAside_ = aside;
   Log::Error("save store " + file.string() + " was unreadable; kept it as " + aside.string() +
              " and started a new store");
-  if (!store->OpenDatabase()) store->CloseDatabase();
+  if (store->OpenDatabase() != OpenResult::Ok) store->CloseDatabase();
   return store;
 }
 
-bool SqliteStore::OpenDatabase() {
+SqliteStore::OpenResult SqliteStore::OpenDatabase() {
   int rc =
       sqlite3_open_v2(file_.c_str(), &db_, SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE, nullptr);
   if (rc != SQLITE_OK) {
     Log::Error("cannot open save store " + file_.string() + ": " + SqliteMessage(db_));
-    return false;
+    return OpenResult::Failed;
   }
+  sqlite3_extended_result_codes(db_, 0);
   sqlite3_busy_timeout(db_, 2000);
+  // A damaged file shows itself here: the header, the schema or a page fails the check.
+  auto check = [&](const char* sql) {
+    if (Exec(sql)) return OpenResult::Ok;
+    int code = sqlite3_errcode(db_);
+    return code == SQLITE_NOTADB || code == SQLITE_CORRUPT ? OpenResult::Corrupt
+                                                           : OpenResult::Failed;
+  };
   // WAL with full sync: a commit is on disk when COMMIT returns.
-  if (!Exec("PRAGMA journal_mode=WAL") || !Exec("PRAGMA synchronous=FULL") ||
-      !Exec("CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)"))
-    return false;
-  // A quick look at the table proves the file is a usable database.
-  if (!Exec("SELECT count(*) FROM kv")) return false;
+  for (const char* sql :
+       {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
+        "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)"}) {
+    if (OpenResult r = check(sql); r != OpenResult::Ok) return r;
+  }
+  if (!QuickCheck()) return OpenResult::Corrupt;
   auto prepare = [&](const char* sql, sqlite3_stmt** stmt) {
     if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr) != SQLITE_OK) {
       Log::Error("save store " + file_.string() + ": " + SqliteMessage(db_));
@@ -89,12 +114,38 @@ bool SqliteStore::OpenDatabase() {
     }
     return true;
   };
-  return prepare("SELECT value FROM kv WHERE key = ?1", &get_) &&
-         prepare(
-             "INSERT INTO kv (key, value) VALUES (?1, ?2) "
-             "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
-             &set_) &&
-         prepare("BEGIN IMMEDIATE", &begin_) && prepare("COMMIT", &commit_);
+  bool prepared = prepare("SELECT value FROM kv WHERE key = ?1", &get_) &&
+                  prepare(
+                      "INSERT INTO kv (key, value) VALUES (?1, ?2) "
+                      "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
+                      &set_) &&
+                  prepare("BEGIN IMMEDIATE", &begin_) && prepare("COMMIT", &commit_);
+  return prepared ? OpenResult::Ok : OpenResult::Failed;
+}
+
+bool SqliteStore::QuickCheck() {
+  // The save is a handful of rows, so checking every page at start-up costs next to nothing.
+  sqlite3_stmt* stmt = nullptr;
+  if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &stmt, nullptr) != SQLITE_OK) {
+    Log::Error("save store " + file_.string() + ": " + SqliteMessage(db_));
+    sqlite3_finalize(stmt);
+    return false;
+  }
+  bool ok = true;
+  int rc = 0;
+  while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
+    const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
+    if (!text || std::string_view(text) != "ok") {
+      Log::Error("save store " + file_.string() + " is damaged: " + (text ? text : "?"));
+      ok = false;
+    }
+  }
+  if (rc != SQLITE_DONE) {
+    Log::Error("save store " + file_.string() + ": " + SqliteMessage(db_));
+    ok = false;
+  }
+  sqlite3_finalize(stmt);
+  return ok;
 }
 
 void SqliteStore::CloseDatabase() {
@@ -127,7 +178,7 @@ bool SqliteStore::Exec(const char* sql) {
 std::optional<std::string> SqliteStore::DoGet(std::string_view key) {
   if (!db_) return std::nullopt;
   sqlite3_reset(get_);
-  sqlite3_bind_text(get_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
+  BindText(get_, 1, key);
   std::optional<std::string> result;
   int rc = sqlite3_step(get_);
   if (rc == SQLITE_ROW) {
@@ -154,29 +205,41 @@ bool SqliteStore::DoSet(std::string_view key, std::string_view value) {
     sqlite3_reset(begin_);
   }
   sqlite3_reset(set_);
-  sqlite3_bind_text(set_, 1, key.data(), static_cast<int>(key.size()), SQLITE_STATIC);
-  sqlite3_bind_text(set_, 2, value.data(), static_cast<int>(value.size()), SQLITE_STATIC);
+  BindText(set_, 1, key);
+  BindText(set_, 2, value);
   int rc = sqlite3_step(set_);
   sqlite3_reset(set_);
   sqlite3_clear_bindings(set_);
   if (rc != SQLITE_DONE) {
     Log::Error("save store write of \"" + std::string(key) + "\": " + SqliteMessage(db_));
+    // Some errors (a full disk) roll the whole transaction back, taking the earlier writes
+    // since the last flush with it: the next flush must not report them as saved.
+    if (sqlite3_get_autocommit(db_) && writesSinceCommit_ > 0) lostWrites_ = true;
     return false;
   }
+  ++writesSinceCommit_;
   return true;
 }
 
 bool SqliteStore::DoCommit() {
   if (!db_) return false;
-  if (sqlite3_get_autocommit(db_)) return true;  // nothing written since the last commit
-  sqlite3_reset(commit_);
-  int rc = sqlite3_step(commit_);
-  sqlite3_reset(commit_);
-  if (rc != SQLITE_DONE) {
-    Log::Error("save store commit failed: " + SqliteMessage(db_));
-    return false;
+  bool ok = true;
+  if (!sqlite3_get_autocommit(db_)) {  // else nothing was written since the last commit
+    sqlite3_reset(commit_);
+    int rc = sqlite3_step(commit_);
+    sqlite3_reset(commit_);
+    if (rc != SQLITE_DONE) {
+      Log::Error("save store commit failed: " + SqliteMessage(db_));
+      return false;  // the transaction may still be open; the next flush tries again
+    }
   }
-  return true;
+  writesSinceCommit_ = 0;
+  if (lostWrites_) {
+    lostWrites_ = false;
+    Log::Error("save store commit incomplete: a failed write rolled back earlier ones");
+    ok = false;
+  }
+  return ok;
 }
 
 std::filesystem::path ResolveDataDir(const std::string& commandLineDir) {

@@ -15,9 +15,10 @@ namespace engine {
 
 class SqliteStore : public KeyValueStore {
  public:
-  // Opens (or creates) the database file. A file that is not a readable database is moved
-  // aside (to "<name>.corrupt-N", never overwritten) and a new store is started; the error is
-  // logged. Check Ok() for a store that could not be opened at all.
+  // Opens (or creates) the database file. A file that is not a database, or a damaged one, is
+  // moved aside (to "<name>.corrupt-N", never overwritten) and a new store is started; the
+  // error is logged. A file that cannot be opened for another reason (busy, read-only, disk
+  // error) is left as it is. Check Ok() for a store that could not be opened at all.
   static std::unique_ptr<SqliteStore> Open(const std::filesystem::path& file);
   ~SqliteStore() override;
 
@@ -32,8 +33,10 @@ class SqliteStore : public KeyValueStore {
   bool DoCommit() override;
 
  private:
+  enum class OpenResult { Ok, Corrupt, Failed };
   SqliteStore() = default;
-  bool OpenDatabase();
+  OpenResult OpenDatabase();
+  bool QuickCheck();
   void CloseDatabase();
   bool Exec(const char* sql);
 
@@ -44,6 +47,8 @@ class SqliteStore : public KeyValueStore {
   sqlite3_stmt* set_ = nullptr;
   sqlite3_stmt* begin_ = nullptr;
   sqlite3_stmt* commit_ = nullptr;
+  int writesSinceCommit_ = 0;
+  bool lostWrites_ = false;  // a failed write rolled back earlier unflushed ones
 };
 
 // The folder for the player's saves: --data-dir wins, then SPANNER_DATA_DIR, then the XDG data
