@@ -1,12 +1,17 @@
 // Content checks of the shipped language files in assets/.
 #include <gtest/gtest.h>
 
+#include <filesystem>
+#include <fstream>
 #include <map>
+#include <regex>
 #include <set>
+#include <sstream>
 #include <string>
 #include <vector>
 
 #include "engine/assets/Assets.h"
+#include "engine/core/TextFormat.h"
 #include "game/services/LocalizationTestSupport.h"
 #include "services/LanguageId.h"
 #include "services/LocalizationConfig.h"
@@ -239,6 +244,69 @@ TEST(LocalizationContentTest, EveryUsedKeyHasATextWithTheRightPlaceholders) {
           << LanguageName(language) << " " << used.key << ": " << it->second;
     }
   }
+}
+
+// Formats a text with `count` marked arguments.
+std::string FormatWith(const std::string& text, int count) {
+  switch (count) {
+    case 0:
+      return engine::FormatText(text, {});
+    case 1:
+      return engine::FormatText(text, {"<A0>"});
+    case 2:
+      return engine::FormatText(text, {"<A0>", "<A1>"});
+    default:
+      return engine::FormatText(text, {"<A0>", "<A1>", "<A2>"});
+  }
+}
+
+TEST(LocalizationContentTest, EveryUsedTextFormatsCleanlyWithItsArguments) {
+  engine::Assets assets(AssetRoot());
+  LocalizationLogRecorder log;
+  for (LanguageId language : kShipped) {
+    auto texts = ReadLanguage(assets, language);
+    for (const auto& used : kUsedKeys) {
+      ASSERT_LE(used.arguments, 3);
+      auto it = texts.find(used.key);
+      if (it == texts.end()) continue;  // reported by the test above
+      std::string shown = FormatWith(it->second, used.arguments);
+      for (int i = 0; i < used.arguments; ++i)
+        EXPECT_NE(shown.find("<A" + std::to_string(i) + ">"), std::string::npos)
+            << LanguageName(language) << " " << used.key << ": " << shown;
+      EXPECT_EQ(shown.find_first_of("{}"), std::string::npos)
+          << LanguageName(language) << " " << used.key << ": " << shown;
+    }
+  }
+  EXPECT_FALSE(log.AnyProblem());
+}
+
+// Key literals handed straight to GetText anywhere in the game's sources must have texts too.
+TEST(LocalizationContentTest, KeyLiteralsInTheSourcesHaveTexts) {
+  engine::Assets assets(AssetRoot());
+  std::map<LanguageId, std::map<std::string, std::string>> texts;
+  for (LanguageId language : kShipped)
+    texts[language] = ReadLanguage(assets, language);
+
+  const std::regex literal(R"re(GetText\(\s*"([^"]+)"\s*\))re");
+  std::filesystem::path src = std::filesystem::path(SPANNER_SOURCE_DIR) / "src";
+  int found = 0;
+  for (const auto& entry : std::filesystem::recursive_directory_iterator(src)) {
+    auto ext = entry.path().extension();
+    if (!entry.is_regular_file() || (ext != ".cpp" && ext != ".h")) continue;
+    std::ifstream in(entry.path());
+    std::stringstream buffer;
+    buffer << in.rdbuf();
+    const std::string code = buffer.str();
+    for (std::sregex_iterator m(code.begin(), code.end(), literal), end; m != end; ++m) {
+      std::string key = (*m)[1];
+      ++found;
+      for (LanguageId language : kShipped)
+        EXPECT_TRUE(texts[language].count(key))
+            << LanguageName(language) << " lacks " << key << ", used in "
+            << entry.path().lexically_relative(src).string();
+    }
+  }
+  EXPECT_GT(found, 0) << "the search pattern no longer matches the code";
 }
 
 TEST(LocalizationContentTest, TranslationsCoverEnglishWithTheSamePlaceholders) {
