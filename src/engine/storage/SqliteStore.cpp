@@ -100,13 +100,15 @@ SqliteStore::OpenResult SqliteStore::OpenDatabase() {
     return code == SQLITE_NOTADB || code == SQLITE_CORRUPT ? OpenResult::Corrupt
                                                            : OpenResult::Failed;
   };
+  // Check before the first write, so a damaged file is moved aside exactly as it was found.
+  if (OpenResult r = check("SELECT count(*) FROM sqlite_schema"); r != OpenResult::Ok) return r;
+  if (!QuickCheck()) return OpenResult::Corrupt;
   // WAL with full sync: a commit is on disk when COMMIT returns.
   for (const char* sql :
        {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
         "CREATE TABLE IF NOT EXISTS kv (key TEXT PRIMARY KEY NOT NULL, value TEXT NOT NULL)"}) {
     if (OpenResult r = check(sql); r != OpenResult::Ok) return r;
   }
-  if (!QuickCheck()) return OpenResult::Corrupt;
   auto prepare = [&](const char* sql, sqlite3_stmt** stmt) {
     if (sqlite3_prepare_v3(db_, sql, -1, SQLITE_PREPARE_PERSISTENT, stmt, nullptr) != SQLITE_OK) {
       Log::Error("save store " + file_.string() + ": " + SqliteMessage(db_));

@@ -137,4 +137,33 @@ TEST(JsonRecord, ReadingNeverChangesASharedRecord) {
   EXPECT_EQ(e.car->damage, 1.0f);
 }
 
+TEST(JsonRecord, StringsAreAlwaysWrittenAsReadableJson) {
+  // Escapes, control characters, valid UTF-8 kept, invalid bytes replaced: it all reads back.
+  const std::string valid = "quote \" slash \\ tab \t nul " + std::string(1, '\0') +
+                            " \x7f ok \xd0\xbe\xd0\xba \xf0\x9f\x94\xa7";
+  Part p{valid, 0};
+  Part back;
+  ASSERT_TRUE(engine::json::FromJson(engine::json::ToJson(p), back)) << engine::json::ToJson(p);
+  EXPECT_EQ(back.id, valid);
+
+  const char* invalid[] = {"\xff", "\xc0\xaf", "\xed\xa0\x80", "\xe2\x82", "\xf4\x90\x80\x80"};
+  for (const char* bytes : invalid) {
+    Part bad{std::string("a") + bytes + "b", 0};
+    ASSERT_TRUE(engine::json::FromJson(engine::json::ToJson(bad), back)) << bytes;
+    EXPECT_EQ(back.id.front(), 'a');
+    EXPECT_EQ(back.id.back(), 'b');
+    EXPECT_NE(back.id.find("\xef\xbf\xbd"), std::string::npos) << bytes;
+  }
+}
+
+TEST(JsonRecord, NumbersBeyondAFloatAreAReadErrorNotInfinity) {
+  Part p;
+  engine::json::ReadError error;
+  EXPECT_FALSE(engine::json::FromJson(R"({"damage":1e39})", p, &error));
+  EXPECT_EQ(error.path, "damage");
+  EXPECT_FALSE(engine::json::FromJson(R"({"damage":-1e300})", p, &error));
+  // The largest float itself, as written by us, still reads.
+  EXPECT_TRUE(engine::json::FromJson(R"({"damage":3.4028235e+38})", p, &error));
+}
+
 }  // namespace
