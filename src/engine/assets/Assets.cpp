@@ -10,6 +10,8 @@ namespace engine {
 namespace {
 
 std::optional<std::string> ReadFile(const std::filesystem::path& path) {
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(path, ec)) return std::nullopt;  // e.g. a folder
   std::ifstream in(path, std::ios::binary);
   if (!in) return std::nullopt;
   std::ostringstream buffer;
@@ -102,10 +104,15 @@ std::vector<std::string> Assets::ListFolder(std::string_view folder) const {
   auto dir = PathOf(folder, "");
   std::error_code ec;
   if (dir.empty() || !std::filesystem::is_directory(dir, ec)) return names;
-  for (const auto& entry : std::filesystem::directory_iterator(dir, ec)) {
-    if (!entry.is_regular_file() || entry.path().extension() != ".json") continue;
-    names.push_back(std::string(folder) + "/" + entry.path().stem().string());
+  // Iterated with error codes throughout: a file vanishing meanwhile must not throw.
+  std::filesystem::directory_iterator it(dir, ec);
+  for (; !ec && it != std::filesystem::directory_iterator(); it.increment(ec)) {
+    std::error_code fileEc;
+    if (!it->is_regular_file(fileEc) || it->path().extension() != ".json") continue;
+    names.push_back(std::string(folder) + "/" + it->path().stem().string());
   }
+  if (ec)
+    Log::Error("asset folder \"" + std::string(folder) + "\" cannot be read: " + ec.message());
   std::sort(names.begin(), names.end());
   return names;
 }
