@@ -35,16 +35,25 @@ int32_t Random::Range(int32_t min, int32_t max) {
   return static_cast<int32_t>(static_cast<int64_t>(min) + static_cast<int64_t>(draw % span));
 }
 
+float Random::FloatFromDraw(uint32_t draw, float min, float max) {
+  if (!(max > min)) return min;
+  // In double, so even the widest float range does not overflow; rounding back to float may
+  // step just past an end, which is clamped.
+  double t = static_cast<double>(draw >> 8u) / 16777215.0;
+  auto v = static_cast<float>(static_cast<double>(min) +
+                              (static_cast<double>(max) - static_cast<double>(min)) * t);
+  if (v > max) return max;
+  if (v < min) return min;
+  return v;
+}
+
 float Random::Value() {
-  // 24 random bits over 2^24 - 1 steps, so both 0 and 1 can come out.
-  return static_cast<float>(NextU32() >> 8u) / 16777215.0f;
+  return FloatFromDraw(NextU32(), 0.0f, 1.0f);
 }
 
 float Random::Range(float min, float max) {
   if (!(max > min)) return min;
-  float t = Value();
-  float v = min + (max - min) * t;
-  return v > max ? max : v;
+  return FloatFromDraw(NextU32(), min, max);
 }
 
 }  // namespace engine

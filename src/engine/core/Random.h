@@ -19,6 +19,10 @@ class Random {
 
   uint32_t NextU32();
 
+  // How a draw of NextU32 becomes a float in [min, max]: the top 24 bits over 2^24 - 1 steps,
+  // so the lowest draw gives min and the highest gives max exactly.
+  static float FloatFromDraw(uint32_t draw, float min, float max);
+
  private:
   uint64_t state_ = 0;
   uint64_t inc_ = 0;
