@@ -35,11 +35,25 @@ size_t Utf8Length(std::string_view text, size_t i) {
   return n;
 }
 
+bool Plain(char ch) {
+  auto c = static_cast<unsigned char>(ch);
+  return c >= 0x20 && c < 0x80 && ch != '"' && ch != '\\';
+}
+
 }  // namespace
 
 void AppendString(std::string& out, std::string_view text) {
   out += '"';
   for (size_t i = 0; i < text.size(); ++i) {
+    // Runs of plain ASCII, nearly all of a record's text, are copied at once.
+    size_t run = i;
+    while (run < text.size() && Plain(text[run]))
+      ++run;
+    if (run > i) {
+      out.append(text.data() + i, run - i);
+      i = run;
+      if (i == text.size()) break;
+    }
     char ch = text[i];
     auto c = static_cast<unsigned char>(ch);
     switch (ch) {
@@ -89,12 +103,17 @@ void AppendFloat(std::string& out, float value) {
     out += "-0.0";  // "-0" would read back as the integer 0
     return;
   }
-  // fmt prints the shortest text that reads back to the same float.
-  fmt::format_to(std::back_inserter(out), "{}", value);
+  // fmt prints the shortest text that reads back to the same float. Formatting into a small
+  // buffer first is much faster than growing the string through an inserter.
+  char buffer[32];
+  char* end = fmt::format_to_n(buffer, sizeof buffer, "{}", value).out;
+  out.append(buffer, end);
 }
 
 void AppendInt(std::string& out, int64_t value) {
-  fmt::format_to(std::back_inserter(out), "{}", value);
+  char buffer[24];
+  char* end = fmt::format_to_n(buffer, sizeof buffer, "{}", value).out;
+  out.append(buffer, end);
 }
 
 bool Parse(std::string_view text, nlohmann::json& out, ReadError* error) {
