@@ -17,8 +17,8 @@ class SystemClock : public Clock {
   float DeltaTime() const override { return deltaTime_; }
   int64_t UtcNowFileTime() const override;
 
-  // Starts a frame that lasted dt seconds. While paused, or for a dt that is not a positive finite number,
-  // the frame's duration is 0 and play time stands still.
+  // Starts a frame that lasted dt seconds. While paused, or for a dt that is not a positive finite
+  // number, the frame's duration is 0 and play time stands still.
   void BeginFrame(float dt);
   void SetPaused(bool paused) { paused_ = paused; }
   bool Paused() const { return paused_; }
