@@ -173,6 +173,7 @@ class Node {
   bool activeInHierarchy_ = true;
   bool destroyQueued_ = false;
   bool destroying_ = false;
+  std::shared_ptr<const bool> alive_ = std::make_shared<const bool>(true);
 };
 
 }  // namespace engine

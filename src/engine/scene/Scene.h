@@ -9,6 +9,7 @@
 #include <unordered_map>
 #include <vector>
 
+#include "engine/scene/CloneMap.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Ref.h"
 #include "engine/scene/SceneServices.h"
@@ -87,7 +88,7 @@ class Scene {
   void Update();
   void FixedUpdate();
   // Advances every running sequence by dt, in the order they were started. A sequence started
-  // during this call first advances in the next frame.
+  // since this frame's Update (or during this call) first advances in the next frame.
   void AdvanceSequences(float dt);
   void LateUpdate();
   // Carries out the destroy requests of the frame (and those made while doing so).
@@ -118,8 +119,8 @@ class Scene {
   void DestroyComponentNow(Component* c);
   void ForgetComponent(Component* c);
   void CompactComponents();
-  Node* CopyTree(const Node& source, Node* parent, class CloneMap& map,
-                 std::vector<Component*>& copies);
+  static void SetActiveFlags(Node* node, bool parentActive);
+  Node* CopyTree(const Node& source, Node* parent, CloneMap& map, std::vector<Component*>& copies);
 
   SequenceId StartSequence(Component* owner, Sequence sequence);
   void StopSequence(SequenceId id);
@@ -135,9 +136,19 @@ class Scene {
   size_t liveComponents_ = 0;
   bool componentHoles_ = false;
   std::vector<Component*> startQueue_;
-  std::vector<Node*> destroyNodes_;
+  struct NodeRef {
+    Node* node;
+    std::weak_ptr<const bool> alive;
+    Node* Get() const { return alive.expired() ? nullptr : node; }
+  };
+  std::vector<NodeRef> destroyNodes_;
   std::vector<Ref<Component>> destroyComponents_;
-  std::vector<RunningSequence> sequences_;
+  std::vector<std::unique_ptr<RunningSequence>> sequences_;
+  int sequenceDepth_ = 0;
+  // From the frame's Update to its sequence phase: a sequence started then first advances in
+  // the next frame.
+  bool inFrame_ = false;
+  void CompactSequences();
   SequenceId nextSequence_ = 1;
   int iterating_ = 0;
   std::unordered_map<std::type_index, std::vector<Component*>> registry_;

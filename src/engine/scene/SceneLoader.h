@@ -18,6 +18,8 @@ class SceneLoader {
 
   explicit SceneLoader(SceneServices services = {}) : services_(services) {}
   void SetServices(SceneServices services) { services_ = services; }
+  // Told with null before the current scene is destroyed and with the new scene once built.
+  void SetOnChanged(std::function<void(Scene*)> onChanged) { onChanged_ = std::move(onChanged); }
 
   void Register(int index, std::string name, Builder builder);
   // Asks for a load at the end of the frame (the last request of a frame wins). Unknown
@@ -43,6 +45,7 @@ class SceneLoader {
   const Entry* Find(int index) const;
 
   SceneServices services_;
+  std::function<void(Scene*)> onChanged_;
   std::vector<Entry> entries_;
   std::unique_ptr<Scene> current_;
   int currentIndex_ = -1;

@@ -43,7 +43,7 @@ class Sequence {
  private:
   enum class Kind { Do, Wait, WaitFrame, WaitUntil, Repeat };
   struct Step {
-    Kind kind;
+    Kind kind = Kind::Do;
     float seconds = 0;
     std::function<void()> action;
     std::function<bool()> condition;

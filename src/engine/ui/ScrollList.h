@@ -50,6 +50,7 @@ class ScrollList : public Widget, public IPointerDownHandler, public IDragHandle
   float contentHeight_ = 0.0f;
   float velocity_ = 0.0f;  // design units per second
   bool dragging_ = false;
+  float dragAccum_ = 0.0f;  // design units dragged since the last frame
 };
 
 }  // namespace engine

@@ -23,8 +23,8 @@ class Widget : public Component {
   bool ReceivesInput() const;
   bool Interactable() const;
 
-  // Called by the layout pass before this node's rectangle is laid out (lists arrange their
-  // items here).
+  // Called by the layout pass once this node's rectangle is laid out and before its children
+  // are (lists arrange their items here, sliders their fill and handle).
   virtual void BeforeLayout() {}
 
  protected:

@@ -1,0 +1,61 @@
+#include "engine/render/RenderQueue.h"
+
+#include <algorithm>
+
+#include "engine/render/Camera.h"
+#include "engine/render/Light.h"
+#include "engine/render/LineRenderer.h"
+#include "engine/render/MeshRenderer.h"
+#include "engine/scene/Scene.h"
+
+namespace engine {
+
+namespace {
+bool InMask(const Component* c, uint32_t mask) {
+  return (mask & (1u << c->GetNode()->Layer())) != 0;
+}
+}  // namespace
+
+void RenderQueue::Collect(const Scene& scene, const Camera& camera) {
+  meshes_.clear();
+  lines_.clear();
+  lights_.clear();
+  const uint32_t mask = camera.layerMask;
+  size_t transparentFrom = 0;
+  for (int pass = 0; pass < 2; ++pass) {
+    for (Component* c : scene.Registered<MeshRenderer>()) {
+      auto* r = static_cast<MeshRenderer*>(c);
+      if (!r->IsActiveAndEnabled() || !r->mesh || !InMask(r, mask)) continue;
+      bool transparent = false;
+      for (const auto& m : r->materials)
+        transparent = transparent || (m && m->blend == BlendMode::Transparent);
+      if (transparent != (pass == 1)) continue;
+      meshes_.push_back(MeshDraw{r, r->mesh.get(), r->GetNode()->WorldMatrix(), transparent});
+    }
+    if (pass == 0) transparentFrom = meshes_.size();
+  }
+  const glm::vec3 eye = camera.GetNode()->Position();
+  std::sort(meshes_.begin() + static_cast<std::ptrdiff_t>(transparentFrom), meshes_.end(),
+            [&eye](const MeshDraw& a, const MeshDraw& b) {
+              const glm::vec3 pa = glm::vec3(a.world[3]) - eye;
+              const glm::vec3 pb = glm::vec3(b.world[3]) - eye;
+              return glm::dot(pa, pa) > glm::dot(pb, pb);
+            });
+  for (Component* c : scene.Registered<LineRenderer>()) {
+    auto* l = static_cast<LineRenderer*>(c);
+    if (!l->IsActiveAndEnabled() || !InMask(l, mask)) continue;
+    lines_.push_back(LineDraw{l, l->WorldPoint(0), l->WorldPoint(1)});
+  }
+  for (Component* c : scene.Registered<Light>())
+    if (c->IsActiveAndEnabled()) lights_.push_back(static_cast<const Light*>(c));
+}
+
+void RenderQueue::Cameras(const Scene& scene, std::vector<Camera*>& out) {
+  out.clear();
+  for (Component* c : scene.Registered<Camera>())
+    if (c->IsActiveAndEnabled()) out.push_back(static_cast<Camera*>(c));
+  std::stable_sort(out.begin(), out.end(),
+                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+}
+
+}  // namespace engine

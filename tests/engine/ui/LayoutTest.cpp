@@ -1,0 +1,127 @@
+#include <gtest/gtest.h>
+
+#include "UiFixture.h"
+#include "engine/ui/Label.h"
+#include "engine/ui/TextLayout.h"
+#include "engine/ui/UiDrawList.h"
+
+namespace engine {
+namespace {
+
+using test::UiFixture;
+
+TEST_F(UiFixture, RectsAreAnchoredToTheirParentAndScaledToTheScreen) {
+  ui.SetScreen({2400, 1080});  // a wide phone: height decides the scale, the canvas is wider
+  EXPECT_FLOAT_EQ(ui.Scale(), 1.0f);
+  EXPECT_FLOAT_EQ(ui.CanvasSize().x, 2400.0f);
+  ui.SetScreen({960, 540});
+  EXPECT_FLOAT_EQ(ui.Scale(), 0.5f);
+
+  Canvas* canvas = MakeCanvas("screen");
+  Node* panel = scene->CreateNode("panel", canvas->GetNode());
+  auto* pr = panel->AddComponent<Rect>();
+  pr->anchorMin = {0.5f, 0.0f};
+  pr->anchorMax = {1.0f, 1.0f};
+  pr->offsetMin = {10, 20};
+  pr->offsetMax = {-10, -20};
+  Node* plain = scene->CreateNode("plain", panel);  // no Rect: takes the panel's box
+  Node* button = scene->CreateNode("button", plain);
+  auto* br = button->AddComponent<Rect>();
+  br->Place({1, 1}, {-100, -50}, {200, 100});  // top-right corner, pivot at its centre
+  ui.Layout();
+  EXPECT_EQ(pr->CanvasBox(), (Box2{{970, 20}, {1910, 1060}}));
+  EXPECT_EQ(pr->ScreenBox(), (Box2{{485, 10}, {955, 530}}));
+  EXPECT_EQ(br->CanvasBox(), (Box2{{1710, 960}, {1910, 1060}}));
+  br->SetAnchoredPosition({-150, -50});
+  ui.Layout();
+  EXPECT_EQ(br->CanvasBox(), (Box2{{1660, 960}, {1860, 1060}}));
+}
+
+TEST_F(UiFixture, SafeAreaFitCoversExactlyTheSafeArea) {
+  struct Case {
+    Box2 safe;
+    glm::vec2 anchorMin, anchorMax;
+  };
+  const Case cases[] = {
+      {Box2::FromXYWH(0, 0, 2400, 1080), {0, 0}, {1, 1}},
+      {Box2::FromXYWH(120, 0, 2160, 1040), {0.05f, 0}, {0.95f, 1040.0f / 1080}},
+  };
+  Canvas* canvas = MakeCanvas("screen");
+  auto* r = scene->CreateNode("safe", canvas->GetNode())->AddComponent<Rect>();
+  for (const auto& c : cases) {
+    ui.SetScreen({2400, 1080}, c.safe);
+    r->FitToSafeArea(ui.SafeArea(), ui.ScreenSize());
+    EXPECT_NEAR(r->anchorMin.x, c.anchorMin.x, 1e-6f);
+    EXPECT_NEAR(r->anchorMax.x, c.anchorMax.x, 1e-6f);
+    EXPECT_NEAR(r->anchorMax.y, c.anchorMax.y, 1e-6f);
+    ui.Layout();
+    EXPECT_NEAR(r->ScreenBox().min.x, c.safe.min.x, 1e-3f);
+    EXPECT_NEAR(r->ScreenBox().max.y, c.safe.max.y, 1e-3f);
+  }
+}
+
+TEST(TextLayoutTest, WrapsAtSpacesBreaksLongWordsAndShrinksToFit) {
+  ApproxFontMetrics m;  // 0.55 per character, 0.3 per space, lines 1.2 high
+  TextLayoutResult r;
+  TextLayoutOptions o;
+  o.fontSize = 10;
+  const std::string text = "aaaa bbbb cccc";  // each word 22 wide, "aaaa bbbb" 47
+  LayoutText(text, 50, 100, o, m, r);
+  ASSERT_EQ(r.lines.size(), 2u);
+  EXPECT_EQ(text.substr(r.lines[0].begin, r.lines[0].length), "aaaa bbbb");
+  EXPECT_EQ(text.substr(r.lines[1].begin, r.lines[1].length), "cccc");
+  EXPECT_TRUE(r.fits);
+
+  LayoutText("abcdefghij", 30, 100, o, m, r);  // 55 wide in a 30 box: broken between letters
+  ASSERT_EQ(r.lines.size(), 2u);
+  EXPECT_EQ(r.lines[0].length, 5u);
+
+  LayoutText("line one\nline two", 1000, 100, o, m, r);
+  EXPECT_EQ(r.lines.size(), 2u) << "a newline always breaks";
+
+  o.wrap = false;
+  LayoutText(text, 50, 100, o, m, r);
+  EXPECT_EQ(r.lines.size(), 1u);
+  EXPECT_FALSE(r.fits);
+
+  o.shrinkToFit = true;
+  o.minFontSize = 4;
+  LayoutText(text, 50, 100, o, m, r);
+  EXPECT_TRUE(r.fits);
+  EXPECT_LT(r.fontSize, 10.0f);
+  EXPECT_LE(r.width, 50.0f);
+
+  // Cyrillic letters are one character each, not two bytes.
+  EXPECT_FLOAT_EQ(m.TextWidth("\xD0\x94\xD0\xB0", 10), 11.0f);
+}
+
+TEST_F(UiFixture, DrawListFollowsCanvasOrderTreeOrderGroupsAndClipping) {
+  Canvas* top = MakeCanvas("top", 5);
+  Canvas* bottom = MakeCanvas("bottom", 1);
+  Canvas* hidden = MakeCanvas("hidden", 9);
+  MakeBox(hidden->GetNode(), "h", {0, 0}, {10, 10})->AddComponent<Image>();
+  hidden->Hide();
+  auto* panel = MakeBox(bottom->GetNode(), "panel", {0, 0}, {400, 400});
+  panel->AddComponent<Image>();
+  auto* label = panel->AddComponent<Label>();
+  label->text = "Title";
+  Node* faded = MakeBox(panel, "faded", {0, 0}, {50, 50});
+  faded->AddComponent<Group>()->alpha = 0.5f;
+  faded->AddComponent<Image>();
+  Node* gone = MakeBox(panel, "gone", {0, 0}, {50, 50});
+  gone->AddComponent<Group>()->alpha = 0.0f;
+  gone->AddComponent<Image>();
+  MakeBox(top->GetNode(), "t", {0, 0}, {10, 10})->AddComponent<Image>();
+
+  UiDrawList list;
+  list.Collect(ui);
+  ASSERT_EQ(list.Items().size(), 4u);
+  EXPECT_EQ(list.Items()[0].image->GetNode(), panel);
+  EXPECT_EQ(list.Items()[1].label, label);
+  EXPECT_EQ(list.Items()[2].image->GetNode(), faded);
+  EXPECT_FLOAT_EQ(list.Items()[2].opacity, 0.5f);
+  EXPECT_EQ(list.Items()[3].canvas, top);
+}
+
+}  // namespace
+}  // namespace engine
