@@ -132,7 +132,7 @@ void Warehouse::WithdrawMoney(const Money& money) {
 }
 
 CarData* Warehouse::CarForChange(const char* operation) const {
-  if (data->car) return data->car.get();
+  if (HasCar()) return data->car.get();
   engine::Log::Warning(std::string("Warehouse.") + operation + " without a car in the workshop");
   return nullptr;
 }

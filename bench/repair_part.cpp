@@ -1,0 +1,113 @@
+// The cost of one part repair through the facade with everything it writes: four saves of the
+// whole warehouse record, two of the day clock, and the one commit at the end of the operation.
+// Measured with 1,000 and 10,000 parts stored in the warehouse, on the real SQLite store and on
+// the memory store (which leaves only the record serialisation).
+#include <benchmark/benchmark.h>
+
+#include <climits>
+#include <filesystem>
+#include <memory>
+#include <string>
+
+#include <unistd.h>
+
+#include "core/GameData.h"
+#include "core/Warehouse.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Device.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/storage/MemoryStore.h"
+#include "engine/storage/SqliteStore.h"
+
+namespace {
+
+class TempFolder {
+ public:
+  TempFolder() {
+    path_ = std::filesystem::temp_directory_path() /
+            ("spanner-bench-repair-" + std::to_string(::getpid()));
+    std::filesystem::remove_all(path_);
+    std::filesystem::create_directories(path_);
+  }
+  ~TempFolder() {
+    std::error_code ignored;
+    std::filesystem::remove_all(path_, ignored);
+  }
+  const std::filesystem::path& Path() const { return path_; }
+
+ private:
+  std::filesystem::path path_;
+};
+
+// A game with a car in the workshop and `parts` parts stored over ten car models.
+CarPartDataPtr StartGame(engine::KeyValueStore& store, engine::Assets& assets,
+                         engine::Device& device, int parts) {
+  engine::Platform platform;
+  platform.store = &store;
+  platform.assets = &assets;
+  platform.device = &device;
+  GameData::Init(platform);
+  Warehouse& warehouse = GameData::warehouse();
+  auto car = std::make_shared<CarData>();
+  car->id = "hatch";
+  car->templateId = "hatch_base";
+  for (int i = 0; i < 40; ++i)
+    car->parts.push_back(std::make_shared<CarPartData>("part_" + std::to_string(i), 0.3f));
+  warehouse.SetCar(car);
+  warehouse.SetCash(INT32_MAX);
+  CarPartDataPtr first;
+  for (int model = 0; model < 10; ++model) {
+    std::vector<CarPartDataPtr> list;
+    for (int i = 0; i < parts / 10; ++i)
+      list.push_back(std::make_shared<CarPartData>("part_" + std::to_string(i), 0.45f));
+    if (!first) first = list.front();
+    warehouse.AddParts(model == 0 ? "hatch" : "model_" + std::to_string(model), list);
+  }
+  return first;
+}
+
+void RunRepairs(benchmark::State& state, engine::KeyValueStore& store, const CarPartDataPtr& part) {
+  const int commitsBefore = store.CommitCount();
+  for (auto _ : state) {
+    part->SetDamage(0.45f);
+    bool ok = GameData::TryRepairPart(part, Money::Cash(1), 1);
+    benchmark::DoNotOptimize(ok);
+  }
+  state.counters["commits/op"] = static_cast<double>(store.CommitCount() - commitsBefore) /
+                                 static_cast<double>(state.iterations());
+  state.counters["record bytes"] =
+      static_cast<double>(store.Get(Warehouse::KEY).value_or(std::string()).size());
+  GameData::Reset();
+}
+
+void BM_TryRepairPartSqlite(benchmark::State& state) {
+  engine::Log::SetEcho(false);
+  TempFolder folder;
+  auto store = engine::SqliteStore::Open(folder.Path() / "save.db");
+  if (!store || !store->Ok()) {
+    state.SkipWithError("could not open the store");
+    return;
+  }
+  engine::Assets assets(SPANNER_DEFAULT_ASSET_DIR);
+  engine::RecordingDevice device;
+  auto part = StartGame(*store, assets, device, static_cast<int>(state.range(0)));
+  RunRepairs(state, *store, part);
+}
+
+void BM_TryRepairPartMemory(benchmark::State& state) {
+  engine::Log::SetEcho(false);
+  engine::MemoryStore store;
+  engine::Assets assets(SPANNER_DEFAULT_ASSET_DIR);
+  engine::RecordingDevice device;
+  auto part = StartGame(store, assets, device, static_cast<int>(state.range(0)));
+  RunRepairs(state, store, part);
+}
+
+}  // namespace
+
+BENCHMARK(BM_TryRepairPartSqlite)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+BENCHMARK(BM_TryRepairPartMemory)->Arg(1000)->Arg(10000)->Unit(benchmark::kMicrosecond);
+
+BENCHMARK_MAIN();
