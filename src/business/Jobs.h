@@ -3,12 +3,17 @@
 #include <memory>
 #include <vector>
 
+#include <string>
+
+#include "business/IJobsListener.h"
 #include "business/JobData.h"
 #include "business/JobsConfig.h"
+#include "core/ListenerList.h"
 
 namespace engine {
 class Assets;
 class KeyValueStore;
+class Random;
 }  // namespace engine
 
 class Jobs {
@@ -38,9 +43,29 @@ class Jobs {
   std::shared_ptr<const JobsConfig> config;
   std::shared_ptr<Data> data;
 
+  void Subscribe(IJobsListener* listener) { listeners_.Subscribe(listener); }
+  void Unsubscribe(IJobsListener* listener) { listeners_.Unsubscribe(listener); }
+
+  bool Active() const { return data->active; }
+  const JobDataPtr& Current() const { return data->item; }
+  // The live list of today's offers.
+  const std::vector<JobDataPtr>& Items() const { return data->items; }
+
+  bool Unlocked(int32_t level) const { return level >= config->unlockLevel; }
+  // Replaces today's offers with new ones for the unlocked variants; saves; OnJobsFilled.
+  void Fill(const std::vector<std::string>& unlockedTemplates, engine::Random& random);
+  // The job becomes the one in progress and leaves the offers; saves; OnJobStarted.
+  void Accept(const JobDataPtr& job);
+  // Saves; OnJobFinished.
+  void Finish();
+
  private:
   Data Load() const;
   void Save() const;
+  // Brings stored jobs that do not fit the game back into it, with a warning for each.
+  void Validate();
 
   engine::KeyValueStore& store_;
+  engine::Assets& assets_;
+  ListenerList<IJobsListener> listeners_;
 };

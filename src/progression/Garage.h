@@ -5,7 +5,10 @@
 #include <vector>
 
 #include "core/CarData.h"
+#include "core/ListenerList.h"
+#include "core/Money.h"
 #include "progression/GarageConfig.h"
+#include "progression/IGarageListener.h"
 
 namespace engine {
 class Assets;
@@ -34,9 +37,30 @@ class Garage {
   std::shared_ptr<const GarageConfig> config;
   std::shared_ptr<GarageData> data;
 
+  void Subscribe(IGarageListener* listener) { listeners_.Subscribe(listener); }
+  void Unsubscribe(IGarageListener* listener) { listeners_.Unsubscribe(listener); }
+
+  int32_t Level() const { return data->level; }
+  int32_t LevelLots() const { return config->lotsPerLevel; }
+  // Parked cars, and the lots there are.
+  int32_t Cars() const { return static_cast<int32_t>(data->cars.size()); }
+  int32_t Lots() const;
+  bool CanMoveCar() const { return Cars() < Lots(); }
+  bool CanUpgrade() const { return config->CanUpgrade(data->level); }
+  Money UpgradePrice() const { return config->UpgradePrice(data->level); }
+
+  // A new list of the parked records, in parking order.
+  std::vector<CarDataPtr> GetCars() const { return data->cars; }
+  void AddCar(const CarDataPtr& carData);
+  // Removes the first occurrence of that very record, saves and tells OnCarRemoved (also when
+  // the car was not parked).
+  void RemoveCar(const CarDataPtr& carData);
+  void Upgrade();
+
  private:
   GarageData Load() const;
   void Save() const;
 
   engine::KeyValueStore& store_;
+  ListenerList<IGarageListener> listeners_;
 };

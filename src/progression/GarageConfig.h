@@ -4,6 +4,8 @@
 #include <memory>
 #include <vector>
 
+#include "core/Money.h"
+
 namespace engine {
 class Assets;
 }
@@ -16,6 +18,13 @@ struct GarageConfig {
   std::vector<int32_t> levels;
 
   static std::shared_ptr<const GarageConfig> Find(engine::Assets& assets);
+
+  int32_t UpgradeLotsCount() const { return lotsPerLevel; }
+  bool CanUpgrade(int32_t level) const {
+    return level >= 0 && level < static_cast<int32_t>(levels.size());
+  }
+  // Only meaningful while CanUpgrade(level); past the top it gives the last price.
+  Money UpgradePrice(int32_t level) const;
 
   template <class V>
   void Fields(V& v) {

@@ -1,7 +1,12 @@
 #include "progression/Paintshop.h"
 
+#include <algorithm>
+
 #include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/core/TextFormat.h"
 #include "engine/storage/RecordStore.h"
+#include "services/Localization.h"
 
 std::shared_ptr<const PaintshopConfig> PaintshopConfig::Find(engine::Assets& assets) {
   return assets.Config<PaintshopConfig>(PATH);
@@ -18,4 +23,28 @@ Paintshop::Data Paintshop::Load() const {
 
 void Paintshop::Save() const {
   engine::SaveRecord(store_, KEY, *data);
+}
+
+PaintshopConfig::Level PaintshopConfig::LevelAt(int32_t level) const {
+  if (levels.empty()) return Level{};
+  const int32_t last = static_cast<int32_t>(levels.size()) - 1;
+  return levels[static_cast<size_t>(std::clamp(level, 0, last))];
+}
+
+int32_t PaintshopConfig::GetBodyPaintPrice(int32_t colorType) const {
+  if (colorType < 0 || colorType >= static_cast<int32_t>(bodyPaintPrices.size())) {
+    engine::Log::Warning("Paintshop: no body paint price for colour type " +
+                         std::to_string(colorType));
+    return 0;
+  }
+  return bodyPaintPrices[static_cast<size_t>(colorType)];
+}
+
+std::string Paintshop::UnlockLevelText() const {
+  return engine::FormatText(Localization::GetText("Locked_descr"), {UnlockLevel() + 1});
+}
+
+void Paintshop::Upgrade() {
+  data->level += 1;
+  Save();
 }

@@ -2,7 +2,9 @@
 // The paintshop facility: its upgrade level and configuration. Saved under "Paintshop".
 #include <cstdint>
 #include <memory>
+#include <string>
 
+#include "core/Money.h"
 #include "progression/PaintshopConfig.h"
 
 namespace engine {
@@ -29,6 +31,22 @@ class Paintshop {
 
   std::shared_ptr<const PaintshopConfig> config;
   std::shared_ptr<Data> data;
+
+  int32_t Level() const { return data->level; }
+  // The experience level from which the paintshop and tuning open.
+  int32_t UnlockLevel() const { return config->unlockLevel; }
+  bool CanUpgrade() const { return config->CanUpgrade(data->level); }
+  Money UpgradePrice() const { return config->UpgradePrice(data->level); }
+  int32_t MaxAvailableMode() const { return config->MaxAvailableMode(data->level); }
+  int32_t MaxAvailableColorType() const { return config->MaxAvailableColorType(data->level); }
+  int32_t GetBodyPaintPrice(int32_t colorType) const {
+    return config->GetBodyPaintPrice(colorType);
+  }
+  int32_t WindowsPaintPrice() const { return config->windowsPaintPrice; }
+  int32_t WheelsPaintPrice() const { return config->wheelsPaintPrice; }
+  // "Locked_descr" with the unlock level shown plus one.
+  std::string UnlockLevelText() const;
+  void Upgrade();
 
  private:
   Data Load() const;

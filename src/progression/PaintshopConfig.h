@@ -5,6 +5,8 @@
 #include <memory>
 #include <vector>
 
+#include "core/Money.h"
+
 namespace engine {
 class Assets;
 }
@@ -37,6 +39,18 @@ struct PaintshopConfig {
   std::vector<Level> levels;
 
   static std::shared_ptr<const PaintshopConfig> Find(engine::Assets& assets);
+
+  // The last entry is the highest level itself, so there is one upgrade fewer than entries.
+  bool CanUpgrade(int32_t level) const {
+    return level >= 0 && level < static_cast<int32_t>(levels.size()) - 1;
+  }
+  // Out-of-range levels read the nearest entry (a default one for an empty table).
+  Money UpgradePrice(int32_t level) const { return Money::Cash(LevelAt(level).upgradePrice); }
+  int32_t MaxAvailableMode(int32_t level) const { return LevelAt(level).mode; }
+  int32_t MaxAvailableColorType(int32_t level) const { return LevelAt(level).colorType; }
+  // 0 with a warning for a colour type without a price.
+  int32_t GetBodyPaintPrice(int32_t colorType) const;
+  Level LevelAt(int32_t level) const;
 
   template <class V>
   void Fields(V& v) {

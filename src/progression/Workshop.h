@@ -2,7 +2,9 @@
 // The workshop facility: its upgrade level and configuration. Saved under "Workshop".
 #include <cstdint>
 #include <memory>
+#include <string>
 
+#include "core/Money.h"
 #include "progression/WorkshopConfig.h"
 
 namespace engine {
@@ -29,6 +31,20 @@ class Workshop {
 
   std::shared_ptr<const WorkshopConfig> config;
   std::shared_ptr<Data> data;
+
+  // Also the index of the room decoration shown.
+  int32_t Level() const { return data->level; }
+  bool CanUpgrade() const { return config->CanUpgrade(data->level); }
+  // The experience level the next upgrade needs, and its price.
+  int32_t UpgradeLevel() const { return config->UpgradeLevel(data->level); }
+  Money UpgradePrice() const { return config->UpgradePrice(data->level); }
+  int32_t MapUnlockLevel() const { return config->mapUnlockLevel; }
+  int32_t WaitUnlockLevel() const { return config->waitUnlockLevel; }
+  // "Locked_descr" with the experience level shown plus one.
+  std::string UpgradeLevelText() const;
+  std::string MapUnlockLevelText() const;
+  std::string WaitUnlockLevelText() const;
+  void Upgrade();
 
  private:
   Data Load() const;

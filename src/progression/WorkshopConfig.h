@@ -33,6 +33,13 @@ struct WorkshopConfig {
 
   static std::shared_ptr<const WorkshopConfig> Find(engine::Assets& assets);
 
+  bool CanUpgrade(int32_t level) const {
+    return level >= 0 && level < static_cast<int32_t>(levels.size());
+  }
+  // Only meaningful while CanUpgrade(level); past the top they give the last entry.
+  int32_t UpgradeLevel(int32_t level) const;
+  Money UpgradePrice(int32_t level) const;
+
   template <class V>
   void Fields(V& v) {
     v("levels", levels);

@@ -41,6 +41,9 @@ struct AdsConfig {
 
   static std::shared_ptr<const AdsConfig> Find(engine::Assets& assets);
 
+  // The first entry of that placement, or null.
+  const AdConfig* GetItem(AdPlacement placement) const;
+
   template <class V>
   void Fields(V& v) {
     v("debug", debug);

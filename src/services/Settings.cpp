@@ -15,3 +15,20 @@ Settings::Data Settings::Load(LanguageId deviceLanguage) const {
 void Settings::Save() const {
   engine::SaveRecord(store_, KEY, *data);
 }
+
+void Settings::SetSound(bool value) {
+  data->sound = value;
+  Save();
+  listeners_.Notify([value](ISettingsListener& l) { l.OnSoundChanged(value); });
+}
+
+void Settings::SetMusic(bool value) {
+  data->music = value;
+  Save();
+  listeners_.Notify([value](ISettingsListener& l) { l.OnMusicChanged(value); });
+}
+
+void Settings::SetLanguage(LanguageId language) {
+  data->language = language;
+  Save();
+}

@@ -3,6 +3,8 @@
 #include <cstdint>
 #include <memory>
 
+#include "core/ListenerList.h"
+#include "services/ISettingsListener.h"
 #include "services/LanguageId.h"
 
 namespace engine {
@@ -33,9 +35,24 @@ class Settings {
 
   std::shared_ptr<Data> data;
 
+  void Subscribe(ISettingsListener* listener) { listeners_.Subscribe(listener); }
+  void Unsubscribe(ISettingsListener* listener) { listeners_.Unsubscribe(listener); }
+
+  // Writing saves and tells every listener, also when the value stays the same.
+  bool Sound() const { return data->sound; }
+  void SetSound(bool value);
+  bool Music() const { return data->music; }
+  void SetMusic(bool value);
+  void SoundTurn() { SetSound(!Sound()); }
+  void MusicTurn() { SetMusic(!Music()); }
+  // Writing saves without telling anybody: a new language takes effect with the scene reload.
+  LanguageId Language() const { return data->language; }
+  void SetLanguage(LanguageId language);
+
  private:
   Data Load(LanguageId deviceLanguage) const;
   void Save() const;
 
   engine::KeyValueStore& store_;
+  ListenerList<ISettingsListener> listeners_;
 };

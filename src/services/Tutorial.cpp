@@ -1,5 +1,7 @@
 #include "services/Tutorial.h"
 
+#include <algorithm>
+
 #include "engine/assets/Assets.h"
 #include "engine/storage/RecordStore.h"
 
@@ -18,4 +20,26 @@ Tutorial::Data Tutorial::Load() const {
 
 void Tutorial::Save() const {
   engine::SaveRecord(store_, KEY, *data);
+}
+
+void Tutorial::ChangeScreen(TutorialScreenType screenType) {
+  currentScreen_ = screenType;
+  listeners_.Notify([screenType](ITutorialListener& l) { l.OnScreenChanged(screenType); });
+}
+
+bool Tutorial::StepCompleted(const std::string& stepId) const {
+  const auto& steps = data->tutorialSteps;
+  return std::find(steps.begin(), steps.end(), stepId) != steps.end();
+}
+
+std::vector<TutorialStep> Tutorial::GetAvailableSteps() const {
+  std::vector<TutorialStep> result;
+  for (const TutorialStep& step : config->steps)
+    if (!StepCompleted(step.name)) result.push_back(step);
+  return result;
+}
+
+void Tutorial::AddStep(const std::string& stepId) {
+  if (!StepCompleted(stepId)) data->tutorialSteps.push_back(stepId);
+  Save();
 }

@@ -5,6 +5,8 @@
 #include <string>
 #include <vector>
 
+#include "core/ListenerList.h"
+#include "services/ITutorialListener.h"
 #include "services/TutorialConfig.h"
 
 namespace engine {
@@ -36,10 +38,22 @@ class Tutorial {
   // Not stored; None until a screen announces itself.
   TutorialScreenType CurrentScreen() const { return currentScreen_; }
 
+  void Subscribe(ITutorialListener* listener) { listeners_.Subscribe(listener); }
+  void Unsubscribe(ITutorialListener* listener) { listeners_.Unsubscribe(listener); }
+
+  // Sets the screen in front and tells every listener, also when it was in front already.
+  void ChangeScreen(TutorialScreenType screenType);
+  bool StepCompleted(const std::string& stepId) const;
+  // The configured steps not shown yet, in designer order.
+  std::vector<TutorialStep> GetAvailableSteps() const;
+  // Records the step as shown (once) and saves, also when it was recorded already.
+  void AddStep(const std::string& stepId);
+
  private:
   Data Load() const;
   void Save() const;
 
   engine::KeyValueStore& store_;
+  ListenerList<ITutorialListener> listeners_;
   TutorialScreenType currentScreen_ = TutorialScreenType::None;
 };

@@ -45,6 +45,15 @@ struct TutorialStep {
   std::string fingerId;
   std::string pointerId;
 
+  // Whether the step fits the mission number and the screen in front. A MissionComplete step
+  // waits for the number of its mission plus one (the count of missions finished).
+  bool InCondition(int32_t cMission, TutorialScreenType cScreen) const {
+    const int32_t wanted = type == TutorialStepType::MissionComplete ? mission + 1 : mission;
+    const bool missionFits = mission < 0 || cMission == wanted;
+    const bool screenFits = screenType == TutorialScreenType::None || cScreen == screenType;
+    return missionFits && screenFits;
+  }
+
   template <class V>
   void Fields(V& v) {
     v("name", name);
