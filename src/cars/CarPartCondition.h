@@ -1,5 +1,10 @@
 #pragma once
-// Condition classes of one part, told by its damage.
+// Condition classes of one part, told by its damage, and the damage drawn for a class.
+#include <cstdint>
+
+namespace engine {
+class Random;
+}
 
 class CarPartCondition {
  public:
@@ -15,4 +20,8 @@ class CarPartCondition {
     if (damage <= 2 * div) return Type::Bad;
     return Type::Broken;
   }
+
+  // A damage drawn for class `conditionIndex`: 0 for Good (no draw), within the Normal, Bad or
+  // Broken band, 1 for Missing (no draw), 0 for any other index.
+  static float GetDamage(int32_t conditionIndex, engine::Random& random);
 };

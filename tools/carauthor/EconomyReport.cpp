@@ -1,0 +1,104 @@
+#include "carauthor/EconomyReport.h"
+
+#include <fmt/format.h>
+
+#include <map>
+
+#include "carauthor/CarTemplateAuthoring.h"
+#include "cars/CarConditions.h"
+#include "cars/CarConfig.h"
+#include "cars/CarTemplates.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Numbers.h"
+#include "engine/core/Random.h"
+#include "services/Localization.h"
+
+namespace {
+
+struct Totals {
+  double value = 0;
+  double missing = 0;
+  double broken = 0;
+  double time = 0;
+  double repairCost = 0;
+  double newParts = 0;
+  double scrap = 0;
+};
+
+std::string Join(const std::vector<std::string>& lines) {
+  std::string out;
+  for (const std::string& line : lines)
+    out += (out.empty() ? "" : ", ") + line;
+  return out;
+}
+
+}  // namespace
+
+std::string EconomyReport(engine::Assets& assets, int samples, uint64_t seed) {
+  static const char* kClassNames[] = {"Perfect", "Good", "Ok", "Bad", "Awful", "Junk"};
+  CarTemplates::Init(&assets);
+  auto conditions = CarConditions::Find(assets);
+  engine::Random random(seed);
+  std::string out;
+  std::string lastCar;
+  for (const CarTemplatePtr& t : CarTemplates::GetItems()) {
+    CarConfigPtr config = CarConfig::Find(assets, t->carId);
+    auto parts = CarTemplateAuthoring::MapParts(config->carModel);
+    if (t->carId != lastCar) {
+      lastCar = t->carId;
+      out += fmt::format("\n### {} ({}), {} parts in the model\n", t->carId, config->year,
+                         parts.size());
+    }
+    out += fmt::format(
+        "\n**{}** (order {}, unlock: level {}, {} {} repaired, {} {}) - {} parts, price {}\n",
+        t->id, t->order, t->unlockCondition.minLevel + 1, t->unlockCondition.repairedCarsCount,
+        t->carId, t->unlockPrice.amount,
+        t->unlockPrice.type == Money::Type::Cash ? "cash" : "premium", t->parts.size(), t->price);
+    out += fmt::format("- ShowPrices: {}\n",
+                       Join(CarTemplateAuthoring::ShowPrices(*t, config->carModel)));
+    out += fmt::format("- ShowDifficulty (Body, Chassis, Engine): {}\n\n",
+                       Join(CarTemplateAuthoring::ShowDifficulty(*t, config->carModel)));
+    out +=
+        "| class | buy price | missing | broken | repair time | repair cost | new parts | "
+        "scrap | sale when done | margin |\n"
+        "|---|---|---|---|---|---|---|---|---|---|\n";
+    for (int c = 1; c <= 5; ++c) {
+      Totals sum;
+      for (int i = 0; i < samples; ++i) {
+        CarDataPtr car = config->CreateCarData(*t, static_cast<float>(c), *conditions, random);
+        sum.value += car->price;
+        sum.time += car->time;
+        std::map<std::string, CarPartDataPtr> present;
+        for (const auto& p : car->parts)
+          present[p->id] = p;
+        for (const std::string& id : t->parts) {
+          auto part = parts.find(id);
+          if (part == parts.end()) continue;
+          int32_t price = part->second->price;
+          auto it = present.find(id);
+          if (it == present.end()) {
+            sum.missing += 1;
+            sum.newParts += price;
+          } else if (it->second->Condition() == CarPartCondition::Type::Broken) {
+            sum.broken += 1;
+            sum.newParts += price;
+            sum.scrap +=
+                engine::CeilToInt(static_cast<float>(it->second->GetCurrentValue(price)) * 0.5f);
+          } else {
+            sum.repairCost +=
+                engine::CeilToInt(static_cast<float>(it->second->GetRepairValue(price)) * 0.5f);
+          }
+        }
+      }
+      double n = samples;
+      double sale = t->price + c * 100.0;
+      double margin = sale - (sum.value + sum.repairCost + sum.newParts - sum.scrap) / n;
+      out += fmt::format(
+          "| {} {} | {:.0f} | {:.1f} | {:.1f} | {:.0f} min | {:.0f} | {:.0f} | {:.0f} | "
+          "{:.0f} | {:.0f} |\n",
+          c, kClassNames[c], sum.value / n, sum.missing / n, sum.broken / n, sum.time / n,
+          sum.repairCost / n, sum.newParts / n, sum.scrap / n, sale, margin);
+    }
+  }
+  return out;
+}
