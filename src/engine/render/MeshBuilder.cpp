@@ -67,6 +67,21 @@ void MeshBuilder::Place(size_t first, const glm::mat4& transform) {
   }
 }
 
+void MeshBuilder::Flatten(int slot, size_t indexStart) {
+  // Every triangle gets three corners of its own with the face's normal.
+  auto& idx = Slot(slot).indices;
+  for (size_t k = indexStart; k + 2 < idx.size(); k += 3) {
+    const Vertex va = vertices_[idx[k]], vb = vertices_[idx[k + 1]], vc = vertices_[idx[k + 2]];
+    glm::vec3 fn = glm::cross(vb.position - va.position, vc.position - va.position);
+    const glm::vec3 avg = va.normal + vb.normal + vc.normal;
+    fn = glm::length(fn) > 1e-12f ? glm::normalize(fn) : glm::normalize(avg);
+    if (glm::dot(fn, avg) < 0) fn = -fn;
+    idx[k] = AddVertex(va.position, fn, va.uv);
+    idx[k + 1] = AddVertex(vb.position, fn, vb.uv);
+    idx[k + 2] = AddVertex(vc.position, fn, vc.uv);
+  }
+}
+
 size_t MeshBuilder::VertexCount() const {
   return vertices_.size();
 }
@@ -239,20 +254,7 @@ MeshBuilder& MeshBuilder::Torus(float radius, float tubeHalfWidth, float tubeHal
     for (uint32_t j = 0; j < static_cast<uint32_t>(m); ++j)
       AddQuad(slot, base + i * row + j, base + (i + 1) * row + j, base + (i + 1) * row + j + 1,
               base + i * row + j + 1);
-  if (shading == Shading::Flat) {
-    // Every triangle its own three corners with the face's normal.
-    auto& idx = Slot(slot).indices;
-    for (size_t k = indexStart; k + 2 < idx.size(); k += 3) {
-      const Vertex va = vertices_[idx[k]], vb = vertices_[idx[k + 1]], vc = vertices_[idx[k + 2]];
-      glm::vec3 fn = glm::cross(vb.position - va.position, vc.position - va.position);
-      const glm::vec3 avg = va.normal + vb.normal + vc.normal;
-      fn = glm::length(fn) > 1e-12f ? glm::normalize(fn) : glm::normalize(avg);
-      if (glm::dot(fn, avg) < 0) fn = -fn;
-      idx[k] = AddVertex(va.position, fn, va.uv);
-      idx[k + 1] = AddVertex(vb.position, fn, vb.uv);
-      idx[k + 2] = AddVertex(vc.position, fn, vc.uv);
-    }
-  }
+  if (shading == Shading::Flat) Flatten(slot, indexStart);
   Place(first, transform);
   return *this;
 }
@@ -278,9 +280,8 @@ MeshBuilder& MeshBuilder::Plane(const glm::vec2& size, int segments, const glm::
 
 MeshBuilder& MeshBuilder::Sphere(float radius, int segments, int rings, Shading shading,
                                  const glm::mat4& transform, int slot) {
-  // A sphere is a torus with no hole whose tube is the sphere: reuse the ring code.
-  (void)shading;
   const size_t first = vertices_.size();
+  const size_t indexStart = Slot(slot).indices.size();
   const int n = std::max(3, segments);
   const int m = std::max(2, rings);
   const uint32_t base = static_cast<uint32_t>(vertices_.size());
@@ -301,6 +302,7 @@ MeshBuilder& MeshBuilder::Sphere(float radius, int segments, int rings, Shading 
       if (j != 0) AddTri(slot, a, b, c);  // the poles need one triangle only
       if (j + 1 != static_cast<uint32_t>(m)) AddTri(slot, a, c, d);
     }
+  if (shading == Shading::Flat) Flatten(slot, indexStart);
   Place(first, transform);
   return *this;
 }

@@ -79,6 +79,8 @@ class MeshBuilder {
   // Places the vertices from `first` on with the current transform.
   void Place(size_t first, const glm::mat4& transform);
   SlotData& Slot(int slot);
+  // Gives the triangles of `slot` from index `indexStart` on their own flat-shaded corners.
+  void Flatten(int slot, size_t indexStart);
 
   std::string name_;
   std::vector<Vertex> vertices_;

@@ -125,6 +125,17 @@ TEST(MeshBuilderTest, PrimitivesArePlacedByTheirTransformIntoTheirSlots) {
   EXPECT_EQ(v[0].normal, v[3].normal);
   auto smooth = MeshBuilder().Cylinder(1, 1, 1, 6, Shading::Smooth).Build();
   EXPECT_NE(smooth->Vertices()[0].normal, smooth->Vertices()[3].normal);
+  // A flat sphere or torus: the three corners of every triangle share one normal.
+  for (auto faceted : {MeshBuilder().Sphere(1, 8, 6, Shading::Flat).Build(),
+                       MeshBuilder().Torus(1, 0.3f, 0.3f, 8, 6, Shading::Flat).Build()}) {
+    ExpectWellFormed(*faceted);
+    const auto& fv = faceted->Vertices();
+    const auto& fi = faceted->Indices();
+    for (size_t k = 0; k < fi.size(); k += 3) {
+      EXPECT_EQ(fv[fi[k]].normal, fv[fi[k + 1]].normal);
+      EXPECT_EQ(fv[fi[k]].normal, fv[fi[k + 2]].normal);
+    }
+  }
 }
 
 TEST(MaterialTest, CopiesAreOwnInstancesAndNamedParametersMapToTheFinish) {
