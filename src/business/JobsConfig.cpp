@@ -16,14 +16,21 @@ constexpr int kMaxConditionDraws = 64;
 
 }  // namespace
 
-std::vector<int32_t> JobsConfig::CreateConditions(engine::Random& random) const {
+const CarConditions& JobsConfig::Conditions(engine::Assets& assets) const {
+  if (!conditions.conditions.empty()) return conditions;
+  if (!shared_) shared_ = CarConditions::Find(assets);
+  return *shared_;
+}
+
+std::vector<int32_t> JobsConfig::CreateConditions(const CarConditions& table,
+                                                  engine::Random& random) const {
   std::vector<int32_t> result(3, 0);
   for (int attempt = 0; attempt < kMaxConditionDraws; ++attempt) {
     int32_t sum = 0;
     for (int32_t& slot : result) {
       const float r = random.Value();
       const int32_t index = engine::RoundToInt(jobConditionsCurve.Evaluate(r));
-      slot = static_cast<int32_t>(conditions.GetConditionAt(index).type);
+      slot = static_cast<int32_t>(table.GetConditionAt(index).type);
       sum += slot;
     }
     if (sum > 0) return result;
@@ -60,8 +67,9 @@ std::vector<JobDataPtr> JobsConfig::CreateJobs(int32_t count,
                                                engine::Assets& assets,
                                                engine::Random& random) const {
   std::vector<JobDataPtr> jobs;
+  const CarConditions& table = Conditions(assets);
   for (int32_t n = 0; n < count; ++n) {
-    std::vector<int32_t> classes = CreateConditions(random);
+    std::vector<int32_t> classes = CreateConditions(table, random);
     int32_t sum = 0;
     for (int32_t c : classes)
       sum += c;
@@ -71,7 +79,7 @@ std::vector<JobDataPtr> JobsConfig::CreateJobs(int32_t count,
       break;
     }
     CarDataPtr car = CarConfig::Find(assets, carTemplate->carId)
-                         ->CreateCarData(*carTemplate, classes, conditions, random);
+                         ->CreateCarData(*carTemplate, classes, table, random);
     if (!car) continue;
     auto job = std::make_shared<JobData>();
     job->templateId = carTemplate->id;

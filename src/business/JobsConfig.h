@@ -47,8 +47,11 @@ struct JobsConfig {
   // One of the unlocked variants, drawn uniformly; null when none of them exists.
   CarTemplatePtr GetCarTemplateRandom(const std::vector<std::string>& unlockedTemplates,
                                       engine::Random& random) const;
-  // Three condition classes (body, chassis, engine), never all perfect.
-  std::vector<int32_t> CreateConditions(engine::Random& random) const;
+  // Three condition classes (body, chassis, engine), never all perfect. Drawn from the
+  // classes of the "Jobs" asset, or of the market's "CarConditions" when it lists none.
+  std::vector<int32_t> CreateConditions(const CarConditions& table, engine::Random& random) const;
+  // The table the job cars are made with: the asset's own, else the market's.
+  const CarConditions& Conditions(engine::Assets& assets) const;
 
   template <class V>
   void Fields(V& v) {
@@ -61,4 +64,7 @@ struct JobsConfig {
     v("conditionExp", conditionExp);
     v("timeRate", timeRate);
   }
+
+ private:
+  mutable std::shared_ptr<const CarConditions> shared_;
 };

@@ -129,7 +129,7 @@ TEST_F(JobsTest, ACurveThatOnlyGivesPerfectCarsDoesNotHang) {
   config.jobConditionsCurve = engine::Curve();  // 0 everywhere: every class perfect
   engine::Random random(1);
   LogCapture log;
-  auto conditions = config.CreateConditions(random);
+  auto conditions = config.CreateConditions(config.conditions, random);
   EXPECT_EQ(conditions, (std::vector<int32_t>{1, 0, 0}));
   EXPECT_TRUE(log.Contains(engine::LogType::Warning, "only perfect cars"));
 }
