@@ -1,7 +1,134 @@
-// Entry point of the game. The window front end replaces this placeholder start.
-#include <cstdio>
+// Spanner Street on the desktop: reads the command line, opens the save and the assets, and
+// runs the boot scene, which loads the main scene where the game starts.
+#include <SDL.h>
 
-int main() {
-  std::puts("Spanner Street: the game window is not built yet.");
-  return 0;
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <iterator>
+#include <memory>
+#include <string>
+#include <vector>
+
+#include "app/CommandLine.h"
+#include "app/Scenes.h"
+#include "core/GameData.h"
+#include "core/SceneController.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/sdl/GameWindow.h"
+#include "engine/storage/SqliteStore.h"
+#include "services/LanguageId.h"
+#include "services/Localization.h"
+#include "services/Settings.h"
+
+namespace {
+
+std::filesystem::path DataDir(const CommandLine& cl) {
+  if (!cl.dataDir.empty()) return cl.dataDir;
+  if (const char* env = std::getenv("SPANNER_DATA_DIR"); env && *env) return env;
+  std::filesystem::path dir;
+  if (char* pref = SDL_GetPrefPath("SpannerStreet", "SpannerStreet")) {
+    dir = pref;
+    SDL_free(pref);
+  }
+  return dir.empty() ? std::filesystem::path(".") : dir;
+}
+
+std::filesystem::path AssetDir() {
+  if (const char* env = std::getenv("SPANNER_ASSET_DIR"); env && *env) return env;
+  return SPANNER_DEFAULT_ASSET_DIR;
+}
+
+std::shared_ptr<engine::InputScript> LoadScript(const std::string& file) {
+  std::ifstream in(file);
+  if (!in) return nullptr;
+  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  std::vector<std::string> errors;
+  auto script = std::make_shared<engine::InputScript>(engine::InputScript::Parse(text, &errors));
+  for (const auto& e : errors)
+    engine::Log::Warning(e);
+  return script;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const auto started = std::chrono::steady_clock::now();
+  std::string error;
+  const auto cl = CommandLine::Parse(std::vector<std::string>(argv + 1, argv + argc), &error);
+  if (!cl) {
+    std::fprintf(stderr, "spanner-street: %s\n%s", error.c_str(), CommandLine::Usage());
+    return 2;
+  }
+  if (cl->help) {
+    std::fputs(CommandLine::Usage(), stdout);
+    return 0;
+  }
+
+  const std::filesystem::path dataDir = DataDir(*cl);
+  std::error_code ec;
+  std::filesystem::create_directories(dataDir, ec);
+  auto store = engine::SqliteStore::Open(dataDir / "save.db");
+  if (!store || !store->Ok()) {
+    std::fprintf(stderr, "spanner-street: cannot open the save in %s\n", dataDir.string().c_str());
+    return 1;
+  }
+  engine::Assets assets(AssetDir());
+  engine::Random random(
+      static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+  Localization::SetAssets(&assets);
+
+  if (!cl->language.empty()) {
+    const auto language = LanguageFromName(cl->language);
+    if (!language || *language == LanguageId::Unknown) {
+      std::fprintf(stderr, "spanner-street: unknown language %s\n", cl->language.c_str());
+      return 2;
+    }
+    // Saved like a choice in the settings: the start-up then reads it.
+    Settings settings(*store, *language);
+    settings.SetLanguage(*language);
+    store->Flush();
+  }
+
+  engine::Platform platform{store.get(), &assets, nullptr, nullptr, &random};
+  int code = 0;
+  {
+    engine::GameWindow window(platform, assets);
+    engine::WindowOptions options;
+    options.width = cl->width;
+    options.height = cl->height;
+    options.fullscreen = cl->fullscreen;
+    if (!window.Open(options, !cl->mute, &error)) {
+      std::fprintf(stderr, "spanner-street: %s\n", error.c_str());
+      return 1;
+    }
+    RegisterScenes(window.Loop().Scenes());
+    SceneController::SetLoader(&window.Loop().Scenes());
+    window.Loop().Scenes().LoadNow(static_cast<int>(Scene::Boot));
+
+    engine::RunOptions run;
+    run.frames = cl->frames;
+    if (!cl->screenshot.empty()) run.screenshot = cl->screenshot;
+    if (!cl->script.empty()) {
+      run.script = LoadScript(cl->script);
+      if (!run.script) {
+        std::fprintf(stderr, "spanner-street: cannot read the script %s\n", cl->script.c_str());
+        return 2;
+      }
+    }
+    code = window.Run(run);
+    const double total =
+        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
+    engine::Log::Info("frames " + std::to_string(window.FrameCount()) + ", first frame after " +
+                      std::to_string(window.FirstFrameSeconds()) + " s, run " +
+                      std::to_string(total) + " s");
+  }
+  SceneController::SetLoader(nullptr);
+  GameData::Reset();
+  store->Flush();
+  return code;
 }

@@ -1,0 +1,30 @@
+#pragma once
+// The game's command line:
+//   --data-dir DIR      where the save (save.db) lives; else $SPANNER_DATA_DIR, else the
+//                       user's data folder
+//   --language NAME     play in that language ("English", "Russian", ...) from now on
+//   --frames N          quit after N frames
+//   --screenshot FILE   write the last frame as PNG
+//   --script FILE       replay timed pointer and key events (engine/sdl/InputScript.h)
+//   --window WxH        the window's size (default 1280x720)
+//   --fullscreen, --mute, --help
+#include <optional>
+#include <string>
+#include <vector>
+
+struct CommandLine {
+  std::string dataDir;
+  std::string language;
+  int frames = 0;
+  std::string screenshot;
+  std::string script;
+  int width = 1280;
+  int height = 720;
+  bool fullscreen = false;
+  bool mute = false;
+  bool help = false;
+
+  // Null with `error` set for an unknown option, a missing or malformed value.
+  static std::optional<CommandLine> Parse(const std::vector<std::string>& args, std::string* error);
+  static const char* Usage();
+};

@@ -1,0 +1,142 @@
+#include "app/TitleScreen.h"
+
+#include <algorithm>
+
+#include "app/TitleStage.h"
+#include "app/UiBuild.h"
+#include "core/GameData.h"
+#include "core/SceneController.h"
+#include "core/Warehouse.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Platform.h"
+#include "engine/core/TextFormat.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneServices.h"
+#include "engine/scene/Time.h"
+#include "engine/ui/Group.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/Theme.h"
+#include "progression/Progress.h"
+#include "services/LanguageId.h"
+#include "services/Localization.h"
+#include "services/Settings.h"
+
+TitleScreen* TitleScreen::Build(engine::Scene& scene, StageOrbit* orbit) {
+  const engine::Theme& theme = engine::Theme::Default();
+  engine::Canvas* canvas = ui::MakeCanvas(scene, "TitleCanvas", 0);
+  engine::Node* root = canvas->GetNode();
+  auto* screen = root->AddComponent<TitleScreen>();
+  screen->orbit = orbit;
+
+  // The name of the game, top left, over a soft dark band so it reads on any background.
+  engine::Node* band = ui::Place(root, "Band", {0, 1}, {0, 1}, {0, 0}, {1180, 300});
+  ui::Panel(band, {0.05f, 0.06f, 0.08f, 0.55f}, 0)->cornerRadius = 0;
+  engine::Node* logo =
+      ui::Place(root, "Logo", {0, 1}, {0, 1}, {theme.margin * 2, -40}, {1100, 150});
+  engine::Label* name =
+      ui::Text(logo, "SPANNER STREET", theme.fontTitle * 2.0f, theme.accent, engine::HAlign::Left);
+  name->bold = true;
+  name->wrap = false;
+  engine::Node* rule = ui::Place(root, "Rule", {0, 1}, {0, 1}, {theme.margin * 2, -200}, {520, 10});
+  ui::Panel(rule, theme.accent, 5);
+
+  // Balances and the day, top right.
+  engine::Node* status =
+      ui::Place(root, "Status", {1, 1}, {1, 1}, {-theme.margin, -theme.margin}, {560, 200});
+  ui::Panel(status, theme.panel, theme.cornerRadius);
+  auto row = [&](const char* n, float y, const engine::Color& color) {
+    engine::Node* node =
+        ui::Place(status, n, {0, 1}, {0, 1}, {theme.padding, y}, {560 - 2 * theme.padding, 56});
+    engine::Label* l = ui::Text(node, "", theme.fontLarge, color, engine::HAlign::Right);
+    l->bold = true;
+    return l;
+  };
+  screen->cash = row("Cash", -theme.padding, theme.cash);
+  screen->premium = row("Premium", -theme.padding - 60, theme.premium);
+  screen->day = row("Day", -theme.padding - 120, theme.text);
+
+  // The menu, bottom left.
+  engine::Node* menu = ui::Place(root, "Menu", {0, 0}, {0, 0}, {theme.margin * 2, theme.margin * 2},
+                                 {620, 2 * theme.buttonHeight + 3 * theme.padding});
+  screen->menu = menu->AddComponent<engine::Group>();
+  ui::Panel(menu, theme.panel, theme.cornerRadius * 1.5f);
+  const glm::vec2 buttonSize{620 - 2 * theme.padding, theme.buttonHeight};
+  engine::Node* start =
+      ui::Place(menu, "StartButton", {0, 1}, {0, 1}, {theme.padding, -theme.padding}, buttonSize);
+  screen->startButton = ui::MakeButton(start, Localization::GetText("Label_start"),
+                                       theme.buttonNormal, theme.buttonPressed, theme.textDark);
+  screen->startButton->onClick.Add([screen] { screen->StartClicked(); });
+  engine::Node* language =
+      ui::Place(menu, "LanguageButton", {0, 0}, {0, 0}, {theme.padding, theme.padding}, buttonSize);
+  engine::Color pressed = theme.secondary;
+  pressed.r *= 0.8f;
+  pressed.g *= 0.8f;
+  pressed.b *= 0.8f;
+  screen->languageButton =
+      ui::MakeButton(language, Localization::GetText("SettingsLanguageChange_title"),
+                     theme.secondary, pressed, theme.text);
+  screen->languageButton->onClick.Add([screen] { screen->LanguageClicked(); });
+  return screen;
+}
+
+void TitleScreen::Update() {
+  // The menu fades out once started and back in on Esc; the camera comes closer meanwhile.
+  const float target = started_ ? 0.0f : 1.0f;
+  const float step = GetTime().DeltaTime() * 3.0f;
+  menuAlpha_ = menuAlpha_ < target ? std::min(target, menuAlpha_ + step)
+                                   : std::max(target, menuAlpha_ - step);
+  if (menu) {
+    menu->alpha = menuAlpha_;
+    menu->interactable = !started_;
+  }
+  if (orbit) orbit->distance = 5.8f + 1.7f * menuAlpha_;
+  Refresh();
+}
+
+void TitleScreen::Refresh() {
+  if (!GameData::Initialized()) return;
+  const Warehouse& warehouse = GameData::warehouse();
+  const int32_t dayNumber = GameData::progress().Day();
+  // Texts are made only when a value changed, not every frame.
+  if (cash && warehouse.Cash() != shownCash_) {
+    shownCash_ = warehouse.Cash();
+    cash->text = "$ " + engine::FormatText("{0}", {warehouse.Cash()});
+  }
+  if (premium && warehouse.Premium() != shownPremium_) {
+    shownPremium_ = warehouse.Premium();
+    premium->text = engine::FormatText("{0}", {warehouse.Premium()}) + " \u2666";
+  }
+  if (day && dayNumber != shownDay_) {
+    shownDay_ = dayNumber;
+    day->text = engine::FormatText(Localization::GetText("Label_day"), {dayNumber + 1});
+  }
+}
+
+void TitleScreen::StartClicked() {
+  started_ = true;
+}
+
+void TitleScreen::Back() {
+  started_ = false;
+}
+
+void TitleScreen::LanguageClicked() {
+  if (!GameData::Initialized()) return;
+  const engine::Platform* platform = Services().platform;
+  if (platform == nullptr || platform->assets == nullptr) return;
+  // The languages that have a text file, in file order; the next one after the current.
+  std::vector<LanguageId> languages;
+  for (const std::string& file : platform->assets->ListFolder("Localization")) {
+    const auto slash = file.rfind('/');
+    if (auto id = LanguageFromName(file.substr(slash + 1)); id && *id != LanguageId::Unknown)
+      languages.push_back(*id);
+  }
+  if (languages.empty()) return;
+  const LanguageId current = GameData::settings().Language();
+  auto it = std::find(languages.begin(), languages.end(), current);
+  const LanguageId next = it == languages.end() || std::next(it) == languages.end()
+                              ? languages.front()
+                              : *std::next(it);
+  GameData::settings().SetLanguage(next);
+  SceneController::Load(Scene::Main);
+}

@@ -1,0 +1,48 @@
+#pragma once
+// The title screen over the workshop stage: the game's name, the player's balances and day,
+// and the menu: Start (the game's rooms will open from here) and the language, which cycles
+// through the languages that have texts, saves the choice and reloads the main scene.
+#include <cstdint>
+#include <string>
+
+#include "engine/scene/Component.h"
+
+namespace engine {
+class Scene;
+class Label;
+class Group;
+class Button;
+class Assets;
+}  // namespace engine
+
+class StageOrbit;
+
+class TitleScreen : public engine::Component {
+ public:
+  engine::Label* cash = nullptr;
+  engine::Label* premium = nullptr;
+  engine::Label* day = nullptr;
+  engine::Group* menu = nullptr;
+  engine::Button* startButton = nullptr;
+  engine::Button* languageButton = nullptr;
+  StageOrbit* orbit = nullptr;
+
+  // Builds the canvas and its widgets into the scene.
+  static TitleScreen* Build(engine::Scene& scene, StageOrbit* orbit);
+
+  void StartClicked();
+  void LanguageClicked();
+  // Esc: back from the started view to the menu.
+  void Back();
+
+ protected:
+  void Update() override;
+
+ private:
+  void Refresh();
+  int64_t shownCash_ = -1;
+  int64_t shownPremium_ = -1;
+  int32_t shownDay_ = -1;
+  bool started_ = false;
+  float menuAlpha_ = 1.0f;
+};

@@ -1,0 +1,7 @@
+#include "core/Boot.h"
+
+#include "core/SceneController.h"
+
+void Boot::Start() {
+  SceneController::Load(Scene::Main);
+}

@@ -1,0 +1,25 @@
+#pragma once
+// The root component of the main scene. At its creation the game starts, in this order:
+//   1. vertical sync off and the frame rate capped at 60 frames per second;
+//   2. GameData.Init: the models from their stored records;
+//   3. the texts in the language of the settings;
+//   4. Init of the room controllers, each given this controller, in the order workshop,
+//      garage, paintshop, map, museum, progress, warehouse.
+// Loading the main scene again (a language change) runs all of it again with fresh models.
+#include "engine/scene/Component.h"
+
+class GameController : public engine::Component {
+ public:
+  // The two debug operations, bound to no game screen.
+  void AddExpTest();
+  void LevelupText();
+
+  // Whether the start-up ran to the end (false when the platform lacked a store or assets).
+  bool StartupDone() const { return startupDone_; }
+
+ protected:
+  void Awake() override;
+
+ private:
+  bool startupDone_ = false;
+};

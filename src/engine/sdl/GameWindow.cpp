@@ -1,0 +1,176 @@
+#include "engine/sdl/GameWindow.h"
+
+#include <SDL.h>
+
+#include <thread>
+
+#include "engine/core/Log.h"
+#include "engine/sdl/Screenshot.h"
+#include "engine/sdl/SdlAudioOutput.h"
+
+namespace engine {
+
+GameWindow::GameWindow(Platform& platform, Assets& assets)
+    : platform_(platform),
+      assets_(assets),
+      drawer_(std::make_unique<UiDrawer>(renderer_.Resources())) {
+  loop_ = std::make_unique<FrameLoop>(&ui_, &platform_);
+  platform_.clock = &loop_->GetTime();
+  platform_.device = &device_;
+  loop_->SetOffscreenRenderer(&renderer_);
+  loop_->SetDrawCallback([this] { Draw(); });
+}
+
+GameWindow::~GameWindow() {
+  // The scene's components go first: they may hold sources and GL-backed pictures.
+  loop_.reset();
+  if (audio_ && &Audio::Shared() == audio_.get()) Audio::SetShared(nullptr);
+  drawer_.reset();
+}
+
+bool GameWindow::Open(const WindowOptions& options, bool sound, std::string* error) {
+  window_ = SdlWindow::Open(options, error);
+  if (!window_) return false;
+  std::string problem;
+  if (!renderer_.Init(&problem)) {
+    if (error) *error = "renderer: " + problem;
+    return false;
+  }
+  if (!drawer_->Init(assets_.Root()))
+    Log::Warning("the interface font is missing; using ImGui's own");
+  input_ = std::make_unique<SdlInput>(*window_, ui_);
+
+  std::unique_ptr<AudioOutput> output;
+  if (sound) {
+    std::string audioError;
+    output = SdlAudioOutput::Open(&audioError);
+    if (!output) Log::Warning("running without sound: " + audioError);
+  }
+  audio_ = std::make_unique<Audio>(&assets_, std::move(output));
+  Audio::SetShared(audio_.get());
+
+  drawable_ = window_->DrawableSize();
+  ui_.SetScreen(glm::vec2(drawable_));
+  last_ = SteadyClock::now();
+  return true;
+}
+
+void GameWindow::Draw() {
+  Scene* scene = loop_->CurrentScene();
+  const Color background = ui_.theme.background;
+  if (scene)
+    renderer_.DrawScene(*scene, drawable_, background);
+  else {
+    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glViewport(0, 0, drawable_.x, drawable_.y);
+    glClearColor(background.r, background.g, background.b, 1.0f);
+    glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
+  }
+  drawer_->Draw(ui_, drawable_, frameDt_);
+}
+
+void GameWindow::ApplyScript(InputScript& script) {
+  const double now = loop_->GetTime().RealTime();
+  script.Due(frames_, now, [&](const ScriptEvent& e) {
+    const float scale = window_->PixelScale();
+    const glm::vec2 pixels(e.position.x * scale,
+                           static_cast<float>(drawable_.y) - e.position.y * scale);
+    switch (e.kind) {
+      case ScriptEvent::Kind::Down:
+        input_->InjectPointer(e.pointer, static_cast<int>(UiSystem::PointerAction::Down), pixels);
+        break;
+      case ScriptEvent::Kind::Move:
+        input_->InjectPointer(e.pointer, static_cast<int>(UiSystem::PointerAction::Move), pixels);
+        break;
+      case ScriptEvent::Kind::Up:
+        input_->InjectPointer(e.pointer, static_cast<int>(UiSystem::PointerAction::Up), pixels);
+        break;
+      case ScriptEvent::Kind::Wheel: {
+        SDL_Event wheel{};
+        wheel.type = SDL_MOUSEWHEEL;
+        wheel.wheel.y = static_cast<Sint32>(e.wheel);
+        wheel.wheel.preciseY = e.wheel;
+        SDL_PushEvent(&wheel);
+        break;
+      }
+      case ScriptEvent::Kind::Key: {
+        SDL_Event key{};
+        key.type = SDL_KEYDOWN;
+        key.key.keysym.sym = e.key == "escape" ? SDLK_ESCAPE : SDLK_F11;
+        SDL_PushEvent(&key);
+        break;
+      }
+      case ScriptEvent::Kind::Quit:
+        quit_ = true;
+        break;
+    }
+  });
+}
+
+bool GameWindow::Step(float dt) {
+  if (!window_) return false;
+  const auto start = SteadyClock::now();
+  if (dt < 0) dt = std::chrono::duration<float>(start - last_).count();
+  last_ = start;
+  frameDt_ = dt;
+
+  input_->BeginFrame();
+  SDL_Event event;
+  while (SDL_PollEvent(&event)) {
+    if (!input_->Handle(event)) quit_ = true;
+    if (event.type == SDL_WINDOWEVENT) {
+      if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+        loop_->GetTime().SetSuspended(true);
+      } else if (event.window.event == SDL_WINDOWEVENT_RESTORED) {
+        loop_->GetTime().SetSuspended(false);
+      }
+    }
+  }
+  const glm::ivec2 drawable = window_->DrawableSize();
+  if (drawable != drawable_) {
+    drawable_ = drawable;
+    ui_.SetScreen(glm::vec2(drawable_));
+  }
+
+  loop_->Frame(dt);
+  audio_->Update(dt);
+  ++frames_;
+  if (frames_ == 1) {
+    glFinish();
+    firstFrameSeconds_ = std::chrono::duration<double>(SteadyClock::now() - created_).count();
+  }
+  if (frames_ % 600 == 0) renderer_.Sweep();
+  return !quit_;
+}
+
+Picture GameWindow::Capture() const {
+  return ReadScreen(drawable_);
+}
+
+int GameWindow::Run(const RunOptions& options) {
+  if (!window_) return 1;
+  bool running = true;
+  while (running) {
+    if (options.script) ApplyScript(*options.script);
+    running = Step();
+    const bool last = !running || (options.frames > 0 && frames_ >= options.frames);
+    if (last && !options.screenshot.empty()) {
+      std::string error;
+      if (!WritePng(Capture(), options.screenshot, &error)) {
+        Log::Error("screenshot: " + error);
+        return 1;
+      }
+    }
+    Time& time = loop_->GetTime();
+    window_->SetVSync(time.VSync());
+    window_->Swap();
+    if (last) break;
+    // Holds the frame rate to the cap: the desktop sleeps away the rest of the frame.
+    const double elapsed = std::chrono::duration<double>(SteadyClock::now() - last_).count();
+    const double wait = time.CapWaitSeconds(elapsed);
+    if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
+  }
+  return 0;
+}
+
+}  // namespace engine

@@ -1,0 +1,92 @@
+#pragma once
+// The desktop front end in one piece: the window, the frame loop with its interface, the 3D
+// renderer and the interface drawer, input, sound and the device services. One Step() is one
+// displayed frame:
+//   events → (script) → FrameLoop::Frame(dt) [input, update, fixed, sequences, late, layout,
+//   draw: 3D cameras then the interface] → sound → swap → frame-rate cap.
+// The game (src/app) registers its scenes and runs it; window tests use it with scenes of
+// their own.
+#include <chrono>
+#include <filesystem>
+#include <functional>
+#include <memory>
+#include <string>
+
+#include "engine/assets/Assets.h"
+#include "engine/audio/Audio.h"
+#include "engine/core/Platform.h"
+#include "engine/scene/FrameLoop.h"
+#include "engine/sdl/DesktopDevice.h"
+#include "engine/sdl/GlRenderer.h"
+#include "engine/sdl/InputScript.h"
+#include "engine/sdl/SdlInput.h"
+#include "engine/sdl/SdlWindow.h"
+#include "engine/sdl/UiDrawer.h"
+#include "engine/ui/UiSystem.h"
+
+namespace engine {
+
+struct RunOptions {
+  int frames = 0;                       // 0: until the window is closed
+  std::filesystem::path screenshot;     // written after the last frame when set
+  std::shared_ptr<InputScript> script;  // replayed when set
+};
+
+class GameWindow {
+ public:
+  // `platform` is the game's services; its clock and device are set to the frame loop's time
+  // and the desktop device (the store, assets and random stay the caller's). `assets` gives
+  // the font and the sounds. With sound false (or no device) the game runs silent.
+  GameWindow(Platform& platform, Assets& assets);
+  ~GameWindow();
+  GameWindow(const GameWindow&) = delete;
+  GameWindow& operator=(const GameWindow&) = delete;
+
+  bool Open(const WindowOptions& options, bool sound, std::string* error);
+
+  FrameLoop& Loop() { return *loop_; }
+  UiSystem& Ui() { return ui_; }
+  Audio& Sound() { return *audio_; }
+  DesktopDevice& Device() { return device_; }
+  SdlInput& Input() { return *input_; }
+  SdlWindow& Window() { return *window_; }
+  GlRenderer& Renderer() { return renderer_; }
+
+  // One frame. `dt` < 0: the measured duration since the last frame. False once the game was
+  // asked to quit.
+  bool Step(float dt = -1.0f);
+  // Frames until quit or options.frames; writes the screenshot; returns the exit code.
+  int Run(const RunOptions& options);
+  // What is on the screen now (after a Step, before the next).
+  Picture Capture() const;
+
+  int FrameCount() const { return frames_; }
+  // Seconds from this object's creation to the end of the first drawn frame.
+  double FirstFrameSeconds() const { return firstFrameSeconds_; }
+
+ private:
+  void Draw();
+  void ApplyScript(InputScript& script);
+
+  using SteadyClock = std::chrono::steady_clock;
+
+  Platform& platform_;
+  Assets& assets_;
+  DesktopDevice device_;
+  UiSystem ui_;
+  std::unique_ptr<FrameLoop> loop_;
+  std::unique_ptr<SdlWindow> window_;
+  GlRenderer renderer_;
+  std::unique_ptr<UiDrawer> drawer_;
+  std::unique_ptr<SdlInput> input_;
+  std::unique_ptr<Audio> audio_;
+  SteadyClock::time_point created_ = SteadyClock::now();
+  SteadyClock::time_point last_{};
+  glm::ivec2 drawable_{0, 0};
+  float frameDt_ = 0;
+  int frames_ = 0;
+  double firstFrameSeconds_ = 0;
+  bool quit_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,161 @@
+#include "engine/sdl/GlShaders.h"
+
+namespace engine::shaders {
+
+const char* const kSurfaceVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProjection;
+uniform mat4 uLightViewProjection;
+out vec3 vWorld;
+out vec3 vNormal;
+out vec2 vUv;
+out vec4 vLight;
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vWorld = world.xyz;
+  vNormal = uNormalMatrix * aNormal;
+  vUv = aUv;
+  vLight = uLightViewProjection * world;
+  gl_Position = uViewProjection * world;
+}
+)";
+
+// Colours come in as display (gamma) values and are lit in linear space. Glossiness sets the
+// size of the light's highlight and how sharp the reflections are; metallic tints reflections
+// with the surface colour and removes its diffuse part, so paints, chrome and rubber differ.
+const char* const kSurfaceFragment = R"(#version 300 es
+precision highp float;
+precision highp sampler2DShadow;
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vLight;
+out vec4 outColor;
+uniform vec4 uColor;
+uniform float uMetallic;
+uniform float uGlossiness;
+uniform bool uUnlit;
+uniform bool uHasTexture;
+uniform bool uFlipV;
+uniform sampler2D uTexture;
+uniform vec3 uLightDirection;
+uniform vec3 uLightColor;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPosition;
+uniform bool uHasShadow;
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowSoftness;
+
+vec3 ToLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
+
+// A soft studio around the scene: a bright ceiling with light bands, a darker floor.
+vec3 Environment(vec3 r, float gloss) {
+  float up = r.y;
+  vec3 ceiling = uAmbient * 1.6 + vec3(0.12);
+  vec3 horizon = uAmbient * 1.1;
+  vec3 floorColor = uAmbient * 0.35;
+  vec3 c = up > 0.0 ? mix(horizon, ceiling, sqrt(up)) : mix(horizon, floorColor, sqrt(-up));
+  // Two long soft boxes overhead give glossy paint its streaks of light.
+  float sharp = mix(2.0, 24.0, gloss * gloss);
+  float band = pow(max(0.0, 1.0 - abs(r.x * 1.4 - 0.35)), sharp) * smoothstep(0.15, 0.7, up);
+  band += 0.6 * pow(max(0.0, 1.0 - abs(r.z * 1.4 + 0.4)), sharp) * smoothstep(0.25, 0.8, up);
+  c += vec3(1.0) * band * mix(0.15, 1.4, gloss);
+  // Rough surfaces see a blurred, averaged environment.
+  return mix(uAmbient * 1.1, c, 0.25 + 0.75 * gloss);
+}
+
+float Shadow(float ndotl) {
+  if (!uHasShadow) return 1.0;
+  vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
+  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+  float bias = mix(0.003, 0.0008, ndotl);
+  // 16 filtered taps spread over a penumbra of a few centimetres: soft contact shadows.
+  float sum = 0.0;
+  for (int y = 0; y < 4; ++y)
+    for (int x = 0; x < 4; ++x) {
+      vec2 offset = (vec2(x, y) - 1.5) * uShadowSoftness;
+      sum += texture(uShadowMap, vec3(p.xy + offset, p.z - bias));
+    }
+  return sum / 16.0;
+}
+
+vec3 Tonemap(vec3 x) {
+  // A filmic curve that keeps colours and rolls highlights off gently.
+  return clamp((x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14), 0.0, 1.0);
+}
+
+void main() {
+  vec4 base = uColor;
+  if (uHasTexture) base *= texture(uTexture, uFlipV ? vec2(vUv.x, 1.0 - vUv.y) : vUv);
+  if (uUnlit) {
+    outColor = base;
+    return;
+  }
+  vec3 albedo = ToLinear(base.rgb);
+  vec3 n = normalize(vNormal);
+  vec3 v = normalize(uCameraPosition - vWorld);
+  if (dot(n, v) < -0.2) n = -n;  // the inside of an open part
+  vec3 l = -normalize(uLightDirection);
+  vec3 h = normalize(l + v);
+  float metallic = clamp(uMetallic, 0.0, 1.0);
+  float gloss = clamp(uGlossiness, 0.0, 1.0);
+  float ndotl = max(dot(n, l), 0.0);
+  float ndotv = max(dot(n, v), 0.001);
+  float ndoth = max(dot(n, h), 0.0);
+
+  vec3 f0 = mix(vec3(0.04), albedo, metallic);
+  vec3 fresnel = f0 + (1.0 - f0) * pow(1.0 - max(dot(h, v), 0.0), 5.0);
+  float shininess = exp2(gloss * 11.0 + 1.0);
+  float highlight = (shininess + 8.0) / 8.0 * pow(ndoth, shininess);
+  vec3 diffuseColor = albedo * (1.0 - metallic);
+  float shadow = Shadow(ndotl);
+  vec3 light = ToLinear(uLightColor);
+  vec3 direct = (diffuseColor * (1.0 - fresnel) + fresnel * highlight * 0.35) * light * ndotl *
+                shadow;
+
+  // The ambient colour is the light of the room all around: more from above than below.
+  vec3 ambient = uAmbient;
+  vec3 hemisphere = mix(ambient * 0.5, ambient, n.y * 0.5 + 0.5);
+  vec3 envFresnel = f0 + (max(vec3(gloss * 0.9), f0) - f0) * pow(1.0 - ndotv, 5.0);
+  vec3 reflection = ToLinear(Environment(reflect(-v, n), gloss)) * envFresnel;
+  float occlusion = mix(0.7, 1.0, shadow);  // what is in shadow sees less of the room too
+  vec3 color = direct + (diffuseColor * hemisphere + reflection) * occlusion;
+  outColor = vec4(pow(Tonemap(color), vec3(1.0 / 2.2)), base.a);
+}
+)";
+
+const char* const kShadowVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+uniform mat4 uModel;
+uniform mat4 uLightViewProjection;
+void main() { gl_Position = uLightViewProjection * uModel * vec4(aPosition, 1.0); }
+)";
+
+const char* const kShadowFragment = R"(#version 300 es
+precision mediump float;
+void main() {}
+)";
+
+const char* const kLineVertex = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec4 aColor;
+uniform mat4 uViewProjection;
+out vec4 vColor;
+void main() {
+  vColor = aColor;
+  gl_Position = uViewProjection * vec4(aPosition, 1.0);
+}
+)";
+
+const char* const kLineFragment = R"(#version 300 es
+precision mediump float;
+in vec4 vColor;
+out vec4 outColor;
+void main() { outColor = vColor; }
+)";
+
+}  // namespace engine::shaders

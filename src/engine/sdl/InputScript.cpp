@@ -1,0 +1,101 @@
+#include "engine/sdl/InputScript.h"
+
+#include <cmath>
+#include <sstream>
+
+namespace engine {
+
+namespace {
+
+bool ReadWhen(const std::string& token, ScriptEvent& e) {
+  std::istringstream in(token[0] == 'f' ? token.substr(1) : token);
+  if (token[0] == 'f') {
+    int frame = -1;
+    if (!(in >> frame) || frame < 0 || !in.eof()) return false;
+    e.frame = frame;
+  } else {
+    double seconds = -1;
+    if (!(in >> seconds) || !std::isfinite(seconds) || seconds < 0 || !in.eof()) return false;
+    e.seconds = seconds;
+  }
+  return true;
+}
+
+bool ReadPoint(std::istringstream& in, ScriptEvent& e) {
+  float x = 0, y = 0;
+  if (!(in >> x >> y) || !std::isfinite(x) || !std::isfinite(y)) return false;
+  e.position = {x, y};
+  return true;
+}
+
+bool ReadPointerAction(const std::string& word, ScriptEvent& e) {
+  if (word == "down")
+    e.kind = ScriptEvent::Kind::Down;
+  else if (word == "move")
+    e.kind = ScriptEvent::Kind::Move;
+  else if (word == "up")
+    e.kind = ScriptEvent::Kind::Up;
+  else
+    return false;
+  return true;
+}
+
+}  // namespace
+
+InputScript InputScript::Parse(std::string_view text, std::vector<std::string>* errors) {
+  InputScript script;
+  std::istringstream lines{std::string(text)};
+  std::string line;
+  int number = 0;
+  while (std::getline(lines, line)) {
+    ++number;
+    std::istringstream in(line);
+    std::string when, action;
+    if (!(in >> when) || when[0] == '#') continue;
+    ScriptEvent e;
+    bool ok = ReadWhen(when, e) && static_cast<bool>(in >> action);
+    bool click = false;
+    if (ok) {
+      if (action == "click") {
+        click = true;
+        ok = ReadPoint(in, e);
+      } else if (ReadPointerAction(action, e)) {
+        ok = ReadPoint(in, e);
+      } else if (action == "finger") {
+        std::string what;
+        ok = (in >> e.pointer >> what) && e.pointer >= 1 && e.pointer <= 10 &&
+             ReadPointerAction(what, e) && ReadPoint(in, e);
+      } else if (action == "wheel") {
+        e.kind = ScriptEvent::Kind::Wheel;
+        ok = (in >> e.wheel) && std::isfinite(e.wheel);
+      } else if (action == "key") {
+        e.kind = ScriptEvent::Kind::Key;
+        ok = (in >> e.key) && (e.key == "escape" || e.key == "f11");
+      } else if (action == "quit") {
+        e.kind = ScriptEvent::Kind::Quit;
+      } else {
+        ok = false;
+      }
+    }
+    std::string extra;
+    if (ok && (in >> extra) && extra[0] != '#') ok = false;
+    if (!ok) {
+      if (errors) errors->push_back("input script line " + std::to_string(number) + ": " + line);
+      continue;
+    }
+    if (click) {
+      e.kind = ScriptEvent::Kind::Down;
+      script.events_.push_back(e);
+      // The release comes one frame (or a sixtieth of a second) later.
+      e.kind = ScriptEvent::Kind::Up;
+      if (e.frame >= 0)
+        ++e.frame;
+      else
+        e.seconds += 1.0 / 60.0;
+    }
+    script.events_.push_back(e);
+  }
+  return script;
+}
+
+}  // namespace engine

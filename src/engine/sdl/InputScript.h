@@ -1,0 +1,58 @@
+#pragma once
+// Timed input replayed into the game, for tests and demos. One event per line:
+//
+//   <when> <action> [arguments]      when: seconds since start ("1.5") or a frame ("f120")
+//
+//   down X Y / move X Y / up X Y     the mouse (pointer 0), window units from the top-left
+//   click X Y                        down, then up one frame later at the same place
+//   finger N down|move|up X Y        finger N (1..10) as its own pointer
+//   wheel STEPS                      the mouse wheel (zoom)
+//   key escape|f11                   a key press
+//   quit                             ends the run
+//
+// Blank lines and lines starting with '#' are ignored. A malformed line is reported with its
+// number and skipped; the rest of the script still runs.
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <glm/glm.hpp>
+
+namespace engine {
+
+struct ScriptEvent {
+  enum class Kind { Down, Move, Up, Wheel, Key, Quit };
+  double seconds = -1;  // when >= 0
+  int frame = -1;       // when >= 0
+  Kind kind = Kind::Down;
+  int pointer = 0;
+  glm::vec2 position{0.0f};  // window units from the top-left
+  float wheel = 0;
+  std::string key;
+};
+
+class InputScript {
+ public:
+  // Parses the text; `errors` gets one message per skipped line.
+  static InputScript Parse(std::string_view text, std::vector<std::string>* errors = nullptr);
+
+  // Events due at this frame and time, in script order; each is handed out once.
+  template <class F>
+  void Due(int frame, double seconds, F&& handle) {
+    while (next_ < events_.size()) {
+      const ScriptEvent& e = events_[next_];
+      const bool due = e.frame >= 0 ? frame >= e.frame : seconds >= e.seconds;
+      if (!due) break;
+      ++next_;
+      handle(e);
+    }
+  }
+  bool Finished() const { return next_ >= events_.size(); }
+  const std::vector<ScriptEvent>& Events() const { return events_; }
+
+ private:
+  std::vector<ScriptEvent> events_;
+  size_t next_ = 0;
+};
+
+}  // namespace engine

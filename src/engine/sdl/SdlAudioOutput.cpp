@@ -1,0 +1,58 @@
+#include "engine/sdl/SdlAudioOutput.h"
+
+#include <SDL.h>
+
+#include <algorithm>
+
+namespace engine {
+
+std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open(std::string* error) {
+  if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
+    if (error) *error = std::string("SDL audio: ") + SDL_GetError();
+    return nullptr;
+  }
+  SDL_AudioSpec want{};
+  want.freq = 48000;
+  want.format = AUDIO_F32SYS;
+  want.channels = 2;
+  want.samples = 1024;
+  want.callback = nullptr;  // queued from the frame loop
+  SDL_AudioSpec have{};
+  // SDL converts to whatever the device really takes.
+  const SDL_AudioDeviceID device = SDL_OpenAudioDevice(nullptr, 0, &want, &have, 0);
+  if (device == 0) {
+    if (error) *error = std::string("no audio device: ") + SDL_GetError();
+    SDL_QuitSubSystem(SDL_INIT_AUDIO);
+    return nullptr;
+  }
+  std::unique_ptr<SdlAudioOutput> out(new SdlAudioOutput());
+  out->device_ = device;
+  out->sampleRate_ = have.freq;
+  // About 70 ms ahead: two slow frames at 30 fps do not starve it.
+  out->ahead_ = have.freq * 7 / 100;
+  SDL_PauseAudioDevice(device, 0);
+  return out;
+}
+
+SdlAudioOutput::~SdlAudioOutput() {
+  if (device_) SDL_CloseAudioDevice(device_);
+  SDL_QuitSubSystem(SDL_INIT_AUDIO);
+}
+
+int SdlAudioOutput::FramesWanted(float dt) {
+  (void)dt;
+  const auto queuedFrames = static_cast<int>(SDL_GetQueuedAudioSize(device_) / (2 * sizeof(float)));
+  return std::max(0, ahead_ - queuedFrames);
+}
+
+void SdlAudioOutput::Write(const float* frames, int count) {
+  if (count <= 0) return;
+  if (SDL_QueueAudio(device_, frames, static_cast<Uint32>(count) * 2 * sizeof(float)) != 0)
+    SDL_ClearQueuedAudio(device_);
+}
+
+void SdlAudioOutput::SetPaused(bool paused) {
+  SDL_PauseAudioDevice(device_, paused ? 1 : 0);
+}
+
+}  // namespace engine

@@ -1,0 +1,54 @@
+#pragma once
+// Turns SDL's events into the interface's pointer reports: the mouse is pointer 0, each
+// finger a pointer of its own (ids from 1, given at touch-down and free again at lift-off).
+// Window coordinates become drawable pixels with the origin at the bottom-left. The wheel is
+// summed per frame as a zoom amount for the rooms that want it; Esc is "back", F11 toggles
+// fullscreen.
+#include <array>
+#include <cstdint>
+
+#include <glm/glm.hpp>
+
+#include "engine/scene/Event.h"
+
+union SDL_Event;
+
+namespace engine {
+
+class UiSystem;
+class SdlWindow;
+
+class SdlInput {
+ public:
+  static constexpr int kMaxFingers = 10;
+
+  SdlInput(SdlWindow& window, UiSystem& ui) : window_(window), ui_(ui) {}
+
+  // Clears the per-frame values (wheel, back); call before the frame's events.
+  void BeginFrame();
+  // Handles one event; false when it asks the game to quit.
+  bool Handle(const SDL_Event& event);
+
+  // Reports from a script or a test, in drawable pixels from the bottom-left.
+  void InjectPointer(int pointerId, int action, const glm::vec2& pixels);
+
+  // Wheel steps this frame (positive away from the user: zoom in).
+  float Zoom() const { return zoom_; }
+  bool BackPressed() const { return back_; }
+  Event<> onBack;
+
+ private:
+  glm::vec2 FromWindow(float x, float y) const;
+  glm::vec2 FromTouch(float x, float y) const;
+  int PointerOfFinger(int64_t finger, bool create);
+
+  SdlWindow& window_;
+  UiSystem& ui_;
+  std::array<int64_t, kMaxFingers> fingers_{};
+  std::array<bool, kMaxFingers> fingerUsed_{};
+  float zoom_ = 0.0f;
+  bool back_ = false;
+  bool mouseDown_ = false;
+};
+
+}  // namespace engine

@@ -1,0 +1,101 @@
+#include "engine/sdl/UiFonts.h"
+
+#include <imgui.h>
+
+#include <algorithm>
+#include <cfloat>
+#include <cmath>
+#include <fstream>
+#include <iterator>
+
+#include "engine/core/Log.h"
+
+namespace engine {
+
+namespace {
+
+// Latin with its extensions A, Greek, Cyrillic, general punctuation, currency signs, the
+// numero sign, arrows and the card suits.
+const ImWchar kRanges[] = {0x0020, 0x017F, 0x0370, 0x03FF, 0x0400, 0x052F, 0x2010, 0x205E, 0x20A0,
+                           0x20CF, 0x2116, 0x2116, 0x2190, 0x2193, 0x2660, 0x2667, 0};
+
+bool ReadFont(const std::filesystem::path& path, std::vector<unsigned char>& out) {
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
+  return !out.empty();
+}
+
+bool FindFont(const std::filesystem::path& assetRoot, const char* file,
+              std::vector<unsigned char>& out) {
+  return ReadFont(assetRoot / "Fonts" / file, out) ||
+         ReadFont(std::filesystem::path("/usr/share/fonts/truetype/dejavu") / file, out);
+}
+
+}  // namespace
+
+bool UiFonts::Load(const std::filesystem::path& assetRoot) {
+  const bool found = FindFont(assetRoot, "DejaVuSans.ttf", regular_);
+  if (!found) Log::Error("the interface font DejaVuSans.ttf was not found");
+  if (!FindFont(assetRoot, "DejaVuSans-Bold.ttf", bold_)) bold_ = regular_;
+  return found;
+}
+
+bool UiFonts::Prepare(const Theme& theme, float scale) {
+  scale_ = scale;
+  if (bakedScale_ > 0 && std::abs(scale / bakedScale_ - 1.0f) < 0.05f) return false;
+  bakedScale_ = scale;
+  ImFontAtlas* atlas = ImGui::GetIO().Fonts;
+  atlas->Clear();
+  baked_.clear();
+  // The theme's sizes, and one twice the title size for logos and big numbers.
+  const float sizes[] = {theme.fontSmall, theme.fontNormal, theme.fontLarge, theme.fontTitle,
+                         theme.fontTitle * 2.0f};
+  for (int b = 0; b < 2; ++b) {
+    std::vector<unsigned char>& data = b == 0 ? regular_ : bold_;
+    for (float design : sizes) {
+      const float pixels = std::max(8.0f, std::round(design * scale));
+      ImFont* font = nullptr;
+      if (!data.empty()) {
+        ImFontConfig config;
+        config.FontDataOwnedByAtlas = false;  // the bytes stay ours for the next bake
+        config.OversampleH = 2;
+        config.OversampleV = 1;
+        font = atlas->AddFontFromMemoryTTF(data.data(), static_cast<int>(data.size()), pixels,
+                                           &config, kRanges);
+      }
+      if (!font) {
+        ImFontConfig config;
+        config.SizePixels = pixels;
+        font = atlas->AddFontDefault(&config);
+      }
+      baked_.push_back(Baked{font, pixels, b == 1});
+    }
+  }
+  atlas->Build();
+  return true;
+}
+
+ImFont* UiFonts::Nearest(float pixels, bool bold) const {
+  ImFont* best = nullptr;
+  float bestDistance = FLT_MAX;
+  for (const Baked& b : baked_) {
+    if (b.bold != bold) continue;
+    // Prefer glyphs baked larger: shrinking looks better than enlarging.
+    const float distance = b.pixels >= pixels ? b.pixels / pixels : 1.6f * pixels / b.pixels;
+    if (distance < bestDistance) {
+      bestDistance = distance;
+      best = b.font;
+    }
+  }
+  return best;
+}
+
+float UiFonts::TextWidth(std::string_view utf8, float size) const {
+  if (utf8.empty() || size <= 0) return 0.0f;
+  ImFont* font = Nearest(size * std::max(scale_, 0.01f), false);
+  if (!font) return ApproxFontMetrics().TextWidth(utf8, size);
+  return font->CalcTextSizeA(size, FLT_MAX, 0.0f, utf8.data(), utf8.data() + utf8.size()).x;
+}
+
+}  // namespace engine

@@ -1,0 +1,25 @@
+#include "support/WindowPixels.h"
+
+#include <set>
+
+#include <stb_image_write.h>
+
+namespace test {
+
+int CountColours(const engine::Picture& p) {
+  std::set<uint32_t> colours;
+  for (size_t i = 0; i + 3 < p.pixels.size(); i += 4)
+    colours.insert((static_cast<uint32_t>(p.pixels[i] >> 3) << 10) |
+                   (static_cast<uint32_t>(p.pixels[i + 1] >> 3) << 5) | (p.pixels[i + 2] >> 3));
+  return static_cast<int>(colours.size());
+}
+
+void SaveShot(const engine::Picture& picture, const std::string& name) {
+  const char* dir = std::getenv("SPANNER_SHOT_DIR");
+  if (!dir || !*dir) return;
+  const std::string path = (std::filesystem::path(dir) / name).string();
+  stbi_write_png(path.c_str(), picture.width, picture.height, 4, picture.pixels.data(),
+                 picture.width * 4);
+}
+
+}  // namespace test

@@ -1,0 +1,108 @@
+// The game itself in a real window: it starts on a fresh data folder, draws, takes scripted
+// input, writes screenshots and leaves its save behind.
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <optional>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/storage/SqliteStore.h"
+#include "support/WindowPixels.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class GameBinary : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = fs::temp_directory_path() /
+           (std::string("spanner-game-") + info->name() + "-" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // Runs the game with the arguments; returns its exit code.
+  int Run(const std::string& args) {
+    const std::string command = std::string("SDL_AUDIODRIVER=dummy \"") + SPANNER_GAME_BINARY +
+                                "\" --data-dir \"" + dir_.string() + "\" " + args + " > \"" +
+                                (dir_ / "out.txt").string() + "\" 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::string Output() const {
+    std::ifstream in(dir_ / "out.txt");
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+  std::optional<engine::Picture> Load(const fs::path& file) const {
+    int w = 0, h = 0, n = 0;
+    unsigned char* data = stbi_load(file.string().c_str(), &w, &h, &n, 4);
+    if (!data) return std::nullopt;
+    engine::Picture p;
+    p.width = w;
+    p.height = h;
+    p.pixels.assign(data, data + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    stbi_image_free(data);
+    return p;
+  }
+  std::optional<std::string> Stored(const std::string& key) const {
+    auto store = engine::SqliteStore::Open(dir_ / "save.db");
+    if (!store || !store->Ok()) return std::nullopt;
+    return store->Get(key);
+  }
+  fs::path dir_;
+};
+
+TEST_F(GameBinary, StartsOnAFreshSaveDrawsAndKeepsTheWarehouse) {
+  const fs::path shot = dir_ / "shot.png";
+  ASSERT_EQ(Run("--frames 120 --screenshot \"" + shot.string() + "\""), 0) << Output();
+  auto picture = Load(shot);
+  ASSERT_TRUE(picture) << Output();
+  test::SaveShot(*picture, "game-title.png");
+  EXPECT_EQ(picture->width, 1280);
+  EXPECT_EQ(picture->height, 720);
+  // A drawn scene has many colours; a blank or cleared window has one or two.
+  EXPECT_GT(test::CountColours(*picture), 200);
+  // The game's name is there: letters in the theme's accent at the top left.
+  EXPECT_GT(test::CountNear(*picture, {40, 40, 700, 80}, {250, 168, 38}, 40), 2000);
+
+  const auto warehouse = Stored("Warehouse");
+  ASSERT_TRUE(warehouse);
+  EXPECT_NE(warehouse->find("\"money\""), std::string::npos) << *warehouse;
+}
+
+TEST_F(GameBinary, AScriptedClickOnTheLanguageButtonChangesTheLanguage) {
+  // The language button is in the lower-left menu (design units 88..684 x 88..184 of 1920x1080,
+  // a third less in a 1280x720 window).
+  std::ofstream(dir_ / "click.txt") << "# press the language button\nf20 click 250 640\n";
+  const fs::path shot = dir_ / "after.png";
+  ASSERT_EQ(Run("--language English --frames 60 --script \"" + (dir_ / "click.txt").string() +
+                "\" --screenshot \"" + shot.string() + "\""),
+            0)
+      << Output();
+  const auto settings = Stored("Settings");
+  ASSERT_TRUE(settings);
+  // Russian is 30 in the platform's numbering; English is 10.
+  EXPECT_NE(settings->find("\"language\":30"), std::string::npos) << *settings;
+  auto picture = Load(shot);
+  ASSERT_TRUE(picture);
+  test::SaveShot(*picture, "game-after-click.png");
+}
+
+TEST_F(GameBinary, RefusesBadArgumentsWithUsage) {
+  for (const char* args : {"--frames zero", "--window 10x10", "--language Klingon", "--bogus"}) {
+    SCOPED_TRACE(args);
+    EXPECT_EQ(Run(args), 2);
+    EXPECT_NE(Output().find("spanner-street:"), std::string::npos) << Output();
+  }
+}
+
+}  // namespace
