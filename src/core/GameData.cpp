@@ -63,19 +63,22 @@ void GameData::Init(const engine::Platform& platform) {
   engine::KeyValueStore& store = *platform.store;
   engine::Assets& assets = *platform.assets;
   {
-    // A new game writes its starting balances; they are durable together or not at all.
+    // A new game writes its starting balances and its first car variant; they are durable
+    // together or not at all.
     engine::KeyValueStore::Transaction transaction(store);
     models->workshop = std::make_unique<Workshop>(store, assets);
     models->warehouse = std::make_unique<Warehouse>(store, assets);
     models->garage = std::make_unique<Garage>(store, assets);
     models->paintshop = std::make_unique<Paintshop>(store, assets);
-    models->missions = std::make_unique<Missions>(store);
+    models->missions = std::make_unique<Missions>(store, &assets);
     models->jobs = std::make_unique<Jobs>(store, assets);
     models->experience = std::make_unique<Experience>(store, assets);
     models->progress = std::make_unique<Progress>(store, assets);
     models->tutorial = std::make_unique<::Tutorial>(store, assets);
     models->settings = std::make_unique<Settings>(store, DeviceLanguage(platform.device));
-    models->ads = std::make_unique<Ads>(store, assets);
+    models->ads = std::make_unique<Ads>(store, assets, platform.clock);
+    // A new game (or a save without any car variant) starts with the default variant.
+    if (models->experience->UnlockedTemplatesCount() == 0) models->experience->Init();
   }
   models_ = std::move(models);
 }

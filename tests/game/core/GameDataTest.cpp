@@ -52,7 +52,7 @@ class WarehouseEvents : public IWarehouseListener {
   void OnCarChanged() override { events.push_back("car"); }
 };
 
-TEST(GameDataInitTest, EmptyStoreGivesANewGameWithOnlyTheWarehouseWritten) {
+TEST(GameDataInitTest, EmptyStoreGivesANewGameWithTheStartWrittenInOneCommit) {
   TestWorld world;
   world.device.language = "Russian";
   world.Init();
@@ -69,6 +69,8 @@ TEST(GameDataInitTest, EmptyStoreGivesANewGameWithOnlyTheWarehouseWritten) {
   EXPECT_FALSE(GameData::jobs().data->active);
   EXPECT_EQ(GameData::experience().data->level, 0);
   EXPECT_EQ(GameData::experience().data->exp, 0);
+  EXPECT_EQ(GameData::experience().data->unlockedCarTemplates,
+            std::vector<std::string>{"hatch_base"});
   EXPECT_EQ(GameData::progress().Day(), 0);
   EXPECT_EQ(GameData::progress().TimeRaw(), 0);
   EXPECT_TRUE(GameData::progress().data->stats.empty());
@@ -79,10 +81,14 @@ TEST(GameDataInitTest, EmptyStoreGivesANewGameWithOnlyTheWarehouseWritten) {
   EXPECT_TRUE(GameData::ads().data->items.empty());
   EXPECT_TRUE(GameData::Tutorial());
 
-  // Both starting balances in one commit; the other keys appear with their first change.
+  // The starting balances and the starting variant in one commit; the other keys appear with
+  // their first change.
   EXPECT_EQ(world.Store().CommitCount(), 1);
-  ASSERT_EQ(world.Store().Committed().size(), 1u);
-  EXPECT_EQ(world.Store().Committed().begin()->first, "Warehouse");
+  EXPECT_EQ(world.Store().WrittenKeys(),
+            (std::vector<std::string>{"Warehouse", "Warehouse", "Experience"}));
+  ASSERT_EQ(world.Store().Committed().size(), 2u);
+  EXPECT_EQ(world.Committed("Experience"),
+            R"({"level":0,"exp":0,"unlockedCarTemplates":["hatch_base"],"repairedCars":[]})");
 }
 
 TEST(GameDataInitTest, UnknownDeviceLanguageIsStoredAsUnknown) {
@@ -104,6 +110,7 @@ TEST(GameDataInitTest, SecondStartReadsTheStoredRecordsAndWritesNothing) {
   EXPECT_EQ(GameData::warehouse().Car()->id, "hatch");
   EXPECT_EQ(GameData::progress().Day(), 1);
   EXPECT_FALSE(GameData::Tutorial());
+  EXPECT_EQ(GameData::experience().data->unlockedCarTemplates.size(), 1u);
 }
 
 TEST(GameDataInitTest, AnUnreadableKeyStartsThatModelFreshAndKeepsItsText) {

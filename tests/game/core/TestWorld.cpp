@@ -80,8 +80,9 @@ TestWorld::TestWorld() : root_(NewTempFolder()), store_(std::make_unique<Recordi
   WriteAsset("Warehouse",
              R"({"defaultCash":5000,"defaultPremium":100,"slotsPerLevel":3,"levels":[1000,2000]})");
   WriteAsset("Progress", R"({"time":720,"timeOffset":540})");
-  for (const char* name :
-       {"Workshop", "Garage", "Paintshop", "Experience", "Jobs", "Tutorial", "Ads"})
+  WriteAsset("Experience",
+             R"({"defalutCarTemplate":"hatch_base","levels":[{"exp":100},{"exp":300}]})");
+  for (const char* name : {"Workshop", "Garage", "Paintshop", "Jobs", "Tutorial", "Ads"})
     WriteAsset(name, "{}");
   WriteAsset("Localization", R"({"defaultLanguage":10})");
   WriteAsset("Localization/English", kEnglish);
