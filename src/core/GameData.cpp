@@ -4,6 +4,7 @@
 
 #include "business/Jobs.h"
 #include "business/Missions.h"
+#include "cars/CarTemplates.h"
 #include "core/Warehouse.h"
 #include "engine/core/Device.h"
 #include "engine/core/Log.h"
@@ -60,6 +61,8 @@ void GameData::Init(const engine::Platform& platform) {
   models_.reset();
   auto models = std::make_unique<Models>();
   models->platform = platform;
+  // The car variants are read from the same assets; jobs and missions check against them.
+  CarTemplates::Init(platform.assets);
   engine::KeyValueStore& store = *platform.store;
   engine::Assets& assets = *platform.assets;
   {
@@ -81,6 +84,10 @@ void GameData::Init(const engine::Platform& platform) {
     if (models->experience->UnlockedTemplatesCount() == 0) models->experience->Init();
   }
   models_ = std::move(models);
+}
+
+const engine::Platform& GameData::Platform() {
+  return Get().platform;
 }
 
 void GameData::Reset() {

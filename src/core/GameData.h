@@ -15,6 +15,11 @@
 #include "core/Money.h"
 #include "engine/core/Platform.h"
 
+class CarInfo;
+struct JobData;
+struct JobInfoResult;
+class Mission;
+
 class Workshop;
 class Warehouse;
 class Garage;
@@ -69,6 +74,46 @@ class GameData {
   // Charges without a test: the balance stops at 0 and no debt remains.
   static void Rent(Money price);
   static bool TryPurchaseTool(const ToolDataPtr& tool, Money price);
+
+  // The services the models were created with (for controllers and day events).
+  static const engine::Platform& Platform();
+
+  // Experience. Levelup pays the rewards (only the cash is booked) and raises the level;
+  // RepairCar marks the workshop car completed and adds its experience.
+  static void Levelup(Money cash, Money premium);
+  static void RepairCar(const CarInfo& carInfo);
+  static bool TryUnlockCarTemplate(const std::string& id, Money price);
+
+  // Garage and facilities.
+  static void SellCarFromGarage(const CarDataPtr& data, Money money, Money price);
+  static void MoveCarToGarage(const CarDataPtr& carData);
+  // The car becomes the workshop's before it leaves the garage list.
+  static void MoveCarToWorkshop(const CarDataPtr& carData);
+  static bool TryUpgradeWorkshop(Money price);
+  static bool TryUpgradeGarage(Money price);
+  static bool TryUpgradePaintshop(Money price);
+  static bool WaitUnlocked();
+  static bool MapUnlocked();
+  static bool PaintUnlocked();
+  static bool CanUpgradeWorkshop();
+
+  // Client jobs.
+  static void JobAccept(const std::shared_ptr<JobData>& jobData);
+  static void JobReject();
+  static void JobFinish(const JobInfoResult& result);
+  static bool JobsUnlocked();
+  static bool HaveJobs();
+  // The share of the job's time budget left: 1 with nothing booked, below 0 past the budget.
+  static float JobProgress();
+
+  // Story missions. A cancel puts back the cash and the model's stored parts of the start.
+  static void MissionStart(const CarDataPtr& car);
+  static void MissionCancel();
+  static void MissionFinish(const std::shared_ptr<const Mission>& mission);
+  static bool HaveMission();
+
+  // Videos may be offered from the configured day on.
+  static bool CanShowAds();
 
  private:
   struct Models;

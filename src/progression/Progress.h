@@ -85,6 +85,8 @@ class Progress {
   void AddStat(StatType type, int32_t amount);
   // Today's entries sorted by value, largest first, followed by the Total line.
   std::vector<ProgressStat> GetStats() const;
+  // Today's event, or null.
+  ProgressEventPtr GetEvent() const { return config->GetEvent(data->day); }
 
   // "09:00" for 540.
   static std::string GetClockText(int32_t time);
