@@ -22,7 +22,7 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 const char* CommandLine::Usage() {
   return "usage: spanner-street [--data-dir DIR] [--language NAME] [--frames N]\n"
          "                      [--screenshot FILE] [--script FILE] [--window WxH]\n"
-         "                      [--fullscreen] [--mute]\n";
+         "                      [--fullscreen] [--mute] [--stats]\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args,
@@ -46,6 +46,8 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       out.fullscreen = true;
     } else if (a == "--mute") {
       out.mute = true;
+    } else if (a == "--stats") {
+      out.stats = true;
     } else if (a == "--data-dir") {
       if (!value(out.dataDir) || out.dataDir.empty()) return fail("--data-dir needs a folder");
     } else if (a == "--language") {

@@ -7,6 +7,8 @@
 //   --screenshot FILE   write the last frame as PNG
 //   --script FILE       replay timed pointer and key events (engine/sdl/InputScript.h)
 //   --window WxH        the window's size (default 1280x720)
+//   --stats             print frame count, time to the first frame, mean frame time and peak
+//                       memory when the game ends
 //   --fullscreen, --mute, --help
 #include <optional>
 #include <string>
@@ -22,6 +24,7 @@ struct CommandLine {
   int height = 720;
   bool fullscreen = false;
   bool mute = false;
+  bool stats = false;
   bool help = false;
 
   // Null with `error` set for an unknown option, a missing or malformed value.

@@ -29,8 +29,9 @@ TitleScreen* TitleScreen::Build(engine::Scene& scene, StageOrbit* orbit) {
   screen->orbit = orbit;
 
   // The name of the game, top left, over a soft dark band so it reads on any background.
-  engine::Node* band = ui::Place(root, "Band", {0, 1}, {0, 1}, {0, 0}, {1180, 300});
-  ui::Panel(band, {0.05f, 0.06f, 0.08f, 0.55f}, 0)->cornerRadius = 0;
+  // Placed past the screen's corner so only its lower-right corner shows rounded.
+  engine::Node* band = ui::Place(root, "Band", {0, 1}, {0, 1}, {-60, 60}, {1240, 360});
+  ui::Panel(band, {0.11f, 0.12f, 0.14f, 0.86f}, theme.cornerRadius * 3);
   engine::Node* logo =
       ui::Place(root, "Logo", {0, 1}, {0, 1}, {theme.margin * 2, -40}, {1100, 150});
   engine::Label* name =

@@ -1,6 +1,6 @@
 // Spanner Street on the desktop: reads the command line, opens the save and the assets, and
 // runs the boot scene, which loads the main scene where the game starts.
-#include <SDL.h>
+#include <sys/resource.h>
 
 #include <chrono>
 #include <cstdio>
@@ -30,12 +30,12 @@ namespace {
 std::filesystem::path DataDir(const CommandLine& cl) {
   if (!cl.dataDir.empty()) return cl.dataDir;
   if (const char* env = std::getenv("SPANNER_DATA_DIR"); env && *env) return env;
-  std::filesystem::path dir;
-  if (char* pref = SDL_GetPrefPath("SpannerStreet", "SpannerStreet")) {
-    dir = pref;
-    SDL_free(pref);
-  }
-  return dir.empty() ? std::filesystem::path(".") : dir;
+  // The user's data folder: $XDG_DATA_HOME/SpannerStreet, else ~/.local/share/SpannerStreet.
+  if (const char* xdg = std::getenv("XDG_DATA_HOME"); xdg && *xdg)
+    return std::filesystem::path(xdg) / "SpannerStreet";
+  if (const char* home = std::getenv("HOME"); home && *home)
+    return std::filesystem::path(home) / ".local/share/SpannerStreet";
+  return ".";
 }
 
 std::filesystem::path AssetDir() {
@@ -98,6 +98,7 @@ int main(int argc, char** argv) {
   int code = 0;
   {
     engine::GameWindow window(platform, assets);
+    window.SetStartTime(started);
     engine::WindowOptions options;
     options.width = cl->width;
     options.height = cl->height;
@@ -121,11 +122,13 @@ int main(int argc, char** argv) {
       }
     }
     code = window.Run(run);
-    const double total =
-        std::chrono::duration<double>(std::chrono::steady_clock::now() - started).count();
-    engine::Log::Info("frames " + std::to_string(window.FrameCount()) + ", first frame after " +
-                      std::to_string(window.FirstFrameSeconds()) + " s, run " +
-                      std::to_string(total) + " s");
+    if (cl->stats) {
+      rusage usage{};
+      getrusage(RUSAGE_SELF, &usage);
+      std::printf("stats frames=%d first_frame_ms=%.1f mean_frame_ms=%.3f peak_rss_kb=%ld\n",
+                  window.FrameCount(), window.FirstFrameSeconds() * 1000.0,
+                  window.MeanFrameSeconds() * 1000.0, usage.ru_maxrss);
+    }
   }
   SceneController::SetLoader(nullptr);
   GameData::Reset();

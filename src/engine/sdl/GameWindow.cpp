@@ -164,6 +164,7 @@ int GameWindow::Run(const RunOptions& options) {
     Time& time = loop_->GetTime();
     window_->SetVSync(time.VSync());
     window_->Swap();
+    workSeconds_ += std::chrono::duration<double>(SteadyClock::now() - last_).count();
     if (last) break;
     // Holds the frame rate to the cap: the desktop sleeps away the rest of the frame.
     const double elapsed = std::chrono::duration<double>(SteadyClock::now() - last_).count();

@@ -61,8 +61,12 @@ class GameWindow {
   Picture Capture() const;
 
   int FrameCount() const { return frames_; }
-  // Seconds from this object's creation to the end of the first drawn frame.
+  // Mean time a frame took from its start to its swap (the sleep of the cap left out).
+  double MeanFrameSeconds() const { return frames_ > 0 ? workSeconds_ / frames_ : 0.0; }
+  // Seconds from `start` (the process's start, by default this object's creation) to the end
+  // of the first drawn frame.
   double FirstFrameSeconds() const { return firstFrameSeconds_; }
+  void SetStartTime(std::chrono::steady_clock::time_point start) { created_ = start; }
 
  private:
   void Draw();
@@ -86,6 +90,7 @@ class GameWindow {
   float frameDt_ = 0;
   int frames_ = 0;
   double firstFrameSeconds_ = 0;
+  double workSeconds_ = 0;
   bool quit_ = false;
 };
 

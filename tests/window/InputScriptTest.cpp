@@ -1,0 +1,100 @@
+// The replay script's text format and the desktop device's language names (plain logic that
+// lives with the window code).
+#include <gtest/gtest.h>
+
+#include <string>
+#include <vector>
+
+#include "engine/sdl/DesktopDevice.h"
+#include "engine/sdl/InputScript.h"
+
+namespace {
+
+using Kind = engine::ScriptEvent::Kind;
+
+TEST(InputScript, ReadsEveryKindOfLineAndSkipsBadOnes) {
+  const char* text =
+      "# a comment\n"
+      "\n"
+      "0.5 down 10 20\n"
+      "f3 move 11.5 21\n"
+      "0.75 up 12 22   # trailing comment\n"
+      "f10 click 100 200\n"
+      "1 finger 2 down 5 6\n"
+      "1.25 wheel -2\n"
+      "2 key escape\n"
+      "3 quit\n"
+      "bad down 1 2\n"
+      "-1 down 1 2\n"
+      "4 down 1\n"
+      "4 finger 11 down 1 2\n"
+      "4 key space\n"
+      "4 jump\n"
+      "4 up 1 2 extra\n";
+  std::vector<std::string> errors;
+  auto script = engine::InputScript::Parse(text, &errors);
+  const auto& e = script.Events();
+  ASSERT_EQ(e.size(), 9u);
+  EXPECT_EQ(errors.size(), 7u);
+  EXPECT_NE(errors.front().find("line 11"), std::string::npos) << errors.front();
+
+  EXPECT_EQ(e[0].kind, Kind::Down);
+  EXPECT_DOUBLE_EQ(e[0].seconds, 0.5);
+  EXPECT_EQ(e[0].position, glm::vec2(10, 20));
+  EXPECT_EQ(e[1].frame, 3);
+  EXPECT_EQ(e[1].kind, Kind::Move);
+  EXPECT_EQ(e[2].kind, Kind::Up);
+  // A click is a press and, a frame later, a release at the same place.
+  EXPECT_EQ(e[3].kind, Kind::Down);
+  EXPECT_EQ(e[4].kind, Kind::Up);
+  EXPECT_EQ(e[3].frame, 10);
+  EXPECT_EQ(e[4].frame, 11);
+  EXPECT_EQ(e[4].position, glm::vec2(100, 200));
+  EXPECT_EQ(e[5].pointer, 2);
+  EXPECT_EQ(e[6].kind, Kind::Wheel);
+  EXPECT_FLOAT_EQ(e[6].wheel, -2.0f);
+  EXPECT_EQ(e[7].key, "escape");
+  EXPECT_EQ(e[8].kind, Kind::Quit);
+}
+
+TEST(InputScript, HandsOutEventsOnceWhenTheirFrameOrTimeHasCome) {
+  auto script = engine::InputScript::Parse("f2 down 1 1\n0.5 up 1 1\nf4 wheel 1\n");
+  std::vector<Kind> seen;
+  auto take = [&](int frame, double seconds) {
+    script.Due(frame, seconds, [&](const engine::ScriptEvent& e) { seen.push_back(e.kind); });
+  };
+  take(0, 0.0);
+  EXPECT_TRUE(seen.empty());
+  take(2, 0.1);
+  EXPECT_EQ(seen, std::vector<Kind>{Kind::Down});
+  // Events are in order: the wheel at frame 4 waits behind the release at 0.5 s.
+  take(5, 0.4);
+  EXPECT_EQ(seen.size(), 1u);
+  take(6, 0.6);
+  EXPECT_EQ(seen, (std::vector<Kind>{Kind::Down, Kind::Up, Kind::Wheel}));
+  EXPECT_TRUE(script.Finished());
+  take(7, 1.0);
+  EXPECT_EQ(seen.size(), 3u);
+}
+
+TEST(DesktopDevice, NamesLanguagesByTheirCodes) {
+  const struct {
+    const char* code;
+    const char* country;
+    const char* name;
+  } cases[] = {
+      {"ru", "", "Russian"},
+      {"en", "GB", "English"},
+      {"DE", "", "German"},
+      {"pt-BR", "", "Portuguese"},
+      {"nb", "NO", "Norwegian"},
+      {"zh", "CN", "ChineseSimplified"},
+      {"zh", "TW", "ChineseTraditional"},
+      {"tlh", "", "English"},
+      {"", "", "English"},
+  };
+  for (const auto& c : cases)
+    EXPECT_EQ(engine::DesktopDevice::LanguageNameOf(c.code, c.country), c.name) << c.code;
+}
+
+}  // namespace
