@@ -40,7 +40,7 @@ class SimDevice : public engine::Device {
 
 int Usage() {
   std::fprintf(stderr,
-               "usage: spanner-sim [--days N] [--seed S] --data DIR [--assets DIR]\n"
+               "usage: spanner-sim [--days N] [--seed S] --data-dir DIR [--assets DIR]\n"
                "  plays N days (60) of a career seeded with S (1), saved in DIR\n");
   return 1;
 }
@@ -67,7 +67,7 @@ int main(int argc, char** argv) {
       if (!ParseInt(argv[++i], days) || days < 0 || days > 100000) return Usage();
     } else if (arg == "--seed" && hasValue) {
       if (!ParseInt(argv[++i], seed)) return Usage();
-    } else if (arg == "--data" && hasValue) {
+    } else if ((arg == "--data" || arg == "--data-dir") && hasValue) {
       data = argv[++i];
     } else if (arg == "--assets" && hasValue) {
       assetsDir = argv[++i];
