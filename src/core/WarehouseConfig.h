@@ -6,11 +6,13 @@
 #include <string>
 #include <vector>
 
+#include "core/CarData.h"
 #include "core/Money.h"
 
 namespace engine {
 class Assets;
 }
+class WarehousePartInfo;
 
 struct WarehouseConfig {
   static constexpr const char* PATH = "Warehouse";
@@ -35,6 +37,10 @@ struct WarehouseConfig {
   Money UpgradePrice(int32_t level) const {
     return Money::Cash(CanUpgrade(level) ? levels[static_cast<size_t>(level)] : 0);
   }
+  // What the warehouse shows for a stored part that matches no part of its car model: the
+  // localised trashItemId with its picture, scrapping for trashItemPrice (include
+  // cars/WarehousePartInfo.h to use it).
+  WarehousePartInfo GetTrashItem(CarPartDataPtr data) const;
 
   template <class V>
   void Fields(V& v) {

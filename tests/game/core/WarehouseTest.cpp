@@ -5,6 +5,7 @@
 #include <climits>
 #include <cmath>
 
+#include "cars/WarehousePartInfo.h"
 #include "engine/storage/JsonRecord.h"
 #include "game/core/TestWorld.h"
 
@@ -277,6 +278,23 @@ TEST_F(WarehouseTest, SlotsFullAndUpgrade) {
   w->Upgrade();
   EXPECT_FALSE(w->CanUpgrade());  // level = number of upgrades
   EXPECT_NE(world.Committed("Warehouse").find(R"({"level":2,)"), std::string::npos);
+}
+
+TEST_F(WarehouseTest, TrashItemTakesTheConfiguredOrDefaultFields) {
+  // The test asset sets no trash fields: the defaults apply.
+  auto part = std::make_shared<CarPartData>("gone", 0.1f);
+  WarehousePartInfo trash = Open()->config->GetTrashItem(part);
+  EXPECT_EQ(trash.Title(), ".trashBag");
+  EXPECT_EQ(trash.SellPrice(), Money::Cash(20));
+  EXPECT_EQ(trash.Condition(), CarPartCondition::Type::Broken);
+  EXPECT_EQ(trash.Data(), part);
+
+  world.WriteAsset("Warehouse", R"({"trashItemId":"scrapPile","trashItemPreview":"Pics/Scrap",)"
+                                R"("trashItemPrice":35})");
+  trash = WarehouseConfig::Find(world.Assets())->GetTrashItem(part);
+  EXPECT_EQ(trash.Title(), ".scrapPile");
+  EXPECT_EQ(trash.Preview(), "Pics/Scrap");
+  EXPECT_EQ(trash.SellPrice(), Money::Cash(35));
 }
 
 TEST_F(WarehouseTest, ToolsAreSeparateRecordsEvenWithEqualIds) {
