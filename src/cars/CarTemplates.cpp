@@ -116,7 +116,10 @@ std::vector<CarTemplatePtr> CarTemplates::GetItemsByCar(const std::string& carId
 }
 
 std::vector<CarTemplatePtr>& CarTemplates::GetOrderedTemplates(std::vector<CarTemplatePtr>& list) {
+  // A list built from stored template ids may hold a null for a variant that no longer exists:
+  // such entries go to the end instead of being dereferenced.
   std::stable_sort(list.begin(), list.end(), [](const CarTemplatePtr& a, const CarTemplatePtr& b) {
+    if (!a || !b) return a != nullptr && b == nullptr;
     return a->order < b->order;
   });
   return list;

@@ -28,7 +28,7 @@ class CarTemplates {
   static std::vector<CarTemplatePtr> GetItems();
   // The model's templates by `order`; empty for a car id without templates.
   static std::vector<CarTemplatePtr> GetItemsByCar(const std::string& carId);
-  // Sorts by `order` ascending, in place, and returns the list.
+  // Sorts by `order` ascending, in place, and returns the list; null entries go last.
   static std::vector<CarTemplatePtr>& GetOrderedTemplates(std::vector<CarTemplatePtr>& list);
   // Loads the registry if it is not loaded: every template in folder order, then the content
   // checks (a template against its model, duplicate ids, models without templates), whose
