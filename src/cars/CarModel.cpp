@@ -183,6 +183,9 @@ std::vector<std::string> CarModel::Check(const CarNode& root, const std::string&
     if (!added && slot->second != part->type)
       errors.push_back("groupId \"" + part->groupId + "\" is shared by parts of different types");
     if (part->price < 0) errors.push_back("part \"" + part->id + "\" has a negative price");
+    // A part of no known group would never count towards a complete body, chassis or engine.
+    if (auto type = static_cast<int32_t>(part->type); type < 0 || type >= CarPart::TypesCount)
+      errors.push_back("part \"" + part->id + "\" has unknown type " + std::to_string(type));
   }
   for (const auto& [id, part] : parts) {
     std::set<std::string> listed;

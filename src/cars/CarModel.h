@@ -19,10 +19,11 @@ class CarModel {
   CarModel() = delete;
 
   // Content errors of a model whose root should be named `carId`: part ids missing or twice,
-  // childs naming no part of the model or mounting a part on itself (also through others),
-  // a slot shared by parts of different types, bolts outside parts, parts that draw nothing,
-  // unknown mesh shapes, and car helpers (camera points, openers, engine, shadow, jacks) that
-  // are absent or name no fitting node. Empty when the model is sound.
+  // parts of an unknown type, childs naming no part of the model or mounting a part on itself
+  // (also through others), a slot shared by parts of different types, bolts outside parts,
+  // parts that draw nothing, unknown mesh shapes, and car helpers (camera points, openers,
+  // engine, shadow, jacks) that are absent or name no fitting node. Empty when the model is
+  // sound.
   static std::vector<std::string> Check(const CarNode& root, const std::string& carId);
   // Content errors of a template against its model: parts the model lacks, parts listed twice
   // or out of order, difficulties that do not match the parts one to one.

@@ -57,6 +57,25 @@ TEST(CarTemplateTest, PartsDifficultyKeepsTheFirstOfARepeatedId) {
   EXPECT_EQ(map["a"], 3);
 }
 
+TEST(CarTemplateTest, OrderingSortsByOrderAndPutsMissingTemplatesLast) {
+  auto make = [](const char* id, int order) {
+    auto t = std::make_shared<CarTemplate>();
+    t->id = id;
+    t->order = order;
+    return CarTemplatePtr(t);
+  };
+  // A list built from stored ids holds a null where a variant has left the content.
+  std::vector<CarTemplatePtr> list = {make("c", 3), nullptr, make("a", 1), nullptr, make("b", 2)};
+  std::vector<CarTemplatePtr>& sorted = CarTemplates::GetOrderedTemplates(list);
+  EXPECT_EQ(&sorted, &list);
+  ASSERT_EQ(list.size(), 5u);
+  EXPECT_EQ(list[0]->id, "a");
+  EXPECT_EQ(list[1]->id, "b");
+  EXPECT_EQ(list[2]->id, "c");
+  EXPECT_EQ(list[3], nullptr);
+  EXPECT_EQ(list[4], nullptr);
+}
+
 TEST(CarTemplateTest, PristineCarHasEveryPartUndamagedAndTheDefaultColours) {
   auto materials = std::make_shared<MaterialManager>();
   materials->defaultWindowsColor = {0.1f, 0.2f, 0.3f, 0.5f};
@@ -129,10 +148,12 @@ TEST(CarModelTest, CheckFindsBrokenModels) {
   CarNode other = test::PartNode("G", CarPart::Type::Body, "g", 1, {"F"});
   CarNode f = test::PartNode("F", CarPart::Type::Body, "f", 1);
   f.meshes.clear();
+  CarNode odd = test::PartNode("H", CarPart::Type::Body, "h", 1);
+  odd.part->type = static_cast<CarPart::Type>(7);
   CarNode stray;
   stray.name = "stray";
   stray.bolt = std::make_shared<CarNodeBolt>();
-  CarNode model = test::Model("car", {a, b, twin, carrier, other, f, stray});
+  CarNode model = test::Model("car", {a, b, twin, carrier, other, f, odd, stray});
   model.name = "wrong";
   model.car->hoods = {"A"};  // a node without an opener
   model.car->workshopPoints.resize(2);
@@ -144,7 +165,7 @@ TEST(CarModelTest, CheckFindsBrokenModels) {
         "lists child \"ghost\" that the model lacks", "part \"A\" is mounted on itself",
         "carries \"F\", which is mounted on another part too", "part \"F\" has no mesh",
         "bolt \"stray\" is not under a part", "hood node \"A\" has no opener",
-        "workshopPoints has 2 points"})
+        "workshopPoints has 2 points", "part \"H\" has unknown type 7"})
     EXPECT_NE(all.find(expected), std::string::npos) << expected << "\n" << all;
 }
 
