@@ -16,6 +16,7 @@
 #include "engine/ui/Group.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Theme.h"
+#include "engine/ui/UiSystem.h"
 #include "progression/Progress.h"
 #include "services/LanguageId.h"
 #include "services/Localization.h"
@@ -78,6 +79,14 @@ TitleScreen* TitleScreen::Build(engine::Scene& scene, StageOrbit* orbit) {
                      theme.secondary, pressed, theme.text);
   screen->languageButton->onClick.Add([screen] { screen->LanguageClicked(); });
   return screen;
+}
+
+void TitleScreen::Start() {
+  if (engine::UiSystem* ui = Services().ui) backHandler_ = ui->onBack.Add([this] { Back(); });
+}
+
+void TitleScreen::OnDestroy() {
+  if (engine::UiSystem* ui = Services().ui) ui->onBack.Remove(backHandler_);
 }
 
 void TitleScreen::Update() {

@@ -36,7 +36,9 @@ class TitleScreen : public engine::Component {
   void Back();
 
  protected:
+  void Start() override;
   void Update() override;
+  void OnDestroy() override;
 
  private:
   void Refresh();
@@ -45,4 +47,5 @@ class TitleScreen : public engine::Component {
   int32_t shownDay_ = -1;
   bool started_ = false;
   float menuAlpha_ = 1.0f;
+  int backHandler_ = 0;
 };

@@ -11,6 +11,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/scene/Event.h"
 #include "engine/scene/Ref.h"
 #include "engine/ui/Box2.h"
 #include "engine/ui/FontMetrics.h"
@@ -77,7 +78,15 @@ class UiSystem {
   // The topmost widget that takes a press at a point, or null.
   Widget* HitTest(const glm::vec2& position);
 
+  // --- wheel and back, gathered by the window once per frame ---
+  // Wheel steps this frame (positive zooms in); rooms with an orbit camera read it.
+  float ZoomInput() const { return zoomInput_; }
+  void SetZoomInput(float steps) { zoomInput_ = steps; }
+  // Told when the player asks to go back (Esc on a desktop, the back key on a phone).
+  Event<> onBack;
+
  private:
+  float zoomInput_ = 0.0f;
   struct Press {
     int id = 0;
     glm::vec2 pressPosition{0.0f};
