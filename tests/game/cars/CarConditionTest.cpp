@@ -117,19 +117,31 @@ TEST(CarConditionsTest, CheckReportsMalformedClasses) {
 // --- generators -------------------------------------------------------------------------
 
 TEST(CarGeneratorTest, MissingShareOfLeafPartsIsRemoved) {
-  CarNode model = test::Model("car", test::Leaves(23));
-  CarTemplate t = test::TemplateOf(model);
-  test::SetDifficulties(t);
-  // Missing weight 1 of 10: ceil(0.1 x 23) = 3 parts missing, the rest good.
-  CarConditions c = test::Conditions({{9, 0, 0, 0, 1}, {9, 0, 0, 0, 1}});
-  engine::Random random(3);
-  for (int run = 0; run < 20; ++run) {
-    CarDataPtr car = CarModel::CreateCarData(model, t, 1, 42, c, random);
-    ASSERT_EQ(car->parts.size(), 20u);
-    EXPECT_EQ(car->price, 2000);
-    EXPECT_EQ(car->time, 0);
-    EXPECT_EQ(car->condition, 1);
-    EXPECT_EQ(car->mileage, 42);
+  struct Case {
+    int32_t missingWeight;
+    int candidates;
+    int missing;
+  };
+  // Out of a weight sum of 10: ceil(0.1 x 23) = 3; a tenth of ten is exactly one part (the
+  // share is worked out in float, where 0.1 x 10 is 1, not a hair above it); no missing
+  // weight, no missing parts; 3 of 10 of 7 is ceil(2.1) = 3.
+  for (const Case& k : {Case{1, 23, 3}, Case{1, 10, 1}, Case{0, 10, 0}, Case{3, 7, 3}}) {
+    CarNode model = test::Model("car", test::Leaves(k.candidates));
+    CarTemplate t = test::TemplateOf(model);
+    test::SetDifficulties(t);
+    std::vector<int32_t> weights = {10 - k.missingWeight, 0, 0, 0, k.missingWeight};
+    CarConditions c = test::Conditions({weights, weights});
+    engine::Random random(3);
+    for (int run = 0; run < 20; ++run) {
+      CarDataPtr car = CarModel::CreateCarData(model, t, 1, 42, c, random);
+      int present = k.candidates - k.missing;
+      ASSERT_EQ(car->parts.size(), static_cast<size_t>(present))
+          << k.missingWeight << " of " << k.candidates;
+      EXPECT_EQ(car->price, 100 * present);  // the rest are good parts at full value
+      EXPECT_EQ(car->time, 0);
+      EXPECT_EQ(car->condition, 1);
+      EXPECT_EQ(car->mileage, 42);
+    }
   }
 }
 
