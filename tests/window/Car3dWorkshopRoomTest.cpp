@@ -1,0 +1,84 @@
+// A car standing in the workshop room, in a real window: the picture shows the room and the
+// car, and the room's decoration changes with the level.
+#include <gtest/gtest.h>
+
+#include <memory>
+
+#include "cars/CarTemplate.h"
+#include "cars/CarTemplates.h"
+#include "cars/MaterialManager.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Platform.h"
+#include "engine/scene/Scene.h"
+#include "engine/sdl/GameWindow.h"
+#include "engine/storage/MemoryStore.h"
+#include "services/WorkshopCamera.h"
+#include "support/WindowPixels.h"
+#include "workshop/Car.h"
+#include "workshop/WorkshopRoom.h"
+
+namespace {
+
+WorkshopRoom* g_room = nullptr;
+
+class Car3dWorkshopRoom : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    platform_.store = &store_;
+    platform_.assets = &assets_;
+    CarTemplates::Init(&assets_);
+    MaterialManager::Init(assets_);
+    window_ = std::make_unique<engine::GameWindow>(platform_, assets_);
+    engine::WindowOptions options;
+    options.width = 640;
+    options.height = 360;
+    std::string error;
+    ASSERT_TRUE(window_->Open(options, false, &error)) << error;
+    window_->Loop().Scenes().Register(0, "Workshop", [](engine::Scene& scene) {
+      g_room = WorkshopRoom::Build(scene.CreateNode("Workshop"), 1);
+      g_room->cam->orbitAnimation = false;
+    });
+    window_->Loop().Scenes().LoadNow(0);
+  }
+  void TearDown() override {
+    CarTemplates::Reset();
+    MaterialManager::Reset();
+  }
+  engine::Picture Shot() {
+    for (int i = 0; i < 3; ++i)
+      window_->Step(1.0f / 60.0f);
+    return window_->Capture();
+  }
+  static int Changed(const engine::Picture& a, const engine::Picture& b) {
+    int n = 0;
+    for (int y = 0; y < a.height; y += 4)
+      for (int x = 0; x < a.width; x += 4)
+        if (test::Pixel::At(a, x, y).Distance(test::Pixel::At(b, x, y)) > 30) ++n;
+    return n;
+  }
+
+  engine::MemoryStore store_;
+  engine::Assets assets_{SPANNER_SOURCE_DIR "/assets"};
+  engine::Platform platform_;
+  std::unique_ptr<engine::GameWindow> window_;
+};
+
+TEST_F(Car3dWorkshopRoom, ACarStandsInTheRoom) {
+  const engine::Picture empty = Shot();
+  auto factory = CarTemplates::GetItem("minnowFactory");
+  ASSERT_NE(factory, nullptr);
+  Car* car = g_room->ShowCar(factory->CreateCarData());
+  ASSERT_NE(car, nullptr);
+  EXPECT_EQ(car->Id(), "minnow");
+  const engine::Picture withCar = Shot();
+  test::SaveShot(withCar, "car3d-workshop-room.png");
+  // The car fills the middle of the picture.
+  EXPECT_GT(Changed(empty, withCar), 400);
+  // Another level, another room around the same car.
+  g_room->ChangeRoom(2);
+  const engine::Picture upgraded = Shot();
+  test::SaveShot(upgraded, "car3d-workshop-room-level2.png");
+  EXPECT_GT(Changed(withCar, upgraded), 400);
+}
+
+}  // namespace
