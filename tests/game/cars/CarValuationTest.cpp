@@ -10,7 +10,10 @@
 #include "cars/MaterialManager.h"
 #include "cars/WarehousePartInfo.h"
 #include "core/WarehouseConfig.h"
+#include "engine/assets/Assets.h"
 #include "engine/core/Random.h"
+#include "progression/Progress.h"
+#include "services/Localization.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -57,6 +60,37 @@ TEST(CarInfoTest, RecordValuesAndTexts) {
   CarInfo empty(nullptr, 0);  // no record: an empty car, not a crash
   EXPECT_EQ(empty.SellPrice(), 0);
   EXPECT_EQ(empty.Id(), "");
+}
+
+TEST(CarInfoTest, TextsCarryTheBonusesRewardAndTimes) {
+  engine::Assets assets(std::string(SPANNER_SOURCE_DIR) + "/assets");
+  struct Unload {
+    ~Unload() { Localization::Reset(); }
+  } unload;
+  ASSERT_TRUE(Localization::Init(assets, LanguageId::English));
+  CarDataPtr car = Car(3, true);
+  car->repairTime = 95;
+  CarInfo info(car, 1000);
+  EXPECT_EQ(info.SellText(), "Sell");
+  EXPECT_EQ(info.SellVideoText(), "Sell +10%");
+  EXPECT_EQ(info.SellPremiumText(), "Sell +25%");
+  EXPECT_EQ(info.RepairExpText(), "+300 XP");
+  EXPECT_EQ(info.RepairTimeText(), Progress::GetTimeText(95));
+  EXPECT_EQ(info.GetConditionTitle(), Localization::GetText("CarCondition_3"));
+  EXPECT_EQ(info.Title(), "Minnow");
+  // A record with a class below zero (a damaged save) shows no negative reward.
+  EXPECT_EQ(CarInfo(Car(-2, true), 0).RepairExpText(), "+0 XP");
+
+  CarPart part;
+  part.id = "hood";
+  part.price = 240;
+  CarPartInfoWorkshop workshop(95, std::make_shared<CarPartData>("hood", 0.5f), part);
+  EXPECT_EQ(workshop.Title(), "Hood");
+  EXPECT_EQ(workshop.CarPartRepairDescr(),
+            "Repair Hood? It will take " + Progress::GetTimeText(95) + ".");
+  EXPECT_EQ(workshop.CarPartRecycleDescr(), "Sell Hood for scrap?");
+  WarehousePartInfo stored(part, std::make_shared<CarPartData>("hood", 0.5f));
+  EXPECT_EQ(stored.CarPartRecycleDescr(), "Sell Hood for scrap?");
 }
 
 TEST(CarPartInfoWorkshopTest, PricesFromDamage) {
