@@ -11,11 +11,14 @@
 #include "services/SettingsLanguageView.h"
 #include "services/SettingsSocialView.h"
 #include "services/SoundBox.h"
+#include "ui/UiIcons.h"
 
 namespace {
 std::shared_ptr<const engine::Picture> Picture(const engine::Component& c,
                                                const std::string& name) {
-  if (name.empty() || !c.GetScene()) return nullptr;
+  if (name.empty()) return nullptr;
+  if (auto painted = ui_icons::Find(name)) return painted;
+  if (!c.GetScene()) return nullptr;
   const engine::Platform* platform = c.Services().platform;
   return platform && platform->assets ? platform->assets->FindPicture(name) : nullptr;
 }
