@@ -6,6 +6,7 @@
 #include "core/GameController.h"
 #include "core/SceneController.h"
 #include "engine/scene/SceneLoader.h"
+#include "ui/Shell.h"
 
 namespace {
 
@@ -19,6 +20,10 @@ void BuildMain(engine::Scene& scene) {
   scene.CreateNode("GameController")->AddComponent<GameController>();
   StageOrbit* orbit = BuildTitleStage(scene);
   TitleScreen::Build(scene, orbit);
+  // The HUD, the shared dialogs, the settings, the sound and the music. The title screen has
+  // its own header, so the HUD waits hidden until the rooms show it.
+  Shell shell = BuildShell(scene);
+  shell.hud->Hide();
 }
 
 }  // namespace
