@@ -1,7 +1,7 @@
 #include "app/Scenes.h"
 
 #include "app/TitleScreen.h"
-#include "app/TitleStage.h"
+#include "app/WorkshopStage.h"
 #include "core/Boot.h"
 #include "core/GameController.h"
 #include "core/SceneController.h"
@@ -14,16 +14,17 @@ void BuildBoot(engine::Scene& scene) {
   scene.CreateNode("Boot")->AddComponent<Boot>();
 }
 
-// The main scene: the game controller first (its creation starts the game), then the rooms.
-// Until the rooms are in, the title screen over the workshop stage.
+// The main scene: the game controller first (its creation starts the game), then the
+// workshop room with the player's car, the interface shell and the title screen over it.
 void BuildMain(engine::Scene& scene) {
   scene.CreateNode("GameController")->AddComponent<GameController>();
-  StageOrbit* orbit = BuildTitleStage(scene);
-  TitleScreen::Build(scene, orbit);
+  WorkshopStage::Build(scene);
   // The HUD, the shared dialogs, the settings, the sound and the music. The title screen has
-  // its own header, so the HUD waits hidden until the rooms show it.
+  // its own header, so the HUD waits hidden until the player starts.
   Shell shell = BuildShell(scene);
   shell.hud->Hide();
+  TitleScreen* title = TitleScreen::Build(scene);
+  title->hud = shell.hud;
 }
 
 }  // namespace

@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/TitleStage.h"
 #include "app/UiBuild.h"
 #include "core/GameData.h"
 #include "core/SceneController.h"
@@ -22,12 +21,11 @@
 #include "services/Localization.h"
 #include "services/Settings.h"
 
-TitleScreen* TitleScreen::Build(engine::Scene& scene, StageOrbit* orbit) {
+TitleScreen* TitleScreen::Build(engine::Scene& scene) {
   const engine::Theme& theme = engine::Theme::Default();
   engine::Canvas* canvas = ui::MakeCanvas(scene, "TitleCanvas", 0);
   engine::Node* root = canvas->GetNode();
   auto* screen = root->AddComponent<TitleScreen>();
-  screen->orbit = orbit;
 
   // The name of the game, top left, over a soft dark band so it reads on any background.
   // Placed past the screen's corner so only its lower-right corner shows rounded.
@@ -60,7 +58,8 @@ TitleScreen* TitleScreen::Build(engine::Scene& scene, StageOrbit* orbit) {
   // The menu, bottom left.
   engine::Node* menu = ui::Place(root, "Menu", {0, 0}, {0, 0}, {theme.margin * 2, theme.margin * 2},
                                  {620, 2 * theme.buttonHeight + 3 * theme.padding});
-  screen->menu = menu->AddComponent<engine::Group>();
+  // The whole title (name, balances and menu) fades as one when the player starts.
+  screen->menu = root->AddComponent<engine::Group>();
   ui::Panel(menu, theme.panel, theme.cornerRadius * 1.5f);
   const glm::vec2 buttonSize{620 - 2 * theme.padding, theme.buttonHeight};
   engine::Node* start =
@@ -90,7 +89,7 @@ void TitleScreen::OnDestroy() {
 }
 
 void TitleScreen::Update() {
-  // The menu fades out once started and back in on Esc; the camera comes closer meanwhile.
+  // The title fades out once started and back in on Esc.
   const float target = started_ ? 0.0f : 1.0f;
   const float step = GetTime().DeltaTime() * 3.0f;
   menuAlpha_ = menuAlpha_ < target ? std::min(target, menuAlpha_ + step)
@@ -98,8 +97,8 @@ void TitleScreen::Update() {
   if (menu) {
     menu->alpha = menuAlpha_;
     menu->interactable = !started_;
+    menu->blocksInput = !started_;
   }
-  if (orbit) orbit->distance = 5.8f + 1.7f * menuAlpha_;
   Refresh();
 }
 
@@ -124,10 +123,12 @@ void TitleScreen::Refresh() {
 
 void TitleScreen::StartClicked() {
   started_ = true;
+  if (hud) hud->Show();
 }
 
 void TitleScreen::Back() {
   started_ = false;
+  if (hud) hud->Hide();
 }
 
 void TitleScreen::LanguageClicked() {

@@ -1,6 +1,6 @@
 #pragma once
-// The title screen over the workshop stage: the game's name, the player's balances and day,
-// and the menu: Start (the game's rooms will open from here) and the language, which cycles
+// The title screen over the workshop room: the game's name, the player's balances and day,
+// and the menu: Start (fades the title and shows the rooms' HUD) and the language, which cycles
 // through the languages that have texts, saves the choice and reloads the main scene.
 #include <cstdint>
 #include <string>
@@ -13,9 +13,8 @@ class Label;
 class Group;
 class Button;
 class Assets;
+class Canvas;
 }  // namespace engine
-
-class StageOrbit;
 
 class TitleScreen : public engine::Component {
  public:
@@ -25,10 +24,11 @@ class TitleScreen : public engine::Component {
   engine::Group* menu = nullptr;
   engine::Button* startButton = nullptr;
   engine::Button* languageButton = nullptr;
-  StageOrbit* orbit = nullptr;
+  // The rooms' HUD, shown once the player starts and hidden again on the way back.
+  engine::Canvas* hud = nullptr;
 
   // Builds the canvas and its widgets into the scene.
-  static TitleScreen* Build(engine::Scene& scene, StageOrbit* orbit);
+  static TitleScreen* Build(engine::Scene& scene);
 
   void StartClicked();
   void LanguageClicked();

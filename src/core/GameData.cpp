@@ -5,6 +5,7 @@
 #include "business/Jobs.h"
 #include "business/Missions.h"
 #include "cars/CarTemplates.h"
+#include "cars/MaterialManager.h"
 #include "core/Warehouse.h"
 #include "engine/core/Device.h"
 #include "engine/core/Log.h"
@@ -61,8 +62,10 @@ void GameData::Init(const engine::Platform& platform) {
   models_.reset();
   auto models = std::make_unique<Models>();
   models->platform = platform;
-  // The car variants are read from the same assets; jobs and missions check against them.
+  // The car variants and paint materials are read from the same assets; jobs, missions and
+  // the worn-car generator use them.
   CarTemplates::Init(platform.assets);
+  MaterialManager::Init(*platform.assets);
   engine::KeyValueStore& store = *platform.store;
   engine::Assets& assets = *platform.assets;
   {
