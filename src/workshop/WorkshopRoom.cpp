@@ -16,6 +16,7 @@
 #include "services/WorkshopClouds.h"
 #include "workshop/Car.h"
 #include "workshop/CarLayers.h"
+#include "workshop/WorkshopStereo.h"
 
 namespace {
 
@@ -27,6 +28,8 @@ constexpr float kHalfWidth = 7.0f;  // x
 constexpr float kBack = 6.0f;       // z of the back wall (behind the car)
 constexpr float kFront = -9.0f;     // z of the wall behind the camera
 constexpr float kHeight = 4.5f;
+// The radio is drawn a little larger than life so it reads from the car's camera distance.
+constexpr float kStereoScale = 1.25f;
 
 std::shared_ptr<engine::Material> Mat(const char* name, Color c, float gloss = 0.3f,
                                       float metal = 0.0f) {
@@ -270,6 +273,8 @@ Node* Level0(Node* rooms) {
   Bench(level, {-4.6f, 0, 4.9f}, Mat("Wood", {0.5f, 0.34f, 0.2f, 1}, 0.2f),
         Mat("Iron", {0.2f, 0.2f, 0.22f, 1}, 0.4f, 0.6f));
   Tyres(level, {4.9f, 0, 4.6f}, 4);
+  // The radio on the bench, between the toolbox and the vice, turned towards the car.
+  WorkshopStereo::Build(level, {-4.35f, 0.94f, 4.85f}, -20.0f, kStereoScale);
   Lamp(level, {0, 3.6f, 0.5f}, false, Mat("Shade", {0.15f, 0.25f, 0.15f, 1}, 0.5f, 0.5f));
   return level;
 }
@@ -286,6 +291,7 @@ Node* Level1(Node* rooms) {
   Bench(level, {-kHalfWidth + 0.6f, 0, 4.0f}, Mat("SteelTop", {0.5f, 0.52f, 0.55f, 1}, 0.6f, 0.8f),
         Mat("Iron", {0.15f, 0.2f, 0.35f, 1}, 0.4f, 0.3f));
   Cabinet(level, {5.6f, 0, 4.9f}, {0.7f, 0.08f, 0.06f, 1});
+  WorkshopStereo::Build(level, {5.5f, 1.095f, 4.85f}, 20.0f, kStereoScale);
   Tyres(level, {5.8f, 0, 2.6f}, 3);
   auto body = Mat("LampBody", {0.85f, 0.85f, 0.85f, 1}, 0.5f, 0.3f);
   Lamp(level, {-1.2f, 3.8f, 0}, true, body);
@@ -307,6 +313,7 @@ Node* Level2(Node* rooms) {
     Cabinet(level, {x, 0, -7.9f}, {0.1f, 0.1f, 0.12f, 1});
   Cabinet(level, {kHalfWidth - 0.7f, 0, 3.8f}, {0.75f, 0.08f, 0.07f, 1});
   Cabinet(level, {kHalfWidth - 0.7f, 0, 2.5f}, {0.75f, 0.08f, 0.07f, 1});
+  WorkshopStereo::Build(level, {kHalfWidth - 0.8f, 1.095f, 3.8f}, 25.0f, kStereoScale);
   Sign(level, {0, 4.05f, kBack - 0.05f});
   Plant(level, {-kHalfWidth + 0.5f, 0, kBack - 0.5f});
   Plant(level, {kHalfWidth - 0.5f, 0, kBack - 0.5f});
