@@ -257,8 +257,8 @@ CarNode BuildModel(const ModelSpec& s, std::map<std::string, int>& repairMinutes
   BuildEngine(b, engine);
   engine.engine = std::make_shared<CarNodeEngine>();
   CarNodeEngine& anim = *engine.engine;
-  anim.starterSound = "Sounds/EngineStarter";
-  anim.engineSound = "Sounds/EngineRun";
+  anim.starterSound = "Sounds/engine_starter";
+  anim.engineSound = "Sounds/engine_run";
   anim.changeSoundPitch = true;
   anim.engineSoundPitchCurve = engine::Curve(
       {{0, 0.8f, 0, 0}, {0.2f, 1.3f, 0, 0}, {0.8f, 1.1f, 0, 0}, {1, 0.7f, 0, 0}}, true);

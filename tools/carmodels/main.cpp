@@ -58,10 +58,12 @@ MaterialManager Materials() {
   m.bodyMat = M("Body", 1, 1, 1, 0.3f, 0.7f);
   m.windowsMat = M("Windows", 0.15f, 0.2f, 0.25f, 0, 0.95f, 0.55f);
   m.wheelsMat = M("Wheels", 0.75f, 0.75f, 0.78f, 0.8f, 0.6f);
-  m.conditionMaterials = {M("ConditionGood", 0.3f, 0.8f, 0.3f, 0, 0.3f),
-                          M("ConditionNormal", 0.95f, 0.85f, 0.2f, 0, 0.3f),
-                          M("ConditionBad", 0.95f, 0.5f, 0.1f, 0, 0.3f),
-                          M("ConditionBroken", 0.85f, 0.1f, 0.1f, 0, 0.3f)};
+  // How wear looks on a fitted part: dull and dusty, then rusting, then rotten. The bright
+  // highlights are the status materials, shown only while the status colouring is on.
+  m.conditionMaterials = {M("ConditionGood", 0.55f, 0.56f, 0.55f, 0.1f, 0.35f),
+                          M("ConditionNormal", 0.62f, 0.55f, 0.44f, 0.05f, 0.18f),
+                          M("ConditionBad", 0.55f, 0.32f, 0.17f, 0.05f, 0.1f),
+                          M("ConditionBroken", 0.33f, 0.17f, 0.1f, 0, 0.05f)};
   m.statusMaterials = {
       M("StatusGood", 0.2f, 0.75f, 0.35f, 0, 0.2f), M("StatusNormal", 0.9f, 0.8f, 0.2f, 0, 0.2f),
       M("StatusBad", 0.9f, 0.45f, 0.1f, 0, 0.2f), M("StatusBroken", 0.8f, 0.12f, 0.1f, 0, 0.2f)};

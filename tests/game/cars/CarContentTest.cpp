@@ -1,6 +1,7 @@
 // The shipped car content: every model, template, condition class, material and title.
 #include <gtest/gtest.h>
 
+#include <filesystem>
 #include <set>
 
 #include "cars/CarConditions.h"
@@ -110,6 +111,28 @@ TEST_F(CarContentTest, EveryMaterialSlotHasAMaterial) {
         stack.push_back(&child);
     }
   }
+}
+
+TEST_F(CarContentTest, EveryEngineSoundIsAShippedClip) {
+  int engines = 0;
+  for (const std::string& id : Models()) {
+    std::vector<const CarNode*> stack{&CarConfig::Find(assets_, id)->carModel};
+    while (!stack.empty()) {
+      const CarNode* node = stack.back();
+      stack.pop_back();
+      if (node->engine) {
+        ++engines;
+        for (const std::string& clip : {node->engine->starterSound, node->engine->engineSound}) {
+          const bool shipped = std::filesystem::exists(assets_.PathOf(clip, ".wav")) ||
+                               std::filesystem::exists(assets_.PathOf(clip, ".ogg"));
+          EXPECT_TRUE(shipped) << id << " names the missing clip \"" << clip << "\"";
+        }
+      }
+      for (const CarNode& child : node->children)
+        stack.push_back(&child);
+    }
+  }
+  EXPECT_GE(engines, static_cast<int>(Models().size()));
 }
 
 TEST_F(CarContentTest, EveryModelVariantAndPartHasEnglishAndRussianTitles) {
