@@ -265,6 +265,21 @@ void CheckerFloor(Node* level) {
   Piece(level, "Tiles", dark, {Mat("TileDark", {0.16f, 0.17f, 0.2f, 1}, 0.85f)}, {}, false);
 }
 
+// A small black side table in front of a window with the radio on it, clear of the lift posts
+// in the camera's first view.
+void StereoTable(Node* level, glm::vec3 at) {
+  MeshBuilder top("StereoTableTop");
+  top.RoundedBox({0.9f, 0.05f, 0.5f}, 0.02f, 2, At({0, 0.775f, 0}));
+  Piece(level, "StereoTableTop", top, {Mat("TableBlack", {0.08f, 0.08f, 0.09f, 1}, 0.7f, 0.3f)},
+        at);
+  MeshBuilder legs("StereoTableLegs");
+  for (float x : {-0.38f, 0.38f})
+    for (float z : {-0.19f, 0.19f})
+      legs.Cylinder(0.02f, 0.02f, 0.75f, 10, engine::Shading::Smooth, At({x, 0.375f, z}));
+  Piece(level, "StereoTableLegs", legs, {Mat("Chrome", {0.85f, 0.85f, 0.88f, 1}, 0.9f, 1.0f)}, at);
+  WorkshopStereo::Build(level, at + glm::vec3(0, 0.8f, 0), 10.0f, kStereoScale);
+}
+
 Node* Level0(Node* rooms) {
   Node* level = rooms->CreateChild("Room0");
   Floor(level, Mat("Concrete", {0.36f, 0.35f, 0.33f, 1}, 0.15f));
@@ -313,7 +328,7 @@ Node* Level2(Node* rooms) {
     Cabinet(level, {x, 0, -7.9f}, {0.1f, 0.1f, 0.12f, 1});
   Cabinet(level, {kHalfWidth - 0.7f, 0, 3.8f}, {0.75f, 0.08f, 0.07f, 1});
   Cabinet(level, {kHalfWidth - 0.7f, 0, 2.5f}, {0.75f, 0.08f, 0.07f, 1});
-  WorkshopStereo::Build(level, {kHalfWidth - 0.8f, 1.095f, 3.8f}, 25.0f, kStereoScale);
+  StereoTable(level, {3.1f, 0, kBack - 0.55f});
   Sign(level, {0, 4.05f, kBack - 0.05f});
   Plant(level, {-kHalfWidth + 0.5f, 0, kBack - 0.5f});
   Plant(level, {kHalfWidth - 0.5f, 0, kBack - 0.5f});
