@@ -1,21 +1,51 @@
 #include "app/WorkshopStage.h"
 
+#include "app/UiBuild.h"
+
 #include "cars/CarTemplate.h"
 #include "cars/CarTemplates.h"
 #include "core/GameData.h"
 #include "core/Warehouse.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/Rect.h"
 #include "progression/Experience.h"
 #include "progression/Workshop.h"
+#include "services/WorkshopCamera.h"
 #include "workshop/WorkshopRoom.h"
+#include "workshop/WorkshopStereo.h"
+
+namespace {
+// Below the HUD and every dialog: the rooms' canvases draw first.
+constexpr int kTouchAreaOrder = 0;
+}  // namespace
 
 WorkshopStage* WorkshopStage::Build(engine::Scene& scene) {
   engine::Node* node = scene.CreateNode("Workshop");
   auto* stage = node->AddComponent<WorkshopStage>();
   const int level = GameData::Initialized() ? GameData::workshop().Level() : 0;
   stage->room = WorkshopRoom::Build(node, level);
+
+  engine::Canvas* canvas = ui::MakeCanvas(scene, "WorkshopTouch", kTouchAreaOrder);
+  engine::Node* area = canvas->GetNode()->CreateChild("TouchArea");
+  area->AddComponent<engine::Rect>()->Stretch(0.0f);
+  auto* surface = area->AddComponent<engine::Image>();
+  surface->color = {0, 0, 0, 0};
+  surface->acceptsInput = true;
+  area->AddComponent<WorkshopTouchArea>()->room = stage->room;
   return stage;
+}
+
+void WorkshopTouchArea::OnDrag(const engine::PointerEvent& e) {
+  if (room && room->cam) room->cam->Move(e.delta);
+}
+
+void WorkshopTouchArea::OnPointerClick(const engine::PointerEvent& e) {
+  if (room == nullptr || room->cam == nullptr) return;
+  // Only the node hit counts, not its parents.
+  engine::Node* hit = room->cam->Cast(e.position);
+  if (hit == nullptr) return;
+  if (auto* stereo = hit->GetComponent<WorkshopStereo>()) stereo->Turn();
 }
 
 void WorkshopStage::Start() {

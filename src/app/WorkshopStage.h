@@ -5,6 +5,7 @@
 // car and the workshop level as they change.
 #include "core/IWarehouseListener.h"
 #include "engine/scene/Component.h"
+#include "engine/ui/Pointer.h"
 
 namespace engine {
 class Scene;
@@ -12,11 +13,24 @@ class Scene;
 
 class WorkshopRoom;
 
+// The room's touch area: a full-screen see-through widget under the interface. A drag turns
+// the orbit camera; a tap casts a ray through the camera and switches the music when it hits
+// the radio.
+class WorkshopTouchArea : public engine::Component,
+                          public engine::IDragHandler,
+                          public engine::IPointerClickHandler {
+ public:
+  WorkshopRoom* room = nullptr;
+
+  void OnDrag(const engine::PointerEvent& e) override;
+  void OnPointerClick(const engine::PointerEvent& e) override;
+};
+
 class WorkshopStage : public engine::Component, public IWarehouseListener {
  public:
   WorkshopRoom* room = nullptr;
 
-  // Builds the room into the scene; GameData must be initialised already.
+  // Builds the room and its touch area into the scene; GameData must be initialised already.
   static WorkshopStage* Build(engine::Scene& scene);
 
   void OnMoneyChanged(Money::Type, int32_t) override {}
