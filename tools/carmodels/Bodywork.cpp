@@ -19,7 +19,7 @@ struct Frame {
   float doorFront, doorRear, rearDoorRear;
 };
 
-Frame MakeFrame(const ModelSpec& s) {
+Frame MakeFrame(const ModelPlan& s) {
   return {s.HalfW(),      s.FrontZ(),    s.RearZ(),        s.FrontAxleZ(),
           s.RearAxleZ(),  s.wheelRadius, s.rideHeight,     s.wheelRadius + 0.06f,
           s.DoorFrontZ(), s.DoorRearZ(), s.RearDoorRearZ()};
@@ -42,7 +42,7 @@ void ArchedSide(CarNode& n, const Frame& f, int side, float axleZ, float front, 
 }
 
 void Shell(Builder& b, const Frame& f, std::vector<std::string> childs) {
-  const ModelSpec& s = b.spec;
+  const ModelPlan& s = b.plan;
   PartOptions o;
   o.childs = std::move(childs);
   o.distance = 4.5f;
@@ -128,7 +128,7 @@ void Shell(Builder& b, const Frame& f, std::vector<std::string> childs) {
 }
 
 void Door(Builder& b, const Frame& f, int side, const std::string& row, float front, float back) {
-  const ModelSpec& s = b.spec;
+  const ModelPlan& s = b.plan;
   std::string id = "door" + row + (side > 0 ? "L" : "R");
   std::string window = "window" + row + (side > 0 ? "L" : "R");
   PartOptions o;
@@ -170,7 +170,7 @@ void Door(Builder& b, const Frame& f, int side, const std::string& row, float fr
 }
 
 void Mirror(Builder& b, const Frame& f, int side) {
-  const ModelSpec& s = b.spec;
+  const ModelPlan& s = b.plan;
   std::string id = std::string("mirror") + Side(side);
   PartOptions o;
   o.distance = 1;
@@ -183,7 +183,7 @@ void Mirror(Builder& b, const Frame& f, int side) {
 }
 
 void Fender(Builder& b, const Frame& f, int side) {
-  const ModelSpec& s = b.spec;
+  const ModelPlan& s = b.plan;
   std::string id = std::string("fenderF") + Side(side);
   PartOptions o;
   o.distance = 2;
@@ -196,7 +196,7 @@ void Fender(Builder& b, const Frame& f, int side) {
 }
 
 void Bumper(Builder& b, const Frame& f, bool front, const std::string& style) {
-  const ModelSpec& s = b.spec;
+  const ModelPlan& s = b.plan;
   std::string slot = front ? "bumperF" : "bumperR";
   std::string id = slot + style;
   float dir = front ? 1.0f : -1.0f;
@@ -250,7 +250,7 @@ void Plate(Builder& b, const Frame& f, bool front) {
 }
 
 void Lamp(Builder& b, const Frame& f, int side, bool head) {
-  const ModelSpec& s = b.spec;
+  const ModelPlan& s = b.plan;
   std::string id = std::string(head ? "headlight" : "taillight") + Side(side);
   PartOptions o;
   o.distance = 1.1f;
@@ -285,7 +285,7 @@ void Lamp(Builder& b, const Frame& f, int side, bool head) {
 }
 
 void Grille(Builder& b, const Frame& f, const std::string& style) {
-  const ModelSpec& s = b.spec;
+  const ModelPlan& s = b.plan;
   bool pickup = s.style == BodyStyle::Pickup;
   float w = s.width * (pickup ? 0.5f : 0.4f);
   float h = pickup ? 0.26f : 0.14f;
@@ -308,7 +308,7 @@ void Grille(Builder& b, const Frame& f, const std::string& style) {
 
 void BuildBodywork(Builder& b, CarNode& group) {
   b.SetGroup(&group);
-  const ModelSpec& s = b.spec;
+  const ModelPlan& s = b.plan;
   Frame f = MakeFrame(s);
   bool hatch = s.style == BodyStyle::Hatch;
   bool sedan = s.style == BodyStyle::Sedan;

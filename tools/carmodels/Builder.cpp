@@ -79,12 +79,12 @@ nlohmann::ordered_json NodeJson(const CarNode& n) {
 
 }  // namespace
 
-float ModelSpec::DoorRearZ() const {
+float ModelPlan::DoorRearZ() const {
   if (fourDoors) return (DoorFrontZ() + RearDoorRearZ()) / 2 + 0.05f;
   return DoorFrontZ() - 1.05f * (width / 1.65f);
 }
 
-Builder::Builder(const ModelSpec& modelSpec) : spec(modelSpec) {}
+Builder::Builder(const ModelPlan& modelPlan) : plan(modelPlan) {}
 
 CarNode& Builder::Part(const std::string& id, CarPart::Type type, const std::string& groupId,
                        int basePrice, int minutes, Float3 pivot, PartOptions options) {
@@ -95,9 +95,9 @@ CarNode& Builder::Part(const std::string& id, CarPart::Type type, const std::str
   part->id = id;
   part->type = type;
   part->groupId = groupId;
-  part->price = static_cast<int32_t>(std::lround(basePrice * spec.priceScale / 5.0f) * 5);
+  part->price = static_cast<int32_t>(std::lround(basePrice * plan.priceScale / 5.0f) * 5);
   part->childs = std::move(options.childs);
-  part->preview = "Textures/Previews/" + spec.id + "/" + id;
+  part->preview = "Textures/Previews/" + plan.id + "/" + id;
   part->distance = options.distance;
   part->canLowered = options.canLowered;
   part->canRotate = options.canRotate;

@@ -14,7 +14,7 @@ enum class BodyStyle { Hatch, Sedan, Pickup };
 
 // One variant: its id suffix, which optional or alternative parts it takes, its looks and its
 // place in the progression.
-struct VariantSpec {
+struct VariantPlan {
   std::string suffix;                // "Factory" for the standard one
   std::vector<std::string> without;  // parts of the model this variant does not have
   engine::Color color;
@@ -27,7 +27,7 @@ struct VariantSpec {
   std::string titleEn, titleRu;
 };
 
-struct ModelSpec {
+struct ModelPlan {
   std::string id;
   std::string titleEn, titleRu;
   BodyStyle style = BodyStyle::Hatch;
@@ -54,7 +54,7 @@ struct ModelSpec {
   float clearenceLow = -0.05f;
   float clearenceHigh = 0.08f;
   engine::Curve mileage;
-  std::vector<VariantSpec> variants;
+  std::vector<VariantPlan> variants;
 
   float HalfW() const { return width / 2; }
   float FrontZ() const { return wheelbase / 2 + frontOverhang; }
@@ -79,9 +79,9 @@ struct PartOptions {
 
 class Builder {
  public:
-  explicit Builder(const ModelSpec& spec);
+  explicit Builder(const ModelPlan& plan);
 
-  const ModelSpec& spec;
+  const ModelPlan& plan;
 
   // A part node under the current group at `pivot` (car coordinates). Price is scaled by
   // the model's price scale; `minutes` is the repair time of its group.
@@ -123,10 +123,10 @@ void BuildRunningGear(Builder& b, CarNode& group);
 void BuildEngine(Builder& b, CarNode& group);
 
 // The whole model: root named with the id, the three groups, shadow, jacks, camera points.
-CarNode BuildModel(const ModelSpec& spec, std::map<std::string, int>& repairMinutes);
+CarNode BuildModel(const ModelPlan& plan, std::map<std::string, int>& repairMinutes);
 
 // The three models of the game.
-std::vector<ModelSpec> GameModels();
+std::vector<ModelPlan> GameModels();
 
 // Indented JSON of a node tree without the fields left at their defaults.
 std::string NodeToText(const CarNode& root, int indent);

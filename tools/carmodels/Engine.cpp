@@ -18,7 +18,7 @@ void Cylinder(CarNode& n, const std::string& mat, Float3 c, float radius, float 
 
 void BuildEngine(Builder& b, CarNode& group) {
   b.SetGroup(&group);
-  const ModelSpec& s = b.spec;
+  const ModelPlan& s = b.plan;
   int cyl = s.cylinders;
   float eZ = (s.cowlZ + s.FrontZ() - 0.3f) / 2 + 0.02f;
   float eY = s.rideHeight + 0.06f;

@@ -37,10 +37,10 @@ CarNode LookAt(const std::string& name, Float3 eye, Float3 target) {
 
 }  // namespace
 
-std::vector<ModelSpec> GameModels() {
-  std::vector<ModelSpec> models;
+std::vector<ModelPlan> GameModels() {
+  std::vector<ModelPlan> models;
   {
-    ModelSpec m;
+    ModelPlan m;
     m.id = "minnow";
     m.titleEn = "Minnow";
     m.titleRu = "Минноу";
@@ -106,7 +106,7 @@ std::vector<ModelSpec> GameModels() {
     models.push_back(m);
   }
   {
-    ModelSpec m;
+    ModelPlan m;
     m.id = "larkspur";
     m.titleEn = "Larkspur";
     m.titleRu = "Ларкспур";
@@ -174,7 +174,7 @@ std::vector<ModelSpec> GameModels() {
     models.push_back(m);
   }
   {
-    ModelSpec m;
+    ModelPlan m;
     m.id = "bramble";
     m.titleEn = "Bramble";
     m.titleRu = "Брамбл";
@@ -242,7 +242,7 @@ std::vector<ModelSpec> GameModels() {
   return models;
 }
 
-CarNode BuildModel(const ModelSpec& s, std::map<std::string, int>& repairMinutes) {
+CarNode BuildModel(const ModelPlan& s, std::map<std::string, int>& repairMinutes) {
   Builder b(s);
   CarNode root;
   root.name = s.id;

@@ -14,7 +14,7 @@ std::string Corner(bool front, int side) {
 }
 
 void Wheel(Builder& b, bool front, int side, bool alloy) {
-  const ModelSpec& s = b.spec;
+  const ModelPlan& s = b.plan;
   std::string slot = "wheel" + Corner(front, side);
   float R = s.wheelRadius;
   float z = front ? s.FrontAxleZ() : s.RearAxleZ();
@@ -48,7 +48,7 @@ void Wheel(Builder& b, bool front, int side, bool alloy) {
 }
 
 void Corner(Builder& b, bool front, int side, std::vector<std::string>& hubs) {
-  const ModelSpec& s = b.spec;
+  const ModelPlan& s = b.plan;
   std::string corner = Corner(front, side);
   float R = s.wheelRadius;
   float z = front ? s.FrontAxleZ() : s.RearAxleZ();
@@ -102,7 +102,7 @@ void Corner(Builder& b, bool front, int side, std::vector<std::string>& hubs) {
 // A lower arm from the subframe out to the hub. Its node is turned so that its own z axis
 // points outwards and its x axis along the car: it tilts about x with the suspension height.
 void Arm(Builder& b, int side) {
-  const ModelSpec& s = b.spec;
+  const ModelPlan& s = b.plan;
   std::string id = std::string("armF") + (side > 0 ? "L" : "R");
   float inner = 0.3f;
   float len = s.track / 2 - 0.1f - inner;
@@ -130,7 +130,7 @@ void Arm(Builder& b, int side) {
 
 void BuildRunningGear(Builder& b, CarNode& group) {
   b.SetGroup(&group);
-  const ModelSpec& s = b.spec;
+  const ModelPlan& s = b.plan;
   float R = s.wheelRadius;
   float zFA = s.FrontAxleZ();
   float zRA = s.RearAxleZ();

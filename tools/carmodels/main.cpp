@@ -182,32 +182,32 @@ int main(int argc, char** argv) {
     ++problems;
   };
 
-  for (const ModelSpec& spec : GameModels()) {
-    CarNode model = BuildModel(spec, repairMinutes);
-    for (const std::string& error : CarModel::Check(model, spec.id))
-      fail(spec.id + ": " + error);
+  for (const ModelPlan& plan : GameModels()) {
+    CarNode model = BuildModel(plan, repairMinutes);
+    for (const std::string& error : CarModel::Check(model, plan.id))
+      fail(plan.id + ": " + error);
     std::set<std::string> used;
     CollectMaterials(model, used);
     for (const std::string& name : used)
-      if (!materials.FindMaterial(name)) fail(spec.id + ": no material \"" + name + "\"");
+      if (!materials.FindMaterial(name)) fail(plan.id + ": no material \"" + name + "\"");
 
     Json config;
-    config["height"] = spec.roofY;
-    config["year"] = spec.year;
+    config["height"] = plan.roofY;
+    config["year"] = plan.year;
     config["carModel"] = Json::parse(NodeToText(model, -1), nullptr, false);
-    config["clearenceRange"] = Json{{"x", spec.clearenceLow}, {"y", spec.clearenceHigh}};
-    config["mileageCurve"] = Record(spec.mileage);
-    if (!Write(root / "Cars" / (spec.id + ".json"), config.dump(1) + "\n")) ++problems;
+    config["clearenceRange"] = Json{{"x", plan.clearenceLow}, {"y", plan.clearenceHigh}};
+    config["mileageCurve"] = Record(plan.mileage);
+    if (!Write(root / "Cars" / (plan.id + ".json"), config.dump(1) + "\n")) ++problems;
 
-    english.emplace_back(spec.id, spec.titleEn);
-    russian.emplace_back(spec.id, spec.titleRu);
+    english.emplace_back(plan.id, plan.titleEn);
+    russian.emplace_back(plan.id, plan.titleRu);
     for (const CarPart* part : model.Parts())
       partIds.insert(part->id);
 
-    for (const VariantSpec& v : spec.variants) {
+    for (const VariantPlan& v : plan.variants) {
       CarTemplate t;
-      t.id = spec.id + v.suffix;
-      t.carId = spec.id;
+      t.id = plan.id + v.suffix;
+      t.carId = plan.id;
       t.order = v.order;
       t.factory = v.suffix == "Factory";
       t.color = v.color;

@@ -23,7 +23,7 @@ void PutTag(Bytes& b, const char* tag) {
   b.insert(b.end(), tag, tag + 4);
 }
 
-struct WavSpec {
+struct WavShape {
   uint16_t code = 1;
   uint16_t channels = 1;
   uint32_t rate = 8000;
@@ -32,7 +32,7 @@ struct WavSpec {
 };
 
 // A WAV file with the given format and raw sample bytes; `extra` chunks go before "data".
-Bytes MakeWav(const WavSpec& s, const Bytes& samples, const Bytes& extra = {}) {
+Bytes MakeWav(const WavShape& s, const Bytes& samples, const Bytes& extra = {}) {
   Bytes fmt;
   Put(fmt, s.extensible ? 0xFFFE : s.code, 2);
   Put(fmt, s.channels, 2);
@@ -82,7 +82,7 @@ Bytes Floats(std::initializer_list<float> values) {
 TEST(AudioClipWav, DecodesEverySampleFormatToTheSameLevels) {
   struct Case {
     const char* what;
-    WavSpec spec;
+    WavShape plan;
     Bytes samples;
   };
   // Each file holds the levels 0, +half, -half as mono.
@@ -97,7 +97,7 @@ TEST(AudioClipWav, DecodesEverySampleFormatToTheSameLevels) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
     std::string error;
-    auto clip = engine::AudioClip::FromWav("t", MakeWav(c.spec, c.samples), &error);
+    auto clip = engine::AudioClip::FromWav("t", MakeWav(c.plan, c.samples), &error);
     ASSERT_TRUE(clip) << error;
     EXPECT_EQ(clip->SampleRate(), 8000);
     EXPECT_EQ(clip->Channels(), 1);
