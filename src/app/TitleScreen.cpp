@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "app/UiBuild.h"
 #include "core/GameData.h"
 #include "core/SceneController.h"
 #include "core/Warehouse.h"
@@ -20,34 +19,37 @@
 #include "services/LanguageId.h"
 #include "services/Localization.h"
 #include "services/Settings.h"
+#include "ui/Shell.h"
+#include "ui/ShellWidgets.h"
 
 TitleScreen* TitleScreen::Build(engine::Scene& scene) {
   const engine::Theme& theme = engine::Theme::Default();
-  engine::Canvas* canvas = ui::MakeCanvas(scene, "TitleCanvas", 0);
+  engine::Canvas* canvas = shell_widgets::MakeCanvas(scene, "TitleCanvas", Shell::kTitle, true);
   engine::Node* root = canvas->GetNode();
   auto* screen = root->AddComponent<TitleScreen>();
 
   // The name of the game, top left, over a soft dark band so it reads on any background.
   // Placed past the screen's corner so only its lower-right corner shows rounded.
-  engine::Node* band = ui::Place(root, "Band", {0, 1}, {0, 1}, {-60, 60}, {1240, 360});
-  ui::Panel(band, {0.11f, 0.12f, 0.14f, 0.86f}, theme.cornerRadius * 3);
+  engine::Node* band = shell_widgets::Place(root, "Band", {0, 1}, {-60, 60}, {1240, 360}, {0, 1});
+  shell_widgets::Panel(band, {0.11f, 0.12f, 0.14f, 0.86f}, theme.cornerRadius * 3);
   engine::Node* logo =
-      ui::Place(root, "Logo", {0, 1}, {0, 1}, {theme.margin * 2, -40}, {1100, 150});
-  engine::Label* name =
-      ui::Text(logo, "SPANNER STREET", theme.fontTitle * 2.0f, theme.accent, engine::HAlign::Left);
+      shell_widgets::Place(root, "Logo", {0, 1}, {theme.margin * 2, -40}, {1100, 150}, {0, 1});
+  engine::Label* name = shell_widgets::Text(logo, "SPANNER STREET", theme.fontTitle * 2.0f,
+                                            theme.accent, engine::HAlign::Left);
   name->bold = true;
   name->wrap = false;
-  engine::Node* rule = ui::Place(root, "Rule", {0, 1}, {0, 1}, {theme.margin * 2, -200}, {520, 10});
-  ui::Panel(rule, theme.accent, 5);
+  engine::Node* rule =
+      shell_widgets::Place(root, "Rule", {0, 1}, {theme.margin * 2, -200}, {520, 10}, {0, 1});
+  shell_widgets::Panel(rule, theme.accent, 5);
 
   // Balances and the day, top right.
-  engine::Node* status =
-      ui::Place(root, "Status", {1, 1}, {1, 1}, {-theme.margin, -theme.margin}, {560, 200});
-  ui::Panel(status, theme.panel, theme.cornerRadius);
+  engine::Node* status = shell_widgets::Place(root, "Status", {1, 1},
+                                              {-theme.margin, -theme.margin}, {560, 200}, {1, 1});
+  shell_widgets::Panel(status, theme.panel, theme.cornerRadius);
   auto row = [&](const char* n, float y, const engine::Color& color) {
-    engine::Node* node =
-        ui::Place(status, n, {0, 1}, {0, 1}, {theme.padding, y}, {560 - 2 * theme.padding, 56});
-    engine::Label* l = ui::Text(node, "", theme.fontLarge, color, engine::HAlign::Right);
+    engine::Node* node = shell_widgets::Place(status, n, {0, 1}, {theme.padding, y},
+                                              {560 - 2 * theme.padding, 56}, {0, 1});
+    engine::Label* l = shell_widgets::Text(node, "", theme.fontLarge, color, engine::HAlign::Right);
     l->bold = true;
     return l;
   };
@@ -56,27 +58,25 @@ TitleScreen* TitleScreen::Build(engine::Scene& scene) {
   screen->day = row("Day", -theme.padding - 120, theme.text);
 
   // The menu, bottom left.
-  engine::Node* menu = ui::Place(root, "Menu", {0, 0}, {0, 0}, {theme.margin * 2, theme.margin * 2},
-                                 {620, 2 * theme.buttonHeight + 3 * theme.padding});
+  engine::Node* menu =
+      shell_widgets::Place(root, "Menu", {0, 0}, {theme.margin * 2, theme.margin * 2},
+                           {620, 2 * theme.buttonHeight + 3 * theme.padding}, {0, 0});
   // The whole title (name, balances and menu) fades as one when the player starts.
   screen->menu = root->AddComponent<engine::Group>();
-  ui::Panel(menu, theme.panel, theme.cornerRadius * 1.5f);
+  shell_widgets::Panel(menu, theme.panel, theme.cornerRadius * 1.5f);
   const glm::vec2 buttonSize{620 - 2 * theme.padding, theme.buttonHeight};
-  engine::Node* start =
-      ui::Place(menu, "StartButton", {0, 1}, {0, 1}, {theme.padding, -theme.padding}, buttonSize);
-  screen->startButton = ui::MakeButton(start, Localization::GetText("Label_start"),
-                                       theme.buttonNormal, theme.buttonPressed, theme.textDark);
-  screen->startButton->onClick.Add([screen] { screen->StartClicked(); });
-  engine::Node* language =
-      ui::Place(menu, "LanguageButton", {0, 0}, {0, 0}, {theme.padding, theme.padding}, buttonSize);
-  engine::Color pressed = theme.secondary;
-  pressed.r *= 0.8f;
-  pressed.g *= 0.8f;
-  pressed.b *= 0.8f;
-  screen->languageButton =
-      ui::MakeButton(language, Localization::GetText("SettingsLanguageChange_title"),
-                     theme.secondary, pressed, theme.text);
-  screen->languageButton->onClick.Add([screen] { screen->LanguageClicked(); });
+  engine::Node* start = shell_widgets::Place(menu, "StartButton", {0, 1},
+                                             {theme.padding, -theme.padding}, buttonSize, {0, 1});
+  screen->startButton =
+      shell_widgets::MakeButton(start, Localization::GetText("Label_start"), theme.buttonNormal,
+                                [screen] { screen->StartClicked(); });
+  engine::Node* language = shell_widgets::Place(menu, "LanguageButton", {0, 0},
+                                                {theme.padding, theme.padding}, buttonSize, {0, 0});
+  engine::Label* languageCaption = nullptr;
+  screen->languageButton = shell_widgets::MakeButton(
+      language, Localization::GetText("SettingsLanguageChange_title"), theme.secondary,
+      [screen] { screen->LanguageClicked(); }, &languageCaption);
+  languageCaption->color = theme.text;
   return screen;
 }
 

@@ -1,7 +1,5 @@
 #include "app/WorkshopStage.h"
 
-#include "app/UiBuild.h"
-
 #include "cars/CarTemplate.h"
 #include "cars/CarTemplates.h"
 #include "core/GameData.h"
@@ -12,6 +10,7 @@
 #include "progression/Experience.h"
 #include "progression/Workshop.h"
 #include "services/WorkshopCamera.h"
+#include "ui/ShellWidgets.h"
 #include "workshop/WorkshopRoom.h"
 #include "workshop/WorkshopStereo.h"
 
@@ -26,7 +25,7 @@ WorkshopStage* WorkshopStage::Build(engine::Scene& scene) {
   const int level = GameData::Initialized() ? GameData::workshop().Level() : 0;
   stage->room = WorkshopRoom::Build(node, level);
 
-  engine::Canvas* canvas = ui::MakeCanvas(scene, "WorkshopTouch", kTouchAreaOrder);
+  engine::Canvas* canvas = shell_widgets::MakeCanvas(scene, "WorkshopTouch", kTouchAreaOrder, true);
   engine::Node* area = canvas->GetNode()->CreateChild("TouchArea");
   area->AddComponent<engine::Rect>()->Stretch(0.0f);
   auto* surface = area->AddComponent<engine::Image>();
