@@ -213,16 +213,18 @@ void TwoPostLift(Node* level, const std::shared_ptr<engine::Material>& paint) {
 }
 
 void FourPostLift(Node* level, const std::shared_ptr<engine::Material>& paint) {
+  // Posts wide and long enough that the longest car fits between them with room to spare,
+  // so they frame the car instead of standing in front of it.
   MeshBuilder b("Lift");
-  for (float x : {-1.45f, 1.45f})
-    for (float z : {-2.6f, 2.6f})
-      b.Box({0.22f, 2.4f, 0.22f}, At({x, 1.2f, z}));
-  for (float z : {-2.6f, 2.6f})
-    b.Box({3.1f, 0.16f, 0.3f}, At({0, 2.4f, z}));
+  for (float x : {-1.9f, 1.9f})
+    for (float z : {-3.2f, 3.2f})
+      b.Box({0.22f, 2.6f, 0.22f}, At({x, 1.3f, z}));
+  for (float z : {-3.2f, 3.2f})
+    b.Box({4.0f, 0.16f, 0.3f}, At({0, 2.6f, z}));
   Piece(level, "Lift", b, {paint});
   MeshBuilder ramps("LiftRamps");
   for (float x : {-0.75f, 0.75f})
-    ramps.Box({0.5f, 0.04f, 5.0f}, At({x, 0.02f, 0}));
+    ramps.Box({0.5f, 0.04f, 6.2f}, At({x, 0.02f, 0}));
   Piece(level, "LiftRamps", ramps, {Mat("RampSteel", {0.42f, 0.43f, 0.45f, 1}, 0.4f, 0.8f)});
 }
 
