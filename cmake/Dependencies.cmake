@@ -21,8 +21,8 @@ if(SPANNER_WINDOW)
   pkg_check_modules(GLES REQUIRED IMPORTED_TARGET glesv2 egl)
   find_library(IMGUI_LIB NAMES imgui REQUIRED)
   set(IMGUI_BACKENDS_DIR /usr/share/doc/libimgui-dev/examples/backends)
-  set(SPANNER_IMGUI_BACKEND_SOURCES ${IMGUI_BACKENDS_DIR}/imgui_impl_sdl.cpp
-                                    ${IMGUI_BACKENDS_DIR}/imgui_impl_opengl3.cpp)
+  # Only the OpenGL 3 / ES 3 renderer backend: input and the frame come from our own SDL code.
+  set(SPANNER_IMGUI_BACKEND_SOURCES ${IMGUI_BACKENDS_DIR}/imgui_impl_opengl3.cpp)
   add_library(spanner_window_deps INTERFACE)
   target_include_directories(spanner_window_deps SYSTEM INTERFACE /usr/include/imgui
                                                                   /usr/include/imgui/backends)
