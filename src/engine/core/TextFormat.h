@@ -14,14 +14,13 @@ namespace engine {
 // One argument of a composite text.
 class FormatArg {
  public:
-  FormatArg(int32_t v) : value_(static_cast<int64_t>(v)) {}  // NOLINT(google-explicit-constructor)
-  FormatArg(int64_t v) : value_(v) {}                        // NOLINT(google-explicit-constructor)
-  FormatArg(float v)                                         // NOLINT(google-explicit-constructor)
-      : value_(static_cast<double>(v)), single_(true) {}
-  FormatArg(double v) : value_(v) {}                         // NOLINT(google-explicit-constructor)
-  FormatArg(std::string_view v) : value_(std::string(v)) {}  // NOLINT(google-explicit-constructor)
-  FormatArg(const char* v) : value_(std::string(v)) {}       // NOLINT(google-explicit-constructor)
-  FormatArg(const std::string& v) : value_(v) {}             // NOLINT(google-explicit-constructor)
+  FormatArg(int32_t v) : value_(static_cast<int64_t>(v)) {}
+  FormatArg(int64_t v) : value_(v) {}
+  FormatArg(float v) : value_(static_cast<double>(v)), single_(true) {}
+  FormatArg(double v) : value_(v) {}
+  FormatArg(std::string_view v) : value_(std::string(v)) {}
+  FormatArg(const char* v) : value_(std::string(v)) {}
+  FormatArg(const std::string& v) : value_(v) {}
 
   const std::variant<int64_t, double, std::string>& Value() const { return value_; }
   // True when the number was a 32-bit float: it is then printed with float precision (plain
