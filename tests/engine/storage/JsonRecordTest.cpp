@@ -5,30 +5,11 @@
 #include <cstring>
 
 #include "engine/core/Color.h"
+#include "support/SampleRecords.h"
 
 namespace {
 
-struct StatData {
-  int32_t type = 0;
-  int32_t value = 0;
-  template <class V>
-  void Fields(V& v) {
-    v("type", type);
-    v("value", value);
-  }
-};
-
-struct ProgressRecord {
-  int32_t day = 0;
-  int32_t time = 0;
-  std::vector<StatData> stats;
-  template <class V>
-  void Fields(V& v) {
-    v("day", day);
-    v("time", time);
-    v("stats", stats);
-  }
-};
+using ProgressRecord = test::ProgressRecord;
 
 enum class Kind { A = 0, B = 7 };
 

@@ -4,30 +4,11 @@
 
 #include "engine/storage/MemoryStore.h"
 #include "support/LogCapture.h"
+#include "support/SampleRecords.h"
 
 namespace {
 
-struct Stat {
-  int32_t type = 0;
-  int32_t value = 0;
-  template <class V>
-  void Fields(V& v) {
-    v("type", type);
-    v("value", value);
-  }
-};
-
-struct Progress {
-  int32_t day = 0;
-  int32_t time = 0;
-  std::vector<Stat> stats;
-  template <class V>
-  void Fields(V& v) {
-    v("day", day);
-    v("time", time);
-    v("stats", stats);
-  }
-};
+using Progress = test::ProgressRecord;
 
 TEST(MemoryStore, CrashDropsWhatWasNotFlushed) {
   engine::MemoryStore store;
