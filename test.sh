@@ -1,6 +1,7 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds once with the dev preset (ASan + UBSan, warnings as errors),
-# runs every test on that build (the window tests inside Xvfb) and checks formatting.
+# runs every test on that build (the window tests inside Xvfb), checks formatting and checks
+# that every include follows the folder table in src/layers.txt.
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -11,6 +12,11 @@ status=0
 
 echo "== format check"
 if ! ./scripts/check-format.sh; then
+  status=1
+fi
+
+echo "== folder dependencies (src/layers.txt)"
+if ! python3 scripts/check-layers.py; then
   status=1
 fi
 

@@ -11,8 +11,6 @@
 
 #include <unistd.h>
 
-#include "core/GameData.h"
-#include "core/Warehouse.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Device.h"
@@ -20,6 +18,8 @@
 #include "engine/core/Random.h"
 #include "engine/storage/MemoryStore.h"
 #include "engine/storage/SqliteStore.h"
+#include "rules/core/Warehouse.h"
+#include "rules/facade/GameData.h"
 
 namespace {
 

@@ -1,12 +1,13 @@
 #include "app/Scenes.h"
 
+#include "app/Boot.h"
+#include "app/GameController.h"
+#include "app/SceneController.h"
 #include "app/TitleScreen.h"
 #include "app/WorkshopStage.h"
-#include "core/Boot.h"
-#include "core/GameController.h"
-#include "core/SceneController.h"
 #include "engine/scene/SceneLoader.h"
-#include "ui/Shell.h"
+#include "rooms/ui/SettingsController.h"
+#include "rooms/ui/Shell.h"
 
 namespace {
 
@@ -22,6 +23,8 @@ void BuildMain(engine::Scene& scene) {
   // The HUD, the shared dialogs, the settings, the sound and the music. The title screen has
   // its own header, so the HUD waits hidden until the player starts.
   Shell shell = BuildShell(scene);
+  if (shell.settingsController)
+    shell.settingsController->reloadScene = [] { SceneController::Load(Scene::Main); };
   shell.hud->Hide();
   TitleScreen* title = TitleScreen::Build(scene);
   title->hud = shell.hud;

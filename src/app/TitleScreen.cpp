@@ -2,9 +2,7 @@
 
 #include <algorithm>
 
-#include "core/GameData.h"
-#include "core/SceneController.h"
-#include "core/Warehouse.h"
+#include "app/SceneController.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Platform.h"
 #include "engine/core/TextFormat.h"
@@ -15,12 +13,14 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/UiSystem.h"
-#include "progression/Progress.h"
-#include "services/LanguageId.h"
-#include "services/Localization.h"
-#include "services/Settings.h"
-#include "ui/Shell.h"
-#include "ui/ShellWidgets.h"
+#include "rooms/ui/Shell.h"
+#include "rooms/ui/ShellWidgets.h"
+#include "rules/core/Warehouse.h"
+#include "rules/facade/GameData.h"
+#include "rules/progression/Progress.h"
+#include "rules/services/Settings.h"
+#include "rules/text/LanguageId.h"
+#include "rules/text/Localization.h"
 
 TitleScreen* TitleScreen::Build(engine::Scene& scene) {
   const engine::Theme& theme = engine::Theme::Default();

@@ -1,18 +1,18 @@
 #include "app/WorkshopStage.h"
 
-#include "cars/CarTemplate.h"
-#include "cars/CarTemplates.h"
-#include "core/GameData.h"
-#include "core/Warehouse.h"
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Rect.h"
-#include "progression/Experience.h"
-#include "progression/Workshop.h"
-#include "services/WorkshopCamera.h"
-#include "ui/ShellWidgets.h"
-#include "workshop/WorkshopRoom.h"
-#include "workshop/WorkshopStereo.h"
+#include "rooms/services/WorkshopCamera.h"
+#include "rooms/ui/ShellWidgets.h"
+#include "rooms/workshop/WorkshopRoom.h"
+#include "rooms/workshop/WorkshopStereo.h"
+#include "rules/cars/CarTemplate.h"
+#include "rules/cars/CarTemplates.h"
+#include "rules/core/Warehouse.h"
+#include "rules/facade/GameData.h"
+#include "rules/progression/Experience.h"
+#include "rules/progression/Workshop.h"
 
 namespace {
 // Below the HUD and every dialog: the rooms' canvases draw first.

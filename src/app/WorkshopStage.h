@@ -3,9 +3,9 @@
 // level with the car that is in the workshop, or, while the workshop is empty, a showroom car
 // of the starting variant that is only displayed and never stored. It follows the warehouse's
 // car and the workshop level as they change.
-#include "core/IWarehouseListener.h"
 #include "engine/scene/Component.h"
 #include "engine/ui/Pointer.h"
+#include "rules/core/IWarehouseListener.h"
 
 namespace engine {
 class Scene;

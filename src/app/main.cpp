@@ -13,17 +13,17 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/SceneController.h"
 #include "app/Scenes.h"
-#include "core/GameData.h"
-#include "core/SceneController.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/sdl/GameWindow.h"
 #include "engine/storage/SqliteStore.h"
-#include "services/LanguageId.h"
-#include "services/Localization.h"
-#include "services/Settings.h"
+#include "rules/facade/GameData.h"
+#include "rules/services/Settings.h"
+#include "rules/text/LanguageId.h"
+#include "rules/text/Localization.h"
 
 namespace {
 

@@ -5,13 +5,13 @@
 #include <map>
 
 #include "carauthor/CarTemplateAuthoring.h"
-#include "cars/CarConditions.h"
-#include "cars/CarConfig.h"
-#include "cars/CarTemplates.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/Random.h"
-#include "services/Localization.h"
+#include "rules/cars/CarConditions.h"
+#include "rules/cars/CarConfig.h"
+#include "rules/cars/CarTemplates.h"
+#include "rules/text/Localization.h"
 
 namespace {
 

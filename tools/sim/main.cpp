@@ -12,9 +12,6 @@
 #include <filesystem>
 #include <string>
 
-#include "cars/CarTemplates.h"
-#include "cars/MaterialManager.h"
-#include "core/GameData.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Device.h"
@@ -22,10 +19,13 @@
 #include "engine/core/Random.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/SqliteStore.h"
-#include "progression/CareerPlayer.h"
-#include "progression/Experience.h"
-#include "progression/Progress.h"
-#include "services/Localization.h"
+#include "rules/cars/CarTemplates.h"
+#include "rules/cars/MaterialManager.h"
+#include "rules/facade/GameData.h"
+#include "rules/progression/Experience.h"
+#include "rules/progression/Progress.h"
+#include "rules/text/Localization.h"
+#include "sim/CareerPlayer.h"
 
 namespace {
 

@@ -15,7 +15,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Platform.h"
-#include "engine/scene/FrameLoop.h"
+#include "engine/frame/FrameLoop.h"
 #include "engine/sdl/DesktopDevice.h"
 #include "engine/sdl/GlRenderer.h"
 #include "engine/sdl/InputScript.h"

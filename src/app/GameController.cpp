@@ -1,0 +1,42 @@
+#include "app/GameController.h"
+
+#include "engine/core/Log.h"
+#include "engine/core/Platform.h"
+#include "engine/scene/Scene.h"
+#include "engine/scene/SceneServices.h"
+#include "engine/scene/Time.h"
+#include "rules/facade/GameData.h"
+#include "rules/progression/Experience.h"
+#include "rules/services/Settings.h"
+#include "rules/text/Localization.h"
+
+void GameController::Awake() {
+  engine::Time& time = GetScene()->GetTime();
+  time.SetVSync(false);
+  time.SetTargetFrameRate(60);
+
+  const engine::Platform* platform = Services().platform;
+  if (platform == nullptr || platform->store == nullptr || platform->assets == nullptr) {
+    engine::Log::Error("GameController: the scene has no platform store and assets to start from");
+    return;
+  }
+  GameData::Init(*platform);
+  if (!GameData::Initialized()) return;
+
+  Localization::Init(*platform->assets, GameData::settings().Language());
+
+  // The room controllers, in this order, as each room comes into the game:
+  //   workshopController, garageController, paintshopController, mapController,
+  //   museumController, progressController, warehouseController — each ->Init(this).
+  startupDone_ = true;
+}
+
+void GameController::AddExpTest() {
+  if (GameData::Initialized()) GameData::experience().AddExp(5);
+}
+
+void GameController::LevelupText() {
+  if (!GameData::Initialized()) return;
+  Experience& experience = GameData::experience();
+  if (experience.CanLevelup()) experience.Levelup();
+}

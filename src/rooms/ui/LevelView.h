@@ -1,0 +1,27 @@
+#pragma once
+// The experience level (counted from 1 on screen) and the progress through it as a bar.
+#include <cstdint>
+
+#include "engine/scene/Component.h"
+#include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
+#include "rules/progression/IExperienceListener.h"
+
+class LevelView : public engine::Component, public IExperienceListener {
+ public:
+  ~LevelView() override;
+
+  engine::Label* levelLabel = nullptr;
+  engine::Image* proggessView = nullptr;
+
+  void OnChanged(int32_t level, int32_t exp, float rate) override;
+  void ShowLevel(int32_t level, float rate);
+
+ protected:
+  void Start() override;
+  void OnDestroy() override;
+
+ private:
+  void Unsubscribe();
+  bool subscribed_ = false;
+};
