@@ -49,20 +49,18 @@ void WorkshopTouchArea::OnPointerClick(const engine::PointerEvent& e) {
 
 void WorkshopStage::Start() {
   if (!GameData::Initialized() || room == nullptr) return;
-  GameData::warehouse().Subscribe(this);
-  subscribed_ = true;
+  subscription_ = GameData::warehouse().Listen(this);
   ShowCurrentCar();
 }
 
 void WorkshopStage::Update() {
   // Upgrades are rare; comparing two integers a frame is cheaper than any bookkeeping.
-  if (subscribed_ && room && GameData::workshop().Level() != room->Level())
+  if (subscription_.Active() && room && GameData::workshop().Level() != room->Level())
     room->ChangeRoom(GameData::workshop().Level());
 }
 
 void WorkshopStage::OnDestroy() {
-  if (subscribed_ && GameData::Initialized()) GameData::warehouse().Unsubscribe(this);
-  subscribed_ = false;
+  subscription_.Reset();
 }
 
 void WorkshopStage::ShowCurrentCar() {

@@ -6,6 +6,7 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/Pointer.h"
 #include "rules/core/IWarehouseListener.h"
+#include "rules/records/Subscription.h"
 
 namespace engine {
 class Scene;
@@ -46,5 +47,5 @@ class WorkshopStage : public engine::Component, public IWarehouseListener {
 
  private:
   void ShowCurrentCar();
-  bool subscribed_ = false;
+  Subscription subscription_;
 };

@@ -24,10 +24,6 @@ MusicBox::MusicBox() {
   source.music = true;
 }
 
-MusicBox::~MusicBox() {
-  if (subscribed_ && GameData::Initialized()) GameData::settings().Unsubscribe(this);
-}
-
 void MusicBox::LoadDefaultClips(engine::Audio* audio) {
   engine::Audio& a = audio ? *audio : engine::Audio::Shared();
   clips.clear();
@@ -42,13 +38,11 @@ void MusicBox::Awake() {
 void MusicBox::Start() {
   startVolume_ = source.Volume();
   if (!GameData::Initialized()) return;
-  GameData::settings().Subscribe(this);
-  subscribed_ = true;
+  subscription_ = GameData::settings().Listen(this);
 }
 
 void MusicBox::OnDestroy() {
-  if (subscribed_ && GameData::Initialized()) GameData::settings().Unsubscribe(this);
-  subscribed_ = false;
+  subscription_.Reset();
   source.Stop();
   if (SharedBox().Get() == this) SharedBox().Reset();
 }

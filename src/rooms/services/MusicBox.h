@@ -9,6 +9,7 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Component.h"
+#include "rules/records/Subscription.h"
 #include "rules/services/ISettingsListener.h"
 
 namespace engine {
@@ -18,7 +19,6 @@ class Random;
 class MusicBox : public engine::Component, public ISettingsListener {
  public:
   MusicBox();
-  ~MusicBox() override;
 
   engine::AudioSource source;
   std::vector<std::shared_ptr<const engine::AudioClip>> clips;
@@ -59,5 +59,5 @@ class MusicBox : public engine::Component, public ISettingsListener {
 
   std::deque<std::shared_ptr<const engine::AudioClip>> queue_;
   float startVolume_ = 1.0f;
-  bool subscribed_ = false;
+  Subscription subscription_;
 };

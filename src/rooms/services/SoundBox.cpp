@@ -12,24 +12,18 @@ engine::Ref<SoundBox>& SharedBox() {
 }
 }  // namespace
 
-SoundBox::~SoundBox() {
-  if (subscribed_ && GameData::Initialized()) GameData::settings().Unsubscribe(this);
-}
-
 void SoundBox::Awake() {
   if (!SharedBox()) SharedBox() = engine::Ref<SoundBox>(this);
 }
 
 void SoundBox::Start() {
   if (!GameData::Initialized()) return;
-  GameData::settings().Subscribe(this);
-  subscribed_ = true;
+  subscription_ = GameData::settings().Listen(this);
   ApplySound(GameData::settings().Sound());
 }
 
 void SoundBox::OnDestroy() {
-  if (subscribed_ && GameData::Initialized()) GameData::settings().Unsubscribe(this);
-  subscribed_ = false;
+  subscription_.Reset();
   if (SharedBox().Get() == this) SharedBox().Reset();
 }
 

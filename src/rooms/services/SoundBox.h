@@ -7,12 +7,12 @@
 
 #include "engine/audio/AudioSource.h"
 #include "engine/scene/Component.h"
+#include "rules/records/Subscription.h"
 #include "rules/services/ISettingsListener.h"
 
 class SoundBox : public engine::Component, public ISettingsListener {
  public:
   SoundBox() = default;
-  ~SoundBox() override;
 
   // The audio whose master volume follows the sound setting; null is engine::Audio::Shared.
   engine::Audio* audio = nullptr;
@@ -46,5 +46,5 @@ class SoundBox : public engine::Component, public ISettingsListener {
   engine::Audio& GetAudio() const;
   void ApplySound(bool on);
   void Play(const std::shared_ptr<const engine::AudioClip>& clip);
-  bool subscribed_ = false;
+  Subscription subscription_;
 };

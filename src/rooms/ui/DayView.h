@@ -5,11 +5,10 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/Label.h"
 #include "rules/progression/IProgressListener.h"
+#include "rules/records/Subscription.h"
 
 class DayView : public engine::Component, public IProgressListener {
  public:
-  ~DayView() override;
-
   engine::Label* dayOfWeekLabel = nullptr;
   engine::Label* dayNumberLabel = nullptr;
 
@@ -22,6 +21,5 @@ class DayView : public engine::Component, public IProgressListener {
   void OnDestroy() override;
 
  private:
-  void Unsubscribe();
-  bool subscribed_ = false;
+  Subscription subscription_;
 };

@@ -6,11 +6,10 @@
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "rules/progression/IExperienceListener.h"
+#include "rules/records/Subscription.h"
 
 class LevelView : public engine::Component, public IExperienceListener {
  public:
-  ~LevelView() override;
-
   engine::Label* levelLabel = nullptr;
   engine::Image* proggessView = nullptr;
 
@@ -22,6 +21,5 @@ class LevelView : public engine::Component, public IExperienceListener {
   void OnDestroy() override;
 
  private:
-  void Unsubscribe();
-  bool subscribed_ = false;
+  Subscription subscription_;
 };

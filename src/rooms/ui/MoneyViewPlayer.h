@@ -2,13 +2,12 @@
 // The player's two balances, counting to each new balance the warehouse reports.
 #include "engine/scene/Component.h"
 #include "rules/core/IWarehouseListener.h"
+#include "rules/records/Subscription.h"
 
 class MoneyView;
 
 class MoneyViewPlayer : public engine::Component, public IWarehouseListener {
  public:
-  ~MoneyViewPlayer() override;
-
   MoneyView* cash = nullptr;
   MoneyView* premium = nullptr;
 
@@ -23,6 +22,5 @@ class MoneyViewPlayer : public engine::Component, public IWarehouseListener {
   void OnDestroy() override;
 
  private:
-  void Unsubscribe();
-  bool subscribed_ = false;
+  Subscription subscription_;
 };

@@ -36,15 +36,10 @@ void SetShown(engine::Node* node, bool shown) {
 }
 }  // namespace
 
-SettingsScreen::~SettingsScreen() {
-  Unsubscribe();
-}
-
 void SettingsScreen::Init(SettingsController* controller) {
   controller_ = controller;
-  if (GameData::Initialized() && !subscribed_) {
-    GameData::settings().Subscribe(this);
-    subscribed_ = true;
+  if (GameData::Initialized() && !subscription_.Active()) {
+    subscription_ = GameData::settings().Listen(this);
   }
   const SettingsConfig* config =
       controller && controller->config ? controller->config.get() : nullptr;
@@ -116,12 +111,7 @@ void SettingsScreen::OnMusicChanged(bool value) {
 }
 
 void SettingsScreen::OnDestroy() {
-  Unsubscribe();
-}
-
-void SettingsScreen::Unsubscribe() {
-  if (subscribed_ && GameData::Initialized()) GameData::settings().Unsubscribe(this);
-  subscribed_ = false;
+  subscription_.Reset();
 }
 
 void SettingsLanguageView::Init(const SettingsConfig::Language& language,

@@ -6,6 +6,7 @@
 
 #include "engine/scene/Node.h"
 #include "rooms/ui/UiScreen.h"
+#include "rules/records/Subscription.h"
 #include "rules/services/ISettingsListener.h"
 
 class SettingsController;
@@ -14,8 +15,6 @@ class SettingsSocialView;
 
 class SettingsScreen : public UiScreen, public ISettingsListener {
  public:
-  ~SettingsScreen() override;
-
   std::vector<engine::Node*> menuItems;
   engine::Node* soundItem = nullptr;
   engine::Node* musicItem = nullptr;
@@ -45,10 +44,9 @@ class SettingsScreen : public UiScreen, public ISettingsListener {
   void OnDestroy() override;
 
  private:
-  void Unsubscribe();
   SettingsController* controller_ = nullptr;
   int32_t menuItemIndex_ = 0;
   std::vector<SettingsSocialView*> socialViews_;
   std::vector<SettingsLanguageView*> languageViews_;
-  bool subscribed_ = false;
+  Subscription subscription_;
 };

@@ -43,26 +43,16 @@ void MoneyView::Show(bool visible) {
 
 // --- MoneyViewPlayer ---
 
-MoneyViewPlayer::~MoneyViewPlayer() {
-  Unsubscribe();
-}
-
 void MoneyViewPlayer::Start() {
   if (!GameData::Initialized()) return;
   Warehouse& warehouse = GameData::warehouse();
-  warehouse.Subscribe(this);
-  subscribed_ = true;
+  subscription_ = warehouse.Listen(this);
   if (cash) cash->ChangeMoney(warehouse.GetMoney(Money::Type::Cash));
   if (premium) premium->ChangeMoney(warehouse.GetMoney(Money::Type::Premium));
 }
 
 void MoneyViewPlayer::OnDestroy() {
-  Unsubscribe();
-}
-
-void MoneyViewPlayer::Unsubscribe() {
-  if (subscribed_ && GameData::Initialized()) GameData::warehouse().Unsubscribe(this);
-  subscribed_ = false;
+  subscription_.Reset();
 }
 
 void MoneyViewPlayer::OnMoneyChanged(Money::Type type, int32_t amount) {
@@ -72,24 +62,14 @@ void MoneyViewPlayer::OnMoneyChanged(Money::Type type, int32_t amount) {
 
 // --- TimeView ---
 
-TimeView::~TimeView() {
-  Unsubscribe();
-}
-
 void TimeView::Start() {
   if (!GameData::Initialized()) return;
-  GameData::progress().Subscribe(this);
-  subscribed_ = true;
+  subscription_ = GameData::progress().Listen(this);
   ChangeTime(GameData::progress().Time(), false);
 }
 
 void TimeView::OnDestroy() {
-  Unsubscribe();
-}
-
-void TimeView::Unsubscribe() {
-  if (subscribed_ && GameData::Initialized()) GameData::progress().Unsubscribe(this);
-  subscribed_ = false;
+  subscription_.Reset();
 }
 
 void TimeView::OnTimeChanged(int32_t time) {
@@ -133,24 +113,14 @@ void TimeView::SetMaterial(const std::shared_ptr<engine::Material>& material) {
 
 // --- DayView ---
 
-DayView::~DayView() {
-  Unsubscribe();
-}
-
 void DayView::Start() {
   if (!GameData::Initialized()) return;
-  GameData::progress().Subscribe(this);
-  subscribed_ = true;
+  subscription_ = GameData::progress().Listen(this);
   ShowDay(GameData::progress().Day());
 }
 
 void DayView::OnDestroy() {
-  Unsubscribe();
-}
-
-void DayView::Unsubscribe() {
-  if (subscribed_ && GameData::Initialized()) GameData::progress().Unsubscribe(this);
-  subscribed_ = false;
+  subscription_.Reset();
 }
 
 void DayView::ShowDay(int32_t day) {
@@ -163,25 +133,15 @@ void DayView::ShowDay(int32_t day) {
 
 // --- LevelView ---
 
-LevelView::~LevelView() {
-  Unsubscribe();
-}
-
 void LevelView::Start() {
   if (!GameData::Initialized()) return;
   Experience& experience = GameData::experience();
-  experience.Subscribe(this);
-  subscribed_ = true;
+  subscription_ = experience.Listen(this);
   ShowLevel(experience.Level(), experience.LevelRate());
 }
 
 void LevelView::OnDestroy() {
-  Unsubscribe();
-}
-
-void LevelView::Unsubscribe() {
-  if (subscribed_ && GameData::Initialized()) GameData::experience().Unsubscribe(this);
-  subscribed_ = false;
+  subscription_.Reset();
 }
 
 void LevelView::OnChanged(int32_t level, int32_t, float rate) {

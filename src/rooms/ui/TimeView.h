@@ -8,11 +8,10 @@
 #include "engine/scene/Component.h"
 #include "engine/ui/Label.h"
 #include "rules/progression/IProgressListener.h"
+#include "rules/records/Subscription.h"
 
 class TimeView : public engine::Component, public IProgressListener {
  public:
-  ~TimeView() override;
-
   engine::Label* timeHoursLabel = nullptr;
   engine::Label* timeMinutesLabel = nullptr;
   engine::Label* delimeterNormal = nullptr;
@@ -34,9 +33,8 @@ class TimeView : public engine::Component, public IProgressListener {
   void ShowTime(int32_t time);
   void ToggleSeparator();
   void SetMaterial(const std::shared_ptr<engine::Material>& material);
-  void Unsubscribe();
 
   bool blink_ = false;
   int32_t oldTime_ = 0;
-  bool subscribed_ = false;
+  Subscription subscription_;
 };

@@ -17,15 +17,6 @@
 #include "rules/facade/GameData.h"
 #include "rules/services/Settings.h"
 
-WorkshopStereo::~WorkshopStereo() {
-  Unsubscribe();
-}
-
-void WorkshopStereo::Unsubscribe() {
-  if (subscribed_ && GameData::Initialized()) GameData::settings().Unsubscribe(this);
-  subscribed_ = false;
-}
-
 void WorkshopStereo::OnEnable() {
   // The first time, Start follows and sets the animation after the music has started.
   if (Started()) UpdateAnimation(MusicBox::Active());
@@ -33,15 +24,14 @@ void WorkshopStereo::OnEnable() {
 
 void WorkshopStereo::Start() {
   if (GameData::Initialized()) {
-    GameData::settings().Subscribe(this);
-    subscribed_ = true;
+    subscription_ = GameData::settings().Listen(this);
   }
   MusicBox::Play();
   UpdateAnimation(MusicBox::Active());
 }
 
 void WorkshopStereo::OnDestroy() {
-  Unsubscribe();
+  subscription_.Reset();
 }
 
 void WorkshopStereo::Turn() {

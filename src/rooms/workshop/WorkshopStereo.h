@@ -5,6 +5,7 @@
 #include <glm/glm.hpp>
 
 #include "engine/scene/Component.h"
+#include "rules/records/Subscription.h"
 #include "rules/services/ISettingsListener.h"
 
 namespace engine {
@@ -17,7 +18,6 @@ class WorkshopStereo : public engine::Component, public ISettingsListener {
   WorkshopStereo() = default;
   // A copy listens on its own once it runs.
   WorkshopStereo(const WorkshopStereo& other) : engine::Component(other), anim(other.anim) {}
-  ~WorkshopStereo() override;
 
   WorkshopStereoAnimation* anim = nullptr;
 
@@ -40,7 +40,6 @@ class WorkshopStereo : public engine::Component, public ISettingsListener {
 
  private:
   void UpdateAnimation(bool musicOn);
-  void Unsubscribe();
 
-  bool subscribed_ = false;
+  Subscription subscription_;
 };

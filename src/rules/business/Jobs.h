@@ -45,6 +45,8 @@ class Jobs {
 
   void Subscribe(IJobsListener* listener) { listeners_.Subscribe(listener); }
   void Unsubscribe(IJobsListener* listener) { listeners_.Unsubscribe(listener); }
+  // Subscribes; the handle unsubscribes when it goes.
+  [[nodiscard]] Subscription Listen(IJobsListener* listener) { return listeners_.Listen(listener); }
 
   bool Active() const { return data->active; }
   const JobDataPtr& Current() const { return data->item; }

@@ -57,6 +57,10 @@ class Missions {
 
   void Subscribe(IMissionsListener* listener) { listeners_.Subscribe(listener); }
   void Unsubscribe(IMissionsListener* listener) { listeners_.Unsubscribe(listener); }
+  // Subscribes; the handle unsubscribes when it goes.
+  [[nodiscard]] Subscription Listen(IMissionsListener* listener) {
+    return listeners_.Listen(listener);
+  }
 
   int32_t Id() const { return data->missionIndex; }
   bool Active() const { return data->active; }

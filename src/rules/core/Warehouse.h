@@ -87,6 +87,10 @@ class Warehouse {
 
   void Subscribe(IWarehouseListener* listener) { listeners_.Subscribe(listener); }
   void Unsubscribe(IWarehouseListener* listener) { listeners_.Unsubscribe(listener); }
+  // Subscribes; the handle unsubscribes when it goes.
+  [[nodiscard]] Subscription Listen(IWarehouseListener* listener) {
+    return listeners_.Listen(listener);
+  }
 
   int32_t Level() const { return data->level; }
   int32_t LevelSlots() const { return config->slotsPerLevel; }

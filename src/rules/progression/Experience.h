@@ -28,6 +28,10 @@ class Experience {
 
   void Subscribe(IExperienceListener* listener) { listeners_.Subscribe(listener); }
   void Unsubscribe(IExperienceListener* listener) { listeners_.Unsubscribe(listener); }
+  // Subscribes; the handle unsubscribes when it goes.
+  [[nodiscard]] Subscription Listen(IExperienceListener* listener) {
+    return listeners_.Listen(listener);
+  }
 
   int32_t Level() const { return data->level; }
   int32_t Exp() const { return data->exp; }

@@ -39,6 +39,10 @@ class Garage {
 
   void Subscribe(IGarageListener* listener) { listeners_.Subscribe(listener); }
   void Unsubscribe(IGarageListener* listener) { listeners_.Unsubscribe(listener); }
+  // Subscribes; the handle unsubscribes when it goes.
+  [[nodiscard]] Subscription Listen(IGarageListener* listener) {
+    return listeners_.Listen(listener);
+  }
 
   int32_t Level() const { return data->level; }
   int32_t LevelLots() const { return config->lotsPerLevel; }

@@ -69,6 +69,10 @@ class Progress {
 
   void Subscribe(IProgressListener* listener) { listeners_.Subscribe(listener); }
   void Unsubscribe(IProgressListener* listener) { listeners_.Unsubscribe(listener); }
+  // Subscribes; the handle unsubscribes when it goes.
+  [[nodiscard]] Subscription Listen(IProgressListener* listener) {
+    return listeners_.Listen(listener);
+  }
 
   int32_t Day() const { return data->day; }
   int32_t TimeRaw() const { return data->time; }

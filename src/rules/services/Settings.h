@@ -37,6 +37,10 @@ class Settings {
 
   void Subscribe(ISettingsListener* listener) { listeners_.Subscribe(listener); }
   void Unsubscribe(ISettingsListener* listener) { listeners_.Unsubscribe(listener); }
+  // Subscribes; the handle unsubscribes when it goes.
+  [[nodiscard]] Subscription Listen(ISettingsListener* listener) {
+    return listeners_.Listen(listener);
+  }
 
   // Writing saves and tells every listener, also when the value stays the same.
   bool Sound() const { return data->sound; }

@@ -40,6 +40,10 @@ class Tutorial {
 
   void Subscribe(ITutorialListener* listener) { listeners_.Subscribe(listener); }
   void Unsubscribe(ITutorialListener* listener) { listeners_.Unsubscribe(listener); }
+  // Subscribes; the handle unsubscribes when it goes.
+  [[nodiscard]] Subscription Listen(ITutorialListener* listener) {
+    return listeners_.Listen(listener);
+  }
 
   // Sets the screen in front and tells every listener, also when it was in front already.
   void ChangeScreen(TutorialScreenType screenType);

@@ -133,4 +133,65 @@ TEST_F(ListenerListTest, AListenerDestroyedDuringANotificationIsNotCalled) {
   EXPECT_EQ(list.Count(), 2u);
 }
 
+// A listener that holds its place by a Subscription instead of unsubscribing by hand.
+struct Holder {
+  std::vector<std::string>* log = nullptr;
+  std::string name;
+  Subscription subscription;
+  void Call() { log->push_back(name); }
+};
+
+TEST(Subscription, UnsubscribesWhenResetMovedOrDestroyedAndSurvivesItsList) {
+  std::vector<std::string> log;
+  auto list = std::make_unique<ListenerList<Holder>>();
+  auto notify = [&] { list->Notify([](Holder& h) { h.Call(); }); };
+  auto a = std::make_unique<Holder>(Holder{&log, "a", {}});
+  Holder b{&log, "b", {}};
+  a->subscription = list->Listen(a.get());
+  b.subscription = list->Listen(&b);
+  EXPECT_TRUE(a->subscription.Active());
+  notify();
+  EXPECT_EQ(log, (std::vector<std::string>{"a", "b"}));
+
+  // Destroying the holder takes it off the list.
+  a.reset();
+  log.clear();
+  notify();
+  EXPECT_EQ(log, (std::vector<std::string>{"b"}));
+
+  // A moved handle still owns the place; the emptied one does nothing when reset.
+  Subscription moved = std::move(b.subscription);
+  b.subscription.Reset();
+  EXPECT_EQ(list->Count(), 1u);
+  EXPECT_FALSE(b.subscription.Active());
+  moved.Reset();
+  EXPECT_EQ(list->Count(), 0u);
+
+  // Replacing a handle unsubscribes what it held; a null listener gives an empty handle.
+  b.subscription = list->Listen(&b);
+  b.subscription = list->Listen(nullptr);
+  EXPECT_EQ(list->Count(), 0u);
+
+  // The list (the model) goes first: the handle forgets it and its destruction is safe.
+  b.subscription = list->Listen(&b);
+  list.reset();
+  EXPECT_FALSE(b.subscription.Active());
+  b.subscription.Reset();
+}
+
+TEST(Subscription, ResetDuringANotificationSkipsTheListener) {
+  std::vector<std::string> log;
+  ListenerList<Holder> list;
+  Holder a{&log, "a", {}};
+  Holder b{&log, "b", {}};
+  a.subscription = list.Listen(&a);
+  b.subscription = list.Listen(&b);
+  list.Notify([&](Holder& h) {
+    h.Call();
+    if (&h == &a) b.subscription.Reset();
+  });
+  EXPECT_EQ(log, (std::vector<std::string>{"a"}));
+  EXPECT_EQ(list.Count(), 1u);
+}
+
 }  // namespace
