@@ -6,7 +6,6 @@
 #include "engine/scene/SceneServices.h"
 #include "engine/scene/Time.h"
 #include "rules/facade/GameData.h"
-#include "rules/progression/Experience.h"
 #include "rules/services/Settings.h"
 #include "rules/text/Localization.h"
 
@@ -29,14 +28,4 @@ void GameController::Awake() {
   //   workshopController, garageController, paintshopController, mapController,
   //   museumController, progressController, warehouseController — each ->Init(this).
   startupDone_ = true;
-}
-
-void GameController::AddExpTest() {
-  if (GameData::Initialized()) GameData::experience().AddExp(5);
-}
-
-void GameController::LevelupText() {
-  if (!GameData::Initialized()) return;
-  Experience& experience = GameData::experience();
-  if (experience.CanLevelup()) experience.Levelup();
 }

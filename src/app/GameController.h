@@ -10,10 +10,6 @@
 
 class GameController : public engine::Component {
  public:
-  // The two debug operations, bound to no game screen.
-  void AddExpTest();
-  void LevelupText();
-
   // Whether the start-up ran to the end (false when the platform lacked a store or assets).
   bool StartupDone() const { return startupDone_; }
 

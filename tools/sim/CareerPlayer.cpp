@@ -104,23 +104,16 @@ std::vector<std::string> CareerPlayer::RequiredParts() const {
 }
 
 void CareerPlayer::Handle() {
-  GameData::progress().ChangeTime(kHandleMinutes);
-  GameData::warehouse().AddTime(kHandleMinutes);
+  GameData::PassTime(kHandleMinutes);
 }
 
 void CareerPlayer::Detach(const CarPartDataPtr& data) {
-  Warehouse& warehouse = GameData::warehouse();
-  const CarDataPtr& car = warehouse.Car();
-  car->RemovePart(data);
-  warehouse.AddPart(car->id, data);  // saves the car and the stored parts together
+  GameData::DetachPart(data);
   Handle();
 }
 
 void CareerPlayer::Attach(const CarPartDataPtr& data) {
-  Warehouse& warehouse = GameData::warehouse();
-  const CarDataPtr& car = warehouse.Car();
-  car->AddPart(data);
-  warehouse.RemovePart(car->id, data);
+  GameData::AttachPart(data);
   Handle();
 }
 
@@ -192,10 +185,7 @@ void CareerPlayer::TakeLevelups() {
   // once catches up on the next ones, so the headless player simply takes them all.
   while (experience.CanLevelup()) {
     GameData::Levelup(experience.LevelupCash(), experience.LevelupPremium());
-    for (const CarTemplatePtr& item : CarTemplates::GetItems())
-      if (!experience.TemplateUnlocked(item->id) && item->LevelReady(experience.Level()) &&
-          item->CarsReady(experience.CarRepairedCount(item->carId)))
-        experience.TemplateUnlock(item->id);
+    GameData::UnlockReadyCarTemplates();
   }
 }
 
@@ -297,9 +287,8 @@ void CareerPlayer::EndDay(DayReport& report) {
     const auto index = static_cast<size_t>(stat.type);
     if (index < report.stats.size()) report.stats[index] = stat.value;
   }
-  progress.ChangeDay();
-  if (GameData::JobsUnlocked())
-    GameData::jobs().Fill(GameData::experience().GetUnlockedTemplates(), random_);
+  GameData::ChangeDay();
+  GameData::FillJobs();
   // Every event runs: the player says yes to a question.
   if (ProgressEventPtr event = progress.GetEvent()) event->Apply();
   report.cash = GameData::warehouse().Cash();

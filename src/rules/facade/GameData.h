@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/core/Platform.h"
 #include "rules/records/CarData.h"
@@ -16,6 +17,7 @@
 #include "rules/records/Money.h"
 
 class CarInfo;
+class CarTemplate;
 struct JobData;
 struct JobInfoResult;
 class Mission;
@@ -114,6 +116,23 @@ class GameData {
 
   // Videos may be offered from the configured day on.
   static bool CanShowAds();
+
+  // The workshop and the day flow. A part moves between the current car and the warehouse
+  // (false, with a warning, when there is no car or the part is not where it should be).
+  static bool DetachPart(const CarPartDataPtr& data);
+  static bool AttachPart(const CarPartDataPtr& data);
+  // Minutes pass on the clock and on the car in the workshop (none for 0 or less).
+  static void PassTime(int32_t minutes);
+  // The next day begins (today's statistics are cleared).
+  static void ChangeDay();
+  // Today's job offers are made anew when jobs are unlocked.
+  static void FillJobs();
+  // A variant unlocked for free (the level-up flow, a free unlock in the museum); false when
+  // it already was.
+  static bool UnlockCarTemplate(const std::string& id);
+  // Every variant whose level and completed-car conditions now hold is unlocked; returns them
+  // in template order.
+  static std::vector<std::shared_ptr<const CarTemplate>> UnlockReadyCarTemplates();
 
  private:
   struct Models;
