@@ -234,8 +234,10 @@ void Image::Blit(const Image& src, int x0, int y0, int scale) {
       for (int j = 0; j < scale; ++j)
         for (int i = 0; i < scale; ++i)
           for (int k = 0; k < 4; ++k)
-            sum[k] +=
-                src.px_[((static_cast<size_t>(y) * scale + j) * src.w_ + x * scale + i) * 4 + k];
+            sum[k] += src.px_[((static_cast<size_t>(y) * scale + j) * src.w_ +
+                               static_cast<size_t>(x) * scale + i) *
+                                  4 +
+                              k];
       float* p = &px_[(static_cast<size_t>(dy) * w_ + dx) * 4];
       float n = static_cast<float>(scale * scale);
       float a = sum[3] / n;

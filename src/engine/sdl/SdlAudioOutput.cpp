@@ -47,7 +47,8 @@ int SdlAudioOutput::FramesWanted(float dt) {
 
 void SdlAudioOutput::Write(const float* frames, int count) {
   if (count <= 0) return;
-  if (SDL_QueueAudio(device_, frames, static_cast<Uint32>(count) * 2 * sizeof(float)) != 0)
+  if (SDL_QueueAudio(device_, frames,
+                     static_cast<Uint32>(static_cast<size_t>(count) * 2 * sizeof(float))) != 0)
     SDL_ClearQueuedAudio(device_);
 }
 
