@@ -1,4 +1,4 @@
-#include "Painter.h"
+#include "paint/Painter.h"
 
 #include <stb_image_write.h>
 
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <utility>
 
-namespace portraitgen {
+namespace paint {
 
 Color Rgb(int r, int g, int b) {
   return Color{r / 255.0, g / 255.0, b / 255.0, 1.0};
@@ -265,4 +265,4 @@ bool Image::SavePng(const std::string& path) const {
   return stbi_write_png(path.c_str(), w_, h_, 4, rgba.data(), w_ * 4) != 0;
 }
 
-}  // namespace portraitgen
+}  // namespace paint
