@@ -7,6 +7,8 @@
 #include <string>
 
 #include "engine/assets/Assets.h"
+#include "engine/core/Numbers.h"
+#include "rules/business/MapConfig.h"
 
 namespace {
 
@@ -51,6 +53,26 @@ TEST(ContentMap, PlacesFitThePictureAndTheScreensAndAreNamed) {
           << language;
     }
   }
+}
+
+TEST(ContentMap, TheMarketKeepsThreeToSixOffersAndBetterCarsLater) {
+  engine::Assets assets(kAssets);
+  const MapConfig config = MapConfig::Load(assets);
+  for (int time = 0; time <= 720; time += 15) {
+    const int offers = engine::RoundToInt(config.offersMaxCountCurve.Evaluate(time));
+    EXPECT_GE(offers, 3) << "at minute " << time;
+    EXPECT_LE(offers, 6) << "at minute " << time;
+  }
+  float previous = 6;
+  for (int level = 0; level <= 14; ++level) {
+    const float worst = config.conditionsCurveMax.Evaluate(static_cast<float>(level));
+    EXPECT_LE(worst, previous) << "level " << level;
+    EXPECT_GE(worst, 1.0f);
+    EXPECT_LE(worst, 5.0f);
+    previous = worst;
+  }
+  EXPECT_GT(config.offerTimeRange.x, 0);
+  EXPECT_LE(config.offerTimeRange.x, config.offerTimeRange.y);
 }
 
 }  // namespace
