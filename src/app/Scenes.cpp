@@ -28,6 +28,8 @@ void BuildMain(engine::Scene& scene) {
   shell.hud->Hide();
   TitleScreen* title = TitleScreen::Build(scene);
   title->hud = shell.hud;
+  title->settingsScreen = shell.settingsScreen;
+  title->settingsController = shell.settingsController;
 }
 
 }  // namespace

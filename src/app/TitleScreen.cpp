@@ -7,19 +7,19 @@
 #include "engine/core/Platform.h"
 #include "engine/core/TextFormat.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/SceneServices.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/BackHandler.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Theme.h"
-#include "engine/ui/UiSystem.h"
+#include "rooms/services/SoundBox.h"
+#include "rooms/ui/SettingsController.h"
+#include "rooms/ui/SettingsScreen.h"
 #include "rooms/ui/Shell.h"
 #include "rooms/ui/ShellWidgets.h"
 #include "rules/core/Warehouse.h"
 #include "rules/facade/GameData.h"
 #include "rules/progression/Progress.h"
-#include "rules/services/Settings.h"
-#include "rules/text/LanguageId.h"
 #include "rules/text/Localization.h"
 
 TitleScreen* TitleScreen::Build(engine::Scene& scene) {
@@ -77,15 +77,18 @@ TitleScreen* TitleScreen::Build(engine::Scene& scene) {
       language, Localization::GetText("SettingsLanguageChange_title"), theme.secondary,
       [screen] { screen->LanguageClicked(); }, &languageCaption);
   languageCaption->color = theme.text;
+
+  // Back: on the menu it asks whether to quit; in the started view (the rooms' hub, under
+  // every room and dialog) it returns to the menu.
+  engine::BackHandler::Add(
+      canvas,
+      [screen] {
+        if (screen->settingsController) screen->settingsController->QuitGame();
+      },
+      [screen] { return !screen->started_; });
+  engine::BackHandler::Add(
+      canvas, [screen] { screen->Back(); }, [screen] { return screen->started_; }, Shell::kHubBack);
   return screen;
-}
-
-void TitleScreen::Start() {
-  if (engine::UiSystem* ui = Services().ui) backHandler_ = ui->onBack.Add([this] { Back(); });
-}
-
-void TitleScreen::OnDestroy() {
-  if (engine::UiSystem* ui = Services().ui) ui->onBack.Remove(backHandler_);
 }
 
 void TitleScreen::Update() {
@@ -132,22 +135,8 @@ void TitleScreen::Back() {
 }
 
 void TitleScreen::LanguageClicked() {
-  if (!GameData::Initialized()) return;
-  const engine::Platform* platform = Services().platform;
-  if (platform == nullptr || platform->assets == nullptr) return;
-  // The languages that have a text file, in file order; the next one after the current.
-  std::vector<LanguageId> languages;
-  for (const std::string& file : platform->assets->ListFolder("Localization")) {
-    const auto slash = file.rfind('/');
-    if (auto id = LanguageFromName(file.substr(slash + 1)); id && *id != LanguageId::Unknown)
-      languages.push_back(*id);
-  }
-  if (languages.empty()) return;
-  const LanguageId current = GameData::settings().Language();
-  auto it = std::find(languages.begin(), languages.end(), current);
-  const LanguageId next = it == languages.end() || std::next(it) == languages.end()
-                              ? languages.front()
-                              : *std::next(it);
-  GameData::settings().SetLanguage(next);
-  SceneController::Load(Scene::Main);
+  if (settingsScreen == nullptr) return;
+  SoundBox::PlayButtonSound();
+  settingsScreen->ChangeMenuItem(SettingsScreen::kLanguagePage);
+  settingsScreen->Show();
 }

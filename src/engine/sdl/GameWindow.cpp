@@ -128,7 +128,7 @@ bool GameWindow::Step(float dt) {
   }
   // Rooms read the wheel and hear "back" through the interface system, not through SDL.
   ui_.SetZoomInput(input_->Zoom());
-  if (input_->BackPressed()) ui_.onBack.Invoke();
+  if (input_->BackPressed()) ui_.Back();
   const glm::ivec2 drawable = window_->DrawableSize();
   if (drawable != drawable_) {
     drawable_ = drawable;

@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/Scene.h"
+#include "engine/ui/BackHandler.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/ScrollList.h"
@@ -113,6 +114,25 @@ const std::vector<Canvas*>& UiSystem::SortedCanvases() {
   std::stable_sort(sorted_.begin(), sorted_.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
   return sorted_;
+}
+
+// --- back ---
+
+bool UiSystem::Back() {
+  if (!scene_) return false;
+  // Later entries win ties: walking in registration order, a later one replaces an equal one.
+  BackHandler* top = nullptr;
+  for (Component* c : scene_->Registered<BackHandler>()) {
+    auto* handler = static_cast<BackHandler*>(c);
+    if (handler->Live() && (!top || handler->Order() >= top->Order())) top = handler;
+  }
+  if (!top) return false;
+  // A copy: the action may destroy the entry or load another scene.
+  if (top->action) {
+    const std::function<void()> action = top->action;
+    action();
+  }
+  return true;
 }
 
 // --- hit testing ---

@@ -82,8 +82,10 @@ class UiSystem {
   // Wheel steps this frame (positive zooms in); rooms with an orbit camera read it.
   float ZoomInput() const { return zoomInput_; }
   void SetZoomInput(float steps) { zoomInput_ = steps; }
-  // Told when the player asks to go back (Esc on a desktop, the back key on a phone).
-  Event<> onBack;
+  // The player asks to go back (Esc on a desktop, the back key or gesture on a phone or in a
+  // browser): runs the action of the topmost live BackHandler of the scene (BackHandler.h).
+  // False when no entry is live.
+  bool Back();
 
  private:
   float zoomInput_ = 0.0f;

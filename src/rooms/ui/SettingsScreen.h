@@ -14,6 +14,11 @@ class SettingsSocialView;
 
 class SettingsScreen : public UiScreen, public ISettingsListener {
  public:
+  // The pages, in tab order.
+  static constexpr int32_t kSoundPage = 0;
+  static constexpr int32_t kLanguagePage = 1;
+  static constexpr int32_t kLinksPage = 2;
+
   ~SettingsScreen() override;
 
   std::vector<engine::Node*> menuItems;

@@ -1,6 +1,7 @@
 // The settings screen: tabs on the left, the page of the chosen tab on the right (sound and
 // music switches; languages; links and quitting), a close button in the title band.
 #include "engine/scene/Scene.h"
+#include "engine/ui/BackHandler.h"
 #include "rooms/services/SoundBox.h"
 #include "rooms/ui/SettingsController.h"
 #include "rooms/ui/SettingsLanguageView.h"
@@ -61,10 +62,12 @@ void BuildShellSettings(engine::Scene& scene, Shell& shell) {
   auto* screen = canvas->GetNode()->AddComponent<SettingsScreen>();
   screen->canvas = canvas;
   engine::Node* close = Place(band, "Close", {1, 0.5f}, {-20, 0}, {100, 100}, {1, 0.5f});
-  MakeButton(close, "×", theme.danger, [screen] {
+  auto closeSettings = [screen] {
     SoundBox::PlayButtonSound();
     screen->Hide();
-  });
+  };
+  MakeButton(close, "×", theme.danger, closeSettings);
+  engine::BackHandler::Add(canvas, closeSettings);
   close->GetComponent<engine::Image>()->cornerRadius = 50;
 
   // Tabs and pages.
