@@ -28,12 +28,23 @@ TitleScreen* TitleScreen::Build(engine::Scene& scene) {
   engine::Node* root = canvas->GetNode();
   auto* screen = root->AddComponent<TitleScreen>();
 
-  // The name of the game, top left, over a soft dark band so it reads on any background.
-  // Placed past the screen's corner so only its lower-right corner shows rounded.
-  engine::Node* band = shell_widgets::Place(root, "Band", {0, 1}, {-60, 60}, {1240, 360}, {0, 1});
+  // The name of the game, top left, over a soft dark band so it reads on any background; both
+  // stop short of the balances on the right, and the name shrinks to fit a narrow screen.
+  // The band reaches past the screen's corner so only its lower-right corner shows rounded.
+  constexpr float kStatusWidth = 560;
+  engine::Node* band = root->CreateChild("Band");
+  auto* bandRect = band->AddComponent<engine::Rect>();
+  bandRect->anchorMin = {0, 1};
+  bandRect->anchorMax = {1, 1};
+  bandRect->offsetMin = {-60, -300};
+  bandRect->offsetMax = {-(kStatusWidth + 2 * theme.margin), 60};
   shell_widgets::Panel(band, {0.11f, 0.12f, 0.14f, 0.86f}, theme.cornerRadius * 3);
-  engine::Node* logo =
-      shell_widgets::Place(root, "Logo", {0, 1}, {theme.margin * 2, -40}, {1100, 150}, {0, 1});
+  engine::Node* logo = root->CreateChild("Logo");
+  auto* logoRect = logo->AddComponent<engine::Rect>();
+  logoRect->anchorMin = {0, 1};
+  logoRect->anchorMax = {1, 1};
+  logoRect->offsetMin = {theme.margin * 2, -190};
+  logoRect->offsetMax = {-(kStatusWidth + 3 * theme.margin), -40};
   engine::Label* name = shell_widgets::Text(logo, "SPANNER STREET", theme.fontTitle * 2.0f,
                                             theme.accent, engine::HAlign::Left);
   name->bold = true;
@@ -43,8 +54,8 @@ TitleScreen* TitleScreen::Build(engine::Scene& scene) {
   shell_widgets::Panel(rule, theme.accent, 5);
 
   // Balances and the day, top right.
-  engine::Node* status = shell_widgets::Place(root, "Status", {1, 1},
-                                              {-theme.margin, -theme.margin}, {560, 200}, {1, 1});
+  engine::Node* status = shell_widgets::Place(
+      root, "Status", {1, 1}, {-theme.margin, -theme.margin}, {kStatusWidth, 200}, {1, 1});
   shell_widgets::Panel(status, theme.panel, theme.cornerRadius);
   auto row = [&](const char* n, float y, const engine::Color& color) {
     engine::Node* node = shell_widgets::Place(status, n, {0, 1}, {theme.padding, y},

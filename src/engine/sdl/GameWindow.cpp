@@ -6,6 +6,7 @@
 
 #include "engine/core/Log.h"
 #include "engine/sdl/Screenshot.h"
+#include "engine/sdl/SdlDisplayDensity.h"
 #include "engine/sdl/SdlAudioOutput.h"
 
 namespace engine {
@@ -49,10 +50,21 @@ bool GameWindow::Open(const WindowOptions& options, bool sound, std::string* err
   audio_ = std::make_unique<Audio>(&assets_, std::move(output));
   Audio::SetShared(audio_.get());
 
-  drawable_ = window_->DrawableSize();
-  ui_.SetScreen(glm::vec2(drawable_));
+  if (!density_) density_ = std::make_unique<SdlDisplayDensity>(*window_);
+  ApplyScreen();
   last_ = SteadyClock::now();
   return true;
+}
+
+void GameWindow::SetDisplayDensity(std::unique_ptr<DisplayDensity> density) {
+  density_ = std::move(density);
+  if (window_) ApplyScreen();
+}
+
+void GameWindow::ApplyScreen() {
+  drawable_ = window_->DrawableSize();
+  ui_.SetScreen(glm::vec2(drawable_));
+  ui_.SetPixelsPerDp(density_ ? density_->PixelsPerDp() : 0.0f);
 }
 
 void GameWindow::Draw() {
@@ -123,17 +135,15 @@ bool GameWindow::Step(float dt) {
         loop_->GetTime().SetSuspended(true);
       } else if (event.window.event == SDL_WINDOWEVENT_RESTORED) {
         loop_->GetTime().SetSuspended(false);
+      } else if (event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) {
+        ApplyScreen();
       }
     }
   }
   // Rooms read the wheel and hear "back" through the interface system, not through SDL.
   ui_.SetZoomInput(input_->Zoom());
   if (input_->BackPressed()) ui_.Back();
-  const glm::ivec2 drawable = window_->DrawableSize();
-  if (drawable != drawable_) {
-    drawable_ = drawable;
-    ui_.SetScreen(glm::vec2(drawable_));
-  }
+  if (window_->DrawableSize() != drawable_) ApplyScreen();
 
   loop_->Frame(dt);
   audio_->Update(dt);

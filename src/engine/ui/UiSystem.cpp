@@ -58,7 +58,16 @@ void UiSystem::SetScreen(const glm::vec2& sizePixels, const Box2& safeAreaPixels
 float UiSystem::Scale() const {
   const float sx = screen_.x / std::max(1.0f, referenceResolution.x);
   const float sy = screen_.y / std::max(1.0f, referenceResolution.y);
-  return std::max(1e-3f, std::min(sx, sy));
+  const float fit = std::max(1e-3f, std::min(sx, sy));
+  // Portrait: the reference turned on its side.
+  if (Portrait())
+    return std::max(1e-3f, std::min(screen_.x / std::max(1.0f, referenceResolution.y),
+                                    screen_.y / std::max(1.0f, referenceResolution.x)));
+  const float touch = MinTouchPixels() / std::max(1.0f, theme.minTouchSize);
+  const float text = MinTextPixels() / std::max(1.0f, theme.minFontSize);
+  const float cap = std::min(screen_.x / std::max(1.0f, minimumCanvas.x),
+                             screen_.y / std::max(1.0f, minimumCanvas.y));
+  return std::max(fit, std::min(std::max(touch, text), cap));
 }
 
 // --- layout ---

@@ -28,6 +28,7 @@ class DayView;
 class LevelView;
 class SettingsController;
 class SettingsScreen;
+class TurnDeviceScreen;
 
 struct Shell {
   // Drawing order of the shell's canvases; rooms draw below kHud.
@@ -65,6 +66,7 @@ struct Shell {
   LevelupScreen* levelupScreen = nullptr;
   FadeScreen* fadeInScreen = nullptr;
   FadeScreen* fadeOutScreen = nullptr;
+  TurnDeviceScreen* turnDeviceScreen = nullptr;
 };
 
 struct ShellOptions {

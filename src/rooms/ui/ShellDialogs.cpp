@@ -38,6 +38,10 @@ DialogFrame MakeFrame(engine::Scene& scene, const std::string& name, int order,
   Dim(canvas->GetNode());
   engine::Node* panel = Place(canvas->GetNode(), "Panel", {0.5f, 0.5f}, {0, 0}, size);
   Panel(panel, theme.panel, theme.cornerRadius * 2);
+  auto* fit = canvas->GetNode()->AddComponent<FitPanel>();
+  fit->panel = panel->GetComponent<engine::Rect>();
+  fit->preferred = size;
+  fit->insetTop = fit->insetBottom = fit->insetSides = theme.margin;
   engine::Node* band =
       Place(panel, "TitleBand", {0.5f, 1}, {0, 0}, {size.x, kTitleBand}, {0.5f, 1});
   Panel(band, theme.panelLight, theme.cornerRadius * 2);
@@ -146,7 +150,7 @@ void BuildShellDialogs(engine::Scene& scene, Shell& shell) {
   }
 
   shell.carRepairScreen = MakeInfo<CarRepairScreen>(scene, "CarRepairScreen", Shell::kDialogs,
-                                                    {kPanel.x, kPanel.y + 60});
+                                                    {kPanel.x, kPanel.y + 40});
   {
     engine::Node* panel = shell.carRepairScreen->canvas->GetNode()->Find("Panel");
     engine::Node* row = Row(panel, "Results", kButton.y + 3 * theme.padding, kPanel.x - 120);
