@@ -5,9 +5,12 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/sdl/Screenshot.h"
-#include "engine/sdl/SdlDisplayDensity.h"
 #include "engine/sdl/SdlAudioOutput.h"
+#include "engine/sdl/SdlDisplayDensity.h"
+#include "engine/ui/Rect.h"
 
 namespace engine {
 
@@ -115,6 +118,22 @@ void GameWindow::ApplyScript(InputScript& script) {
       case ScriptEvent::Kind::Quit:
         quit_ = true;
         break;
+      case ScriptEvent::Kind::Tap: {
+        Scene* scene = loop_->CurrentScene();
+        const size_t slash = e.target.find('/');
+        Node* node = scene ? scene->FindNode(e.target.substr(0, slash)) : nullptr;
+        if (node && slash != std::string::npos) node = node->Find(e.target.substr(slash + 1));
+        const Rect* rect = node ? node->GetComponent<Rect>() : nullptr;
+        if (rect == nullptr) {
+          Log::Warning("input script: nothing to tap at " + e.target);
+          break;
+        }
+        ui_.Layout();
+        const glm::vec2 at = rect->ScreenBox().Center();
+        ui_.Queue(UiSystem::PointerAction::Down, 0, at);
+        ui_.Queue(UiSystem::PointerAction::Up, 0, at);
+        break;
+      }
     }
   });
 }

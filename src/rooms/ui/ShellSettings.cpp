@@ -22,6 +22,7 @@ constexpr float kBand = 124;
 constexpr float kTabWidth = 380;
 constexpr float kTabHeight = 112;
 constexpr float kTabGap = 16;
+constexpr float kQuitWidth = 380;
 
 // A labelled switch: a track with a knob shown while the setting is on. Returns the knob.
 engine::Node* Switch(engine::Node* page, const std::string& name, const std::string& caption,
@@ -69,7 +70,7 @@ void BuildShellSettings(engine::Scene& scene, Shell& shell) {
   Panel(band, theme.panelLight, theme.cornerRadius * 2);
   // The title between the quit button (left) and the close button (right).
   engine::Node* titleNode = Fill(band, "Title", theme.padding);
-  titleNode->GetComponent<engine::Rect>()->offsetMin.x = 330;
+  titleNode->GetComponent<engine::Rect>()->offsetMin.x = kQuitWidth + 2 * theme.padding;
   titleNode->GetComponent<engine::Rect>()->offsetMax.x = -140;
   engine::Label* title =
       Text(titleNode, Localization::GetText("Settings_title"), theme.fontTitle, theme.text);
@@ -87,12 +88,13 @@ void BuildShellSettings(engine::Scene& scene, Shell& shell) {
   engine::BackHandler::Add(canvas, closeSettings);
   close->GetComponent<engine::Image>()->cornerRadius = 54;
   // Quitting has its own place: the left of the title band, on every page.
-  engine::Node* quit = Place(band, "Quit", {0, 0.5f}, {8, 0}, {300, 108}, {0, 0.5f});
+  engine::Node* quit = Place(band, "Quit", {0, 0.5f}, {8, 0}, {kQuitWidth, 108}, {0, 0.5f});
   engine::Label* quitCaption = nullptr;
   MakeButton(
       quit, Localization::GetText("Settings_quit"), theme.danger,
       [screen] { screen->LeaveButtonClicked(); }, &quitCaption);
   quitCaption->color = theme.text;
+  quitCaption->fontSize = theme.fontNormal;
 
   // Tabs and pages.
   const char* tabs[] = {"Settings_tab_sound", "Settings_tab_language", "Settings_tab_links"};
