@@ -19,19 +19,21 @@ TurnDeviceScreen* TurnDeviceScreen::Build(engine::Scene& scene) {
   screen->canvas = canvas;
   Panel(Fill(root, "Background"), theme.background, 0)->acceptsInput = true;
 
-  // A phone on its side: a wide rounded frame with a screen inside, and a turn arrow above.
-  engine::Node* phone = Place(root, "Phone", {0.5f, 0.5f}, {0, 420}, {560, 300});
-  Panel(phone, theme.textDim, 48);
-  Panel(Fill(phone, "Glass", 26), theme.secondary, 24);
-  engine::Node* arrow = Place(root, "Arrow", {0.5f, 0.5f}, {0, 680}, {300, 120});
-  Text(arrow, "\u21bb", theme.fontTitle * 1.6f, theme.accent)->wrap = false;
+  // The phone upright, faded, and beside it the phone on its side: how to hold it.
+  engine::Node* upright = Place(root, "Upright", {0.5f, 0.5f}, {-300, 300}, {170, 300});
+  Panel(upright, Darker(theme.textDim, 0.5f), 30);
+  Panel(Fill(upright, "Glass", 16), Darker(theme.secondary, 0.5f), 16);
+  engine::Node* phone = Place(root, "Phone", {0.5f, 0.5f}, {120, 300}, {520, 290});
+  Panel(phone, theme.textDim, 46);
+  Panel(Fill(phone, "Glass", 24), theme.secondary, 24);
+  Panel(Place(phone, "Button", {1, 0.5f}, {-8, 0}, {10, 80}, {1, 0.5f}), theme.accent, 5);
 
-  engine::Node* title = Place(root, "Title", {0.5f, 0.5f}, {0, 120}, {960, 140});
+  engine::Node* title = Place(root, "Title", {0.5f, 0.5f}, {0, 20}, {960, 140});
   engine::Label* titleLabel =
       Text(title, Localization::GetText("TurnDevice_title"), theme.fontTitle, theme.text);
   titleLabel->bold = true;
   titleLabel->wrap = false;
-  engine::Node* descr = Place(root, "Descr", {0.5f, 0.5f}, {0, -180}, {900, 420});
+  engine::Node* descr = Place(root, "Descr", {0.5f, 0.5f}, {0, -280}, {900, 420});
   Text(descr, Localization::GetText("TurnDevice_descr"), theme.fontLarge, theme.textDim)->vAlign =
       engine::VAlign::Top;
   engine::BackHandler::Add(canvas, {});
