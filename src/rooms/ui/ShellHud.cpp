@@ -93,8 +93,8 @@ void BuildShellHud(engine::Scene& scene, Shell& shell) {
   shell.day = day;
 
   // Clock: hours, separator (normal and blinking), minutes; next to the day.
-  engine::Node* clock = Pill(bar, "Clock", {0, 1},
-                             {kLevelWidth + kDayWidth + 2 * theme.spacing, 0}, kClockWidth, {0, 1});
+  engine::Node* clock = Pill(bar, "Clock", {0, 1}, {kLevelWidth + kDayWidth + 2 * theme.spacing, 0},
+                             kClockWidth, {0, 1});
   auto* time = clock->AddComponent<TimeView>();
   auto digits = [&](const std::string& name, float x, const std::string& text) {
     engine::Node* node = Place(clock, name, {0.5f, 0.5f}, {x, 0}, {80, 80});
@@ -122,8 +122,8 @@ void BuildShellHud(engine::Scene& scene, Shell& shell) {
   gear->AddComponent<engine::Image>()->picture = ui_icons::Gear();
   money->premium =
       Balance(bar, "Premium", kBar + theme.spacing, kPremiumWidth, ui_icons::Premium());
-  money->cash = Balance(bar, "Cash", kBar + kPremiumWidth + 2 * theme.spacing, kCashWidth,
-                        ui_icons::Cash());
+  money->cash =
+      Balance(bar, "Cash", kBar + kPremiumWidth + 2 * theme.spacing, kCashWidth, ui_icons::Cash());
   shell.money = money;
 
   // The room title, under the HUD, fading out after a few seconds.

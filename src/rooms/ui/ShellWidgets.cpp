@@ -42,8 +42,8 @@ void StackLayout::BeforeLayout() {
 
 void FitPanel::BeforeLayout() {
   if (panel == nullptr || GetRect() == nullptr) return;
-  const glm::vec2 room = GetRect()->CanvasBox().Size() -
-                         glm::vec2(2 * insetSides, insetTop + insetBottom);
+  const glm::vec2 room =
+      GetRect()->CanvasBox().Size() - glm::vec2(2 * insetSides, insetTop + insetBottom);
   const glm::vec2 size = glm::max(glm::min(preferred, room), glm::vec2(0.0f));
   panel->anchorMin = panel->anchorMax = {0.5f, 0.0f};
   const float bottom = insetBottom + (room.y - size.y) / 2;
