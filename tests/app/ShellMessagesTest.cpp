@@ -9,6 +9,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/HitVolume.h"
 #include "engine/storage/SqliteStore.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
 #include "rooms/services/WorkshopCamera.h"
 #include "rooms/ui/DamagedSaveNotice.h"
@@ -111,6 +112,28 @@ TEST_F(Messages, ATapOnOrBesideTheRadioSwitchesTheMusic) {
   EXPECT_EQ(GameData::settings().Music(), before) << "a tap a fingertip above it";
   tapAt(top + glm::vec2(0, ui.MinTouchPixels() * 3));
   EXPECT_EQ(GameData::settings().Music(), before) << "a tap well clear of it changes nothing";
+}
+
+}  // namespace
+
+namespace {
+
+// Nothing of the room or the HUD shows through a dialog's panel: panels are opaque, and only
+// the dim layer behind them lets the game show, darkened.
+TEST_F(Messages, DialogPanelsAreOpaqueAndOnlyTheDimIsNot) {
+  const char* dialogs[] = {"InfoScreen",           "ConfirmScreen",   "ConfirmScreenPurchase",
+                           "NotEnoughMoneyScreen", "CarRepairScreen", "CarUnlockedScreen",
+                           "LevelupScreen",        "SettingsScreen"};
+  for (const char* name : dialogs) {
+    engine::Node* root = Current().FindNode(name);
+    ASSERT_NE(root, nullptr) << name;
+    const auto* panel = root->Find("Panel")->GetComponent<engine::Image>();
+    EXPECT_FLOAT_EQ(panel->color.a, 1.0f) << name;
+    EXPECT_FLOAT_EQ(panel->EffectiveOpacity(), 1.0f) << name;
+    const auto* dim = root->Find("Dim")->GetComponent<engine::Image>();
+    EXPECT_GT(dim->color.a, 0.0f) << name;
+    EXPECT_LT(dim->color.a, 1.0f) << name;
+  }
 }
 
 }  // namespace
