@@ -6,10 +6,17 @@
 #include "app/TitleScreen.h"
 #include "app/WorkshopStage.h"
 #include "engine/scene/SceneLoader.h"
+#include "rooms/ui/DamagedSaveNotice.h"
 #include "rooms/ui/SettingsController.h"
 #include "rooms/ui/Shell.h"
 
 namespace {
+
+// Set by main() before the first scene; taken by the first main scene.
+std::string& PendingDamagedSave() {
+  static std::string file;
+  return file;
+}
 
 void BuildBoot(engine::Scene& scene) {
   scene.CreateNode("Boot")->AddComponent<Boot>();
@@ -27,10 +34,22 @@ void BuildMain(engine::Scene& scene) {
     shell.settingsController->reloadScene = [] { SceneController::Load(Scene::Main); };
   shell.hud->Hide();
   TitleScreen* title = TitleScreen::Build(scene);
+  if (!PendingDamagedSave().empty()) {
+    auto* notice = scene.CreateNode("DamagedSaveNotice")->AddComponent<DamagedSaveNotice>();
+    notice->infoScreen = shell.infoScreen;
+    notice->keptFile = PendingDamagedSave();
+    PendingDamagedSave().clear();
+  }
   title->hud = shell.hud;
+  title->settingsScreen = shell.settingsScreen;
+  title->settingsController = shell.settingsController;
 }
 
 }  // namespace
+
+void TellDamagedSave(const std::string& keptFile) {
+  PendingDamagedSave() = keptFile;
+}
 
 void RegisterScenes(engine::SceneLoader& loader) {
   loader.Register(static_cast<int>(Scene::Boot), "Boot", BuildBoot);
