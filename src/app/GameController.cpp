@@ -1,10 +1,12 @@
 #include "app/GameController.h"
 
+#include "app/HubButtons.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneServices.h"
 #include "engine/scene/Time.h"
+#include "rooms/business/MapController.h"
 #include "rules/facade/GameData.h"
 #include "rules/services/Settings.h"
 #include "rules/text/Localization.h"
@@ -24,8 +26,41 @@ void GameController::Awake() {
 
   Localization::Init(*platform->assets, GameData::settings().Language());
 
-  // The room controllers, in this order, as each room comes into the game:
-  //   workshopController, garageController, paintshopController, mapController,
-  //   museumController, progressController, warehouseController — each ->Init(this).
   startupDone_ = true;
 }
+
+void GameController::InitRooms() {
+  if (!startupDone_) return;
+  // In this order, as each room comes into the game: workshop, garage, paintshop, map,
+  // museum, progress, warehouse.
+  if (mapController) mapController->Init(this);
+}
+
+bool GameController::HasRoom(GameRoom room) const {
+  switch (room) {
+    case GameRoom::Workshop:
+      return hub != nullptr;
+    case GameRoom::Map:
+      return mapController != nullptr;
+    case GameRoom::Garage:
+    case GameRoom::Paintshop:
+    case GameRoom::Museum:
+    case GameRoom::Warehouse:
+      break;
+  }
+  return false;
+}
+
+void GameController::ShowMap() {
+  if (mapController) mapController->Show();
+}
+
+void GameController::ShowWorkshop() {
+  if (hub) hub->Show();
+}
+
+// The rooms below open their controller once it is in the game.
+void GameController::ShowGarage() {}
+void GameController::ShowPaintshop() {}
+void GameController::ShowMuseum() {}
+void GameController::ShowWarehouse() {}

@@ -20,6 +20,7 @@ Car* CarRenderer::Show(const CarDataPtr& carData) {
     car_ = nullptr;
   }
   car_ = Car::Create(carData, GetNode());
+  if (car_ && carLayer >= 0) car_->GetNode()->SetLayerRecursively(carLayer);
   return car_;
 }
 

@@ -67,6 +67,8 @@ class ProgressEventRent : public ProgressEvent {
 
   // The curve at the current level, to the nearest integer (halves to even), never negative.
   Money Price() const;
+  // The same at a given level, without the host.
+  Money PriceAt(int32_t level) const;
   // Withdraws the rent without a test (the balance stops at 0) and books it.
   void Apply() override;
 };

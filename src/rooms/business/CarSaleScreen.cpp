@@ -1,0 +1,83 @@
+#include "rooms/business/CarSaleScreen.h"
+
+#include "engine/scene/Ref.h"
+#include "rooms/business/ISaleVideo.h"
+#include "rooms/services/MusicBox.h"
+#include "rooms/services/SoundBox.h"
+#include "rooms/ui/ICarSaleLogic.h"
+#include "rooms/ui/PriceView.h"
+#include "rules/text/Localization.h"
+
+namespace {
+void SetText(engine::Label* label, const std::string& text) {
+  if (label) label->SetText(text);
+}
+}  // namespace
+
+void CarSaleScreen::Show(const CarInfo& info, ICarSaleLogic* controller) {
+  controller_ = controller;
+  SetText(titleLabel, info.Title());
+  SetText(sellLabel, info.SellText());
+  if (sell) sell->Setup(info.SellPriceBase());
+  SetText(sellVideoLabel, info.SellVideoText());
+  if (sellVideo) sellVideo->Setup(info.SellPriceVideo());
+  SetText(sellPremiumLabel, info.SellPremiumText());
+  if (sellPremium) sellPremium->Setup(info.SellPricePremium());
+  if (sellPremiumPrice) sellPremiumPrice->Setup(info.SellPricePremiumPrice());
+  if (!videoShowing_) EnableSellVideoButton(ads != nullptr && ads->Ready());
+  SoundBox::PlayScreenShowSound();
+  ShowCanvas();
+}
+
+void CarSaleScreen::Hide() {
+  HideCanvas();
+}
+
+void CarSaleScreen::EnableSellVideoButton(bool value) {
+  if (sellVideoButton) sellVideoButton->SetInteractable(value);
+  if (value) {
+    SetText(videoNote, "");
+  } else if (videoShowing_) {
+    SetText(videoNote, "");
+  } else {
+    SetText(videoNote, Localization::GetText(ads ? "CarSale_videoWait" : "CarSale_videoNone"));
+  }
+}
+
+void CarSaleScreen::SellButtonClicked() {
+  if (!Visible() || videoShowing_) return;
+  Hide();
+  if (controller_) controller_->Sale();
+}
+
+void CarSaleScreen::SellPremiumButtonClicked() {
+  if (!Visible() || videoShowing_) return;
+  Hide();
+  if (controller_) controller_->SalePremium();
+}
+
+void CarSaleScreen::SellVideoButtonClicked() {
+  if (!Visible() || videoShowing_ || ads == nullptr || !ads->Ready()) return;
+  MusicBox::Fade(false, 0.5f);
+  videoShowing_ = true;
+  EnableSellVideoButton(false);
+  // The video may end after a scene reload took this dialog away: then nothing is sold here.
+  engine::Ref<CarSaleScreen> self(this);
+  ads->Show([self](SaleVideoResult result) {
+    CarSaleScreen* screen = self.Get();
+    if (screen == nullptr) return;
+    screen->VideoEnded(result);
+  });
+}
+
+void CarSaleScreen::VideoEnded(SaleVideoResult result) {
+  videoShowing_ = false;
+  if (result == SaleVideoResult::Finished) {
+    Hide();
+    if (controller_) controller_->SaleVideo();
+  } else {
+    // Without the reward the dialog stays, the video way closed; the other two stay open.
+    EnableSellVideoButton(false);
+  }
+  MusicBox::Fade(true, 0.5f);
+}
