@@ -50,10 +50,14 @@ engine::Node* MakeMarkerTemplate(engine::Node* parent) {
   ring->color = theme.accent;
   ring->fill = engine::Image::Fill::Radial;
   view->progressView = ring;
+  // A light disc, so the mark reads in any car colour. The whole marker is the button.
   engine::Node* disc = Fill(body, "Disc", 20);
-  // A light disc, so the mark reads in any car colour.
-  MakeButton(disc, "", {0.97f, 0.96f, 0.92f, 1}, {});
-  disc->GetComponent<engine::Image>()->cornerRadius = (kMarker - 40) / 2;
+  const engine::Color light{0.97f, 0.96f, 0.92f, 1};
+  engine::Image* discImage = Panel(disc, light, (kMarker - 40) / 2);
+  auto* button = body->AddComponent<engine::Button>();
+  button->target = discImage;
+  button->normalColor = light;
+  button->pressedColor = Darker(light, 0.85f);
   auto* car = Fill(disc, "Car", 12)->AddComponent<engine::Image>();
   car->picture = ui_icons::CarSide();
   car->preserveAspect = true;
@@ -204,15 +208,19 @@ void BuildOfferScreen(engine::Scene& scene, const Shell& shell, Business& busine
   };
   engine::Label* head = line("Head", 0.0f, 0.2f, theme.textDim, theme.fontNormal);
   head->SetText(Localization::GetText("MapOffer_estimate"));
-  // The badge sits at the head's right end: the head keeps clear of it.
-  head->GetNode()->GetComponent<engine::Rect>()->offsetMax.x = -(250 + theme.spacing);
   screen->missingLabel = line("Missing", 0.2f, 0.38f, theme.text, theme.fontNormal);
   screen->brokenLabel = line("Broken", 0.38f, 0.56f, theme.text, theme.fontNormal);
   screen->daysLabel = line("Days", 0.56f, 0.74f, theme.text, theme.fontNormal);
   screen->profitLabel = line("Profit", 0.76f, 1.0f, theme.accent, theme.fontLarge);
   screen->profitLabel->bold = true;
-  engine::Node* badge = Place(inner, "GoodDeal", {1, 1}, {0, 0}, {250, 56}, {1, 1});
-  Panel(badge, theme.success, 28);
+  // The badge sits at the right end of the title band, where it is seen first; the title
+  // keeps clear of it on both sides, so it stays centred.
+  engine::Node* band = frame.panel->Find("TitleBand");
+  engine::Node* badge = Place(band, "GoodDeal", {1, 0.5f}, {-pad, 0}, {260, 64}, {1, 0.5f});
+  Panel(badge, theme.success, 32);
+  auto* titleRect = frame.title->GetNode()->GetComponent<engine::Rect>();
+  titleRect->offsetMin.x += 260 + pad;
+  titleRect->offsetMax.x -= 260 + pad;
   Words(Fill(badge, "Text", 6), Localization::GetText("MapOffer_goodDeal"), theme.fontSmall,
         theme.textDark, engine::HAlign::Center, true);
   screen->goodDealBadge = badge;

@@ -34,7 +34,17 @@ struct Operation {
   std::function<void(test::TestWorld&)> run;
   // Operations that change one record write once; a kill then falls before or after it.
   int minWrites = 2;
+  // Assets the operation needs, written before the game starts.
+  std::function<void(test::TestWorld&)> prepare = {};
 };
+
+// Two variants that become ready together: both unlock in one operation.
+void ReadyVariants(test::TestWorld& world) {
+  for (const char* id : {"hatch_sport", "hatch_van"})
+    world.WriteAsset(
+        std::string("CarTemplates/") + id,
+        std::string(R"({"id":")") + id + R"(","carId":"hatch","unlockCondition":{"minLevel":0}})");
+}
 
 CarPartDataPtr CarPart() {
   return GameData::warehouse().Car()->parts.at(0);
@@ -80,6 +90,8 @@ const Operation kOperations[] = {
      [](test::TestWorld&) { GameData::Levelup(Money::Cash(500), Money::Premium(5)); }},
     {"UnlockCarTemplate", false,
      [](test::TestWorld&) { GameData::UnlockCarTemplate("brand-new-variant"); }, 1},
+    {"UnlockReadyCarTemplates", false,
+     [](test::TestWorld&) { GameData::UnlockReadyCarTemplates(); }, 2, ReadyVariants},
 };
 
 TEST(GameDataCrashTest, AKilledOperationLeavesTheStateBeforeOrAfterIt) {
@@ -91,6 +103,7 @@ TEST(GameDataCrashTest, AKilledOperationLeavesTheStateBeforeOrAfterIt) {
     int writes = 0;
     {
       test::TestWorld world;
+      if (op.prepare) op.prepare(world);
       if (!op.newGame) StartGame(world);
       before = world.Store().Committed();
       const int start = world.Store().WriteCount();
@@ -104,6 +117,7 @@ TEST(GameDataCrashTest, AKilledOperationLeavesTheStateBeforeOrAfterIt) {
     for (int n = 0; n <= writes; ++n) {
       SCOPED_TRACE("dies at write " + std::to_string(n + 1));
       test::TestWorld world;
+      if (op.prepare) op.prepare(world);
       if (!op.newGame) StartGame(world);
       world.Store().FailAfterWrites(n);
       op.run(world);
