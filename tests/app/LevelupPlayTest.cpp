@@ -3,6 +3,7 @@
 // unlocked at once and presented in registry order with a picture, then the caller's callback.
 #include "MarketFixture.h"
 #include "engine/render/Camera.h"
+#include "engine/render/MeshRenderer.h"
 #include "rooms/services/MusicBox.h"
 #include "rooms/ui/CarUnlockedScreen.h"
 #include "rooms/ui/LevelupScreen.h"
@@ -67,7 +68,14 @@ TEST_F(LevelupPlay, TheRewardTheFanfareAndTwoNewVariantsInOrder) {
             CarTemplates::GetItem("minnowSport")->Title() + " can now turn up on the map.");
   EXPECT_EQ(target->Version(), drawn + 1) << "a picture of the car";
   EXPECT_TRUE(Current().FindNode("CarUnlockedScreen")->Find("Panel/Picture")->ActiveSelf());
-  EXPECT_EQ(Levelup()->carRenderer->GetCar()->Data()->templateId, "minnowSport");
+  Car* shown = Levelup()->carRenderer->GetCar();
+  EXPECT_EQ(shown->Data()->templateId, "minnowSport");
+  // Built off screen (under the renderer's inactive node) and still in its own paint.
+  bool painted = false;
+  for (auto* r : shown->root->GetComponentsInChildren<engine::MeshRenderer>(true))
+    for (const auto& m : r->materials)
+      painted = painted || m == shown->BodyMaterial();
+  EXPECT_TRUE(painted);
   EXPECT_EQ(callbacks, 0);
 
   Tap("CarUnlockedScreen", "Panel/Ok");

@@ -26,11 +26,13 @@ void MapOfferView::Show(MapOfferPtr offer) {
   }
   SetFill();
   if (body) body->SetActive(true);
+  GetNode()->SetName(kHeldName);
 }
 
 void MapOfferView::Hide() {
   offer_ = nullptr;
   if (body) body->SetActive(false);
+  GetNode()->SetName(kFreeName);
 }
 
 void MapOfferView::OnButtonClicked() {

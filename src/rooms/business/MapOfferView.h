@@ -2,7 +2,8 @@
 // One place's marker on the town map. While it holds an offer it shows the car's mark, its
 // price and a ring that empties as the offer's time runs out; a free marker shows nothing and
 // takes no presses. The marker's node keeps its place in the layout either way (only its body
-// is hidden), so scripts and tests can find every place's marker by name.
+// is hidden). A marker holding an offer is named "Offer", a free one "Marker", so a script can
+// tap the first offer on the map by name (`tap Offer`).
 #include <functional>
 
 #include <glm/glm.hpp>
@@ -19,6 +20,9 @@ class Rect;
 
 class MapOfferView : public engine::Component {
  public:
+  static constexpr const char* kHeldName = "Offer";
+  static constexpr const char* kFreeName = "Marker";
+
   MapOfferView() = default;
   MapOfferView(const MapOfferView& other) = default;
 

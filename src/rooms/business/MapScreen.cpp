@@ -24,7 +24,6 @@ void MapScreen::Init(MapController* controller) {
   for (engine::Rect* area : areas) {
     if (area == nullptr) continue;
     engine::Node* copy = GetScene()->Copy(*offerViewTemplate, area->GetNode());
-    copy->SetName("Offer");
     copy->SetActive(true);
     auto* view = copy->GetComponent<MapOfferView>();
     if (view == nullptr) continue;

@@ -58,7 +58,7 @@ Card MakeCard(engine::Node* cards, const std::string& name, int index) {
 void BuildCarSale(engine::Scene& scene, const Shell& shell, Business& business) {
   (void)shell;
   const engine::Theme& theme = Theme();
-  Frame frame = MakeFrame(scene, "CarSaleScreen", Shell::kDialogs + 5, {1560, 820});
+  Frame frame = MakeFrame(scene, "CarSaleScreen", Shell::kDialogs + 5, {1560, 720});
   auto* screen = frame.canvas->GetNode()->AddComponent<CarSaleScreen>();
   screen->canvas = frame.canvas;
   screen->titleLabel = frame.title;
@@ -93,8 +93,6 @@ void BuildCarSale(engine::Scene& scene, const Shell& shell, Business& business) 
   Card premium = MakeCard(cards, "Premium", 2);
   screen->sellPremiumLabel = premium.label;
   screen->sellPremium = premium.price;
-  Words(Span(premium.extra, "For", {0, 0.5f}, {1, 1}), Localization::GetText("CarSale_for"),
-        theme.fontSmall, theme.textDim);
   screen->sellPremiumButton = MakeButton(premium.button, "", theme.buttonNormal,
                                          [screen] { screen->SellPremiumButtonClicked(); });
   engine::Node* cost = Place(premium.button, "Cost", {0.5f, 0.5f}, {0, 0}, {180, 80});
