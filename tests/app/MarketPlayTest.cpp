@@ -4,7 +4,9 @@
 // on Buy.
 #include <algorithm>
 #include <map>
+#include <optional>
 #include <set>
+#include <string>
 
 #include "MarketFixture.h"
 #include "app/HubButtons.h"
@@ -38,7 +40,17 @@ TEST_F(MarketPlay, OffersAreMadeCountDownRunOutAndGoWithTheDay) {
   MapController* map = Map();
   map->config.offerTimeRange = {60, 60};
   EXPECT_TRUE(map->Offers().empty()) << "the market starts empty";
-  OpenMap();
+  Tap("TitleCanvas", "Menu/StartButton");
+  // Offers live in memory only: making them writes nothing to the save.
+  const char* keys[] = {"Warehouse",  "Garage",   "Workshop", "Paintshop", "Missions", "Jobs",
+                        "Experience", "Progress", "Tutorial", "Settings",  "Ads"};
+  std::map<std::string, std::optional<std::string>> saved;
+  for (const char* key : keys)
+    saved[key] = store.Get(key);
+  Tap("HubButtons", "Bar/MapButton");
+  for (const char* key : keys) {
+    EXPECT_EQ(store.Get(key), saved[key]) << key;
+  }
   ASSERT_TRUE(Screen()->Visible());
   EXPECT_FALSE(Find<HubButtons>("HubButtons")->canvas->Visible()) << "the hub is left";
   EXPECT_EQ(GameData::tutorial().CurrentScreen(), TutorialScreenType::Map);

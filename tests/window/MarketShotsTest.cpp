@@ -6,6 +6,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <ostream>
 #include <string>
 
 #include "app/HubButtons.h"
@@ -45,6 +46,10 @@ struct ShotCase {
   const char* suffix;
   int width, height;
 };
+
+void PrintTo(const ShotCase& c, std::ostream* os) {
+  *os << c.suffix;
+}
 
 class MarketShots : public ::testing::TestWithParam<ShotCase> {
  protected:

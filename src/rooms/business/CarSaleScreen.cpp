@@ -35,13 +35,11 @@ void CarSaleScreen::Hide() {
 
 void CarSaleScreen::EnableSellVideoButton(bool value) {
   if (sellVideoButton) sellVideoButton->SetInteractable(value);
-  if (value) {
-    SetText(videoNote, "");
-  } else if (videoShowing_) {
-    SetText(videoNote, "");
-  } else {
-    SetText(videoNote, Localization::GetText(ads ? "CarSale_videoWait" : "CarSale_videoNone"));
-  }
+  // The note says why the way is closed; open, or while a video plays, it says nothing.
+  const bool quiet = value || videoShowing_;
+  SetText(videoNote, quiet
+                         ? std::string()
+                         : Localization::GetText(ads ? "CarSale_videoWait" : "CarSale_videoNone"));
 }
 
 void CarSaleScreen::SellButtonClicked() {

@@ -42,12 +42,12 @@ Card MakeCard(engine::Node* cards, const std::string& name, int index) {
   card.label = Words(Span(card.node, "Label", {0, 1}, {1, 1}, {theme.padding, -88},
                           {-theme.padding, -theme.padding}),
                      "", theme.fontLarge, theme.text, engine::HAlign::Center, true);
-  engine::Node* amount = Place(card.node, "Amount", {0.5f, 1}, {0, -104}, {320, 90}, {0.5f, 1});
+  engine::Node* amount = Place(card.node, "Amount", {0.5f, 1}, {0, -96}, {320, 84}, {0.5f, 1});
   card.price =
       MakePrice(Place(amount, "Price", {0.5f, 0.5f}, {0, 0}, {300, 90}), theme.fontTitle, true);
   card.price->amount->minFontSize = theme.minFontSize;
   card.extra = Span(card.node, "Extra", {0, 0}, {1, 1},
-                    {theme.padding, kButtonHeight + 2 * theme.padding}, {-theme.padding, -200});
+                    {theme.padding, kButtonHeight + 2 * theme.padding}, {-theme.padding, -184});
   card.button = Span(card.node, "Button", {0, 0}, {1, 0}, {theme.padding, theme.padding},
                      {-theme.padding, theme.padding + kButtonHeight});
   return card;
@@ -58,7 +58,7 @@ Card MakeCard(engine::Node* cards, const std::string& name, int index) {
 void BuildCarSale(engine::Scene& scene, const Shell& shell, Business& business) {
   (void)shell;
   const engine::Theme& theme = Theme();
-  Frame frame = MakeFrame(scene, "CarSaleScreen", Shell::kDialogs + 5, {1560, 720});
+  Frame frame = MakeFrame(scene, "CarSaleScreen", Shell::kDialogs + 5, {1560, 760});
   auto* screen = frame.canvas->GetNode()->AddComponent<CarSaleScreen>();
   screen->canvas = frame.canvas;
   screen->titleLabel = frame.title;
