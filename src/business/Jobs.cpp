@@ -23,7 +23,7 @@ Jobs::Data Jobs::Load() const {
 }
 
 void Jobs::Save() const {
-  engine::SaveRecord(store_, KEY, *data);
+  engine::SaveRecord(store_, KEY, data);
 }
 
 namespace {

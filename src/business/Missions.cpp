@@ -18,7 +18,7 @@ Missions::Data Missions::Load() const {
 }
 
 void Missions::Save() const {
-  engine::SaveRecord(store_, KEY, *data);
+  engine::SaveRecord(store_, KEY, data);
 }
 
 std::string Missions::AssetName(int32_t index) {

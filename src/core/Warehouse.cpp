@@ -67,7 +67,7 @@ Warehouse::Data Warehouse::Load() const {
 }
 
 void Warehouse::Save() const {
-  engine::SaveRecord(store_, KEY, *data);
+  engine::SaveRecord(store_, KEY, data);
 }
 
 int32_t Warehouse::MaxSlots() const {

@@ -22,7 +22,7 @@ ExperienceData Experience::Load() const {
 }
 
 void Experience::Save() const {
-  engine::SaveRecord(store_, KEY, *data);
+  engine::SaveRecord(store_, KEY, data);
 }
 
 void Experience::Validate() {

@@ -20,7 +20,7 @@ Garage::GarageData Garage::Load() const {
 }
 
 void Garage::Save() const {
-  engine::SaveRecord(store_, KEY, *data);
+  engine::SaveRecord(store_, KEY, data);
 }
 
 Money GarageConfig::UpgradePrice(int32_t level) const {

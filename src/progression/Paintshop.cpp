@@ -22,7 +22,7 @@ Paintshop::Data Paintshop::Load() const {
 }
 
 void Paintshop::Save() const {
-  engine::SaveRecord(store_, KEY, *data);
+  engine::SaveRecord(store_, KEY, data);
 }
 
 PaintshopConfig::Level PaintshopConfig::LevelAt(int32_t level) const {

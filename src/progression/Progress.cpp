@@ -17,7 +17,7 @@ Progress::Data Progress::Load() const {
 }
 
 void Progress::Save() const {
-  engine::SaveRecord(store_, KEY, *data);
+  engine::SaveRecord(store_, KEY, data);
 }
 
 int32_t Progress::Time() const {

@@ -21,7 +21,7 @@ Workshop::Data Workshop::Load() const {
 }
 
 void Workshop::Save() const {
-  engine::SaveRecord(store_, KEY, *data);
+  engine::SaveRecord(store_, KEY, data);
 }
 
 int32_t WorkshopConfig::UpgradeLevel(int32_t level) const {

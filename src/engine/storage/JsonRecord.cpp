@@ -2,6 +2,7 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
 #include <cmath>
 #include <iterator>
 
@@ -103,16 +104,20 @@ void AppendFloat(std::string& out, float value) {
     out += "-0.0";  // "-0" would read back as the integer 0
     return;
   }
-  // fmt prints the shortest text that reads back to the same float. Formatting into a small
-  // buffer first is much faster than growing the string through an inserter.
+  // The shortest text that reads back to the same float, formatted into a small buffer first.
   char buffer[32];
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+  char* end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+#else
+  // Standard libraries without floating-point to_chars (the web build's): fmt's is as short.
   char* end = fmt::format_to_n(buffer, sizeof buffer, "{}", value).out;
+#endif
   out.append(buffer, end);
 }
 
 void AppendInt(std::string& out, int64_t value) {
   char buffer[24];
-  char* end = fmt::format_to_n(buffer, sizeof buffer, "{}", value).out;
+  char* end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
   out.append(buffer, end);
 }
 
@@ -126,6 +131,41 @@ bool Parse(std::string_view text, nlohmann::json& out, ReadError* error) {
     return false;
   }
   return true;
+}
+
+bool ParseLenient(std::string_view text, nlohmann::json& out, bool& replaced, ReadError* error) {
+  replaced = false;
+  size_t bad = 0;
+  while (bad < text.size()) {
+    auto c = static_cast<unsigned char>(text[bad]);
+    if (c < 0x80) {
+      ++bad;
+    } else if (size_t n = Utf8Length(text, bad)) {
+      bad += n;
+    } else {
+      break;
+    }
+  }
+  if (bad == text.size()) return Parse(text, out, error);
+  // Copy the text with every byte that is not UTF-8 replaced by U+FFFD (inside a string it
+  // stays a string; anywhere else the text was not JSON anyway).
+  std::string mended;
+  mended.reserve(text.size() + 16);
+  mended.append(text.data(), bad);
+  for (size_t i = bad; i < text.size();) {
+    auto c = static_cast<unsigned char>(text[i]);
+    if (c < 0x80) {
+      mended += text[i++];
+    } else if (size_t n = Utf8Length(text, i)) {
+      mended.append(text, i, n);
+      i += n;
+    } else {
+      mended += "\xEF\xBF\xBD";
+      ++i;
+    }
+  }
+  replaced = true;
+  return Parse(mended, out, error);
 }
 
 }  // namespace engine::json

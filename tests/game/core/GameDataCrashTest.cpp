@@ -84,23 +84,27 @@ TEST(GameDataCrashTest, AKilledOperationLeavesTheStateBeforeOrAfterIt) {
       writes = world.Store().WriteCount() - start;
       after = world.Store().Committed();
     }
-    ASSERT_GE(writes, 2) << "a single write would prove nothing";
+    ASSERT_GE(writes, 1);
     ASSERT_NE(before, after);
 
-    for (int n = 0; n <= writes; ++n) {
-      SCOPED_TRACE("dies at write " + std::to_string(n + 1));
+    // Dies at each write of the commit, then in the commit itself, then not at all.
+    for (int n = 0; n <= writes + 1; ++n) {
+      const bool dies = n <= writes;
+      SCOPED_TRACE(n < writes ? "dies at write " + std::to_string(n + 1)
+                              : (dies ? std::string("dies in the commit") : std::string("lives")));
       test::TestWorld world;
       if (!op.newGame) StartGame(world);
-      world.Store().FailAfterWrites(n);
+      if (n < writes) world.Store().FailAfterWrites(n);
+      if (n == writes) world.Store().FailCommits(engine::SaveFault::Failed);
       op.run(world);
       world.Store().Crash();
-      EXPECT_EQ(world.Store().Committed(), n < writes ? before : after);
+      EXPECT_EQ(world.Store().Committed(), dies ? before : after);
 
       // The next start finds a consistent game.
       world.Restart();
       const int32_t cash = GameData::warehouse().Cash();
       EXPECT_GE(cash, 0);
-      EXPECT_EQ(world.Store().Committed(), n < writes ? (op.newGame ? after : before) : after);
+      EXPECT_EQ(world.Store().Committed(), dies ? (op.newGame ? after : before) : after);
     }
   }
 }
