@@ -1,10 +1,12 @@
 #include "progression/Paintshop.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/TextFormat.h"
+#include "engine/storage/LoadClamp.h"
 #include "engine/storage/RecordStore.h"
 #include "services/Localization.h"
 
@@ -15,6 +17,10 @@ std::shared_ptr<const PaintshopConfig> PaintshopConfig::Find(engine::Assets& ass
 Paintshop::Paintshop(engine::KeyValueStore& store, engine::Assets& assets)
     : config(PaintshopConfig::Find(assets)), store_(store) {
   data = std::make_shared<Data>(Load());
+  // A level past the designer's table (when there is one) is brought back to its top.
+  const auto top = config->levels.empty() ? std::numeric_limits<int32_t>::max()
+                                          : static_cast<int32_t>(config->levels.size());
+  engine::ClampLoaded(data->level, 0, top, "paintshop level");
 }
 
 Paintshop::Data Paintshop::Load() const {
