@@ -6,8 +6,6 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
 #include <string>
 #include <vector>
@@ -43,15 +41,13 @@ std::filesystem::path AssetDir() {
   return SPANNER_DEFAULT_ASSET_DIR;
 }
 
-std::shared_ptr<engine::InputScript> LoadScript(const std::string& file) {
-  std::ifstream in(file);
-  if (!in) return nullptr;
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+std::shared_ptr<engine::InputScript> LoadScript(const std::string& file, std::string* error) {
   std::vector<std::string> errors;
-  auto script = std::make_shared<engine::InputScript>(engine::InputScript::Parse(text, &errors));
+  auto script = engine::InputScript::Load(file, error, &errors);
+  if (!script) return nullptr;
   for (const auto& e : errors)
     engine::Log::Warning(e);
-  return script;
+  return std::make_shared<engine::InputScript>(std::move(*script));
 }
 
 }  // namespace
@@ -67,6 +63,15 @@ int main(int argc, char** argv) {
   if (cl->help) {
     std::fputs(CommandLine::Usage(), stdout);
     return 0;
+  }
+
+  std::shared_ptr<engine::InputScript> script;
+  if (!cl->script.empty()) {
+    script = LoadScript(cl->script, &error);
+    if (!script) {
+      std::fprintf(stderr, "spanner-street: %s\n", error.c_str());
+      return 2;
+    }
   }
 
   const std::filesystem::path dataDir = DataDir(*cl);
@@ -113,14 +118,8 @@ int main(int argc, char** argv) {
 
     engine::RunOptions run;
     run.frames = cl->frames;
+    run.script = script;
     if (!cl->screenshot.empty()) run.screenshot = cl->screenshot;
-    if (!cl->script.empty()) {
-      run.script = LoadScript(cl->script);
-      if (!run.script) {
-        std::fprintf(stderr, "spanner-street: cannot read the script %s\n", cl->script.c_str());
-        return 2;
-      }
-    }
     code = window.Run(run);
     if (cl->stats) {
       rusage usage{};

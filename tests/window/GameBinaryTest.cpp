@@ -98,11 +98,33 @@ TEST_F(GameBinary, AScriptedClickOnTheLanguageButtonChangesTheLanguage) {
 }
 
 TEST_F(GameBinary, RefusesBadArgumentsWithUsage) {
-  for (const char* args : {"--frames zero", "--window 10x10", "--language Klingon", "--bogus"}) {
+  const std::string folder = "--script \"" + dir_.string() + "\"";
+  for (const std::string& args : {std::string("--frames zero"), std::string("--window 10x10"),
+                                  std::string("--language Klingon"), std::string("--bogus"), folder,
+                                  std::string("--script /dev/zero")}) {
     SCOPED_TRACE(args);
     EXPECT_EQ(Run(args), 2);
     EXPECT_NE(Output().find("spanner-street:"), std::string::npos) << Output();
   }
+  EXPECT_NE(Output().find("/dev/zero: not a file"), std::string::npos) << Output();
+}
+
+TEST_F(GameBinary, AnOversizedWindowIsCappedAndTheLastDayIsShownWithoutWrapping) {
+  {
+    auto store = engine::SqliteStore::Open(dir_ / "save.db");
+    ASSERT_TRUE(store->Ok());
+    store->Set("Progress", R"({"day":2147483647,"time":0,"stats":[]})");
+    ASSERT_TRUE(store->Flush());
+  }
+  const fs::path shot = dir_ / "big.png";
+  ASSERT_EQ(Run("--window 16384x16384 --frames 3 --mute --screenshot \"" + shot.string() + "\""), 0)
+      << Output();
+  auto picture = Load(shot);
+  ASSERT_TRUE(picture) << Output();
+  EXPECT_LE(picture->width, 3840);
+  EXPECT_LE(picture->height, 2160);
+  EXPECT_NE(Output().find("more than this display and GL allow"), std::string::npos) << Output();
+  EXPECT_NE(Output().find("day 2147483647 is outside"), std::string::npos) << Output();
 }
 
 }  // namespace
