@@ -7,10 +7,12 @@
 #include <cstdlib>
 #include <filesystem>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/SaveErrorScreen.h"
 #include "app/Scenes.h"
 #include "core/GameData.h"
 #include "core/SceneController.h"
@@ -77,26 +79,31 @@ int main(int argc, char** argv) {
   const std::filesystem::path dataDir = DataDir(*cl);
   std::error_code ec;
   std::filesystem::create_directories(dataDir, ec);
-  auto store = engine::SqliteStore::Open(dataDir / "save.db");
-  if (!store || !store->Ok()) {
-    std::fprintf(stderr, "spanner-street: cannot open the save in %s\n", dataDir.string().c_str());
-    return 1;
-  }
+  const std::filesystem::path saveFile = dataDir / "save.db";
+  auto store = engine::SqliteStore::Open(saveFile);
+  // A save that cannot be written is told to the player in the window; no career starts.
+  const bool saveOk = store->Ok();
+  if (!saveOk)
+    std::fprintf(stderr, "spanner-street: cannot open the save %s: %s\n", saveFile.string().c_str(),
+                 engine::SaveFaultName(store->OpenFault()));
   engine::Assets assets(AssetDir());
   engine::Random random(
       static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
   Localization::SetAssets(&assets);
 
+  std::optional<LanguageId> language;
   if (!cl->language.empty()) {
-    const auto language = LanguageFromName(cl->language);
+    language = LanguageFromName(cl->language);
     if (!language || *language == LanguageId::Unknown) {
       std::fprintf(stderr, "spanner-street: unknown language %s\n", cl->language.c_str());
       return 2;
     }
     // Saved like a choice in the settings: the start-up then reads it.
-    Settings settings(*store, *language);
-    settings.SetLanguage(*language);
-    store->Flush();
+    if (saveOk) {
+      Settings settings(*store, *language);
+      settings.SetLanguage(*language);
+      store->Flush();
+    }
   }
 
   engine::Platform platform{store.get(), &assets, nullptr, nullptr, &random};
@@ -112,15 +119,31 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "spanner-street: %s\n", error.c_str());
       return 1;
     }
-    RegisterScenes(window.Loop().Scenes());
-    SceneController::SetLoader(&window.Loop().Scenes());
-    window.Loop().Scenes().LoadNow(static_cast<int>(Scene::Boot));
+    if (saveOk) {
+      RegisterScenes(window.Loop().Scenes());
+      SceneController::SetLoader(&window.Loop().Scenes());
+      window.Loop().Scenes().LoadNow(static_cast<int>(Scene::Boot));
+    } else {
+      // Told in the language asked for, else the device's.
+      Localization::Init(
+          assets,
+          language.value_or(
+              LanguageFromName(window.Device().SystemLanguage()).value_or(LanguageId::English)));
+      constexpr int kSaveErrorScene = 2;
+      const engine::SaveFault fault = store->OpenFault();
+      window.Loop().Scenes().Register(kSaveErrorScene, "SaveError",
+                                      [fault, saveFile](engine::Scene& scene) {
+                                        SaveErrorScreen::Build(scene, fault, saveFile);
+                                      });
+      window.Loop().Scenes().LoadNow(kSaveErrorScene);
+    }
 
     engine::RunOptions run;
     run.frames = cl->frames;
     run.script = script;
     if (!cl->screenshot.empty()) run.screenshot = cl->screenshot;
     code = window.Run(run);
+    if (!saveOk && code == 0) code = 1;
     if (cl->stats) {
       rusage usage{};
       getrusage(RUSAGE_SELF, &usage);

@@ -28,6 +28,7 @@ class DayView;
 class LevelView;
 class SettingsController;
 class SettingsScreen;
+class SaveNotice;
 
 struct Shell {
   // Drawing order of the shell's canvases; rooms draw below kHud.
@@ -58,6 +59,9 @@ struct Shell {
   CarRepairScreen* carRepairScreen = nullptr;
   CarUnlockedScreen* carUnlockedScreen = nullptr;
   LevelupScreen* levelupScreen = nullptr;
+  // Over every other dialog: the game could not be saved (told once per fault).
+  InfoScreen* saveFailedScreen = nullptr;
+  SaveNotice* saveNotice = nullptr;
   FadeScreen* fadeInScreen = nullptr;
   FadeScreen* fadeOutScreen = nullptr;
 };

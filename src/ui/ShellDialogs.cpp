@@ -12,6 +12,7 @@
 #include "ui/LevelupScreen.h"
 #include "ui/NotEnoughMoneyScreen.h"
 #include "ui/PriceView.h"
+#include "ui/SaveNotice.h"
 #include "ui/Shell.h"
 #include "ui/ShellWidgets.h"
 
@@ -164,6 +165,10 @@ void BuildShellDialogs(engine::Scene& scene, Shell& shell) {
         Place(row, "Premium", {1, 0.5f}, {0, 0}, {260, 80}, {1, 0.5f}), theme.fontTitle, false);
     if (auto* descr = panel->Find("Descr")->GetComponent<engine::Rect>()) descr->offsetMin.y += 100;
   }
+
+  shell.saveFailedScreen = MakeInfo<InfoScreen>(scene, "SaveFailedScreen", Shell::kDialogs + 40);
+  shell.saveNotice = shell.saveFailedScreen->canvas->GetNode()->AddComponent<SaveNotice>();
+  shell.saveNotice->screen = shell.saveFailedScreen;
 
   shell.fadeInScreen = MakeFade(scene, "FadeInScreen", 1, 0);
   shell.fadeOutScreen = MakeFade(scene, "FadeOutScreen", 0, 1);

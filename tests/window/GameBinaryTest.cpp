@@ -109,6 +109,21 @@ TEST_F(GameBinary, RefusesBadArgumentsWithUsage) {
   EXPECT_NE(Output().find("/dev/zero: not a file"), std::string::npos) << Output();
 }
 
+TEST_F(GameBinary, ASaveHeldByAnotherCopyIsToldInTheWindowAndNoCareerStarts) {
+  auto other = engine::SqliteStore::Open(dir_ / "save.db");  // "another copy" holds it
+  ASSERT_TRUE(other->Ok());
+  const fs::path shot = dir_ / "in-use.png";
+  EXPECT_EQ(Run("--frames 10 --mute --screenshot \"" + shot.string() + "\""), 1) << Output();
+  EXPECT_NE(Output().find("another copy of the game is running"), std::string::npos) << Output();
+  auto picture = Load(shot);
+  ASSERT_TRUE(picture) << Output();
+  test::SaveShot(*picture, "game-save-in-use.png");
+  // The message panel with its accent-coloured button, over the plain background.
+  EXPECT_GT(test::CountNear(*picture, {480, 492, 320, 76}, {250, 168, 38}, 40), 10000);
+  EXPECT_GT(test::CountColours(*picture), 20);
+  EXPECT_EQ(other->Get("Warehouse"), std::nullopt) << "no career was started";
+}
+
 TEST_F(GameBinary, AnOversizedWindowIsCappedAndTheLastDayIsShownWithoutWrapping) {
   {
     auto store = engine::SqliteStore::Open(dir_ / "save.db");

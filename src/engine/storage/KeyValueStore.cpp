@@ -22,6 +22,11 @@ const char* SaveFaultName(SaveFault fault) {
   return "a disk error";
 }
 
+KeyValueStore::KeyValueStore() {
+  static uint64_t next = 0;
+  serial_ = ++next;
+}
+
 const std::string& KeyValueStore::Pending::Text() {
   if (write) {
     value.clear();  // keeps its capacity for the next write of this key
@@ -100,6 +105,7 @@ bool KeyValueStore::Commit() {
     if (fault != fault_)
       Log::Error(std::string("save store: the game could not be saved (") + SaveFaultName(fault) +
                  "); the changes are kept and written with the next save");
+    if (fault_ == SaveFault::None) ++faultEpisodes_;
     fault_ = fault;
     ++failedCommits_;
     return false;

@@ -36,7 +36,7 @@ const char* SaveFaultName(SaveFault fault);
 class KeyValueStore {
  public:
   virtual ~KeyValueStore() = default;
-  KeyValueStore() = default;
+  KeyValueStore();
   KeyValueStore(const KeyValueStore&) = delete;
   KeyValueStore& operator=(const KeyValueStore&) = delete;
 
@@ -60,6 +60,10 @@ class KeyValueStore {
   bool Unsaved() const;
   // Commits that failed since the store was opened.
   int FailedCommits() const { return failedCommits_; }
+  // How many times saving began to fail (a run of failed commits counts once).
+  int FaultEpisodes() const { return faultEpisodes_; }
+  // A number no other store of this process has, to tell stores apart over their lifetimes.
+  uint64_t Serial() const { return serial_; }
 
   // Groups the writes of one game operation into one durable commit.
   class Transaction {
@@ -107,6 +111,8 @@ class KeyValueStore {
   bool flushPending_ = false;
   int commits_ = 0;
   int failedCommits_ = 0;
+  int faultEpisodes_ = 0;
+  uint64_t serial_;
   SaveFault fault_ = SaveFault::None;
 };
 

@@ -1,0 +1,41 @@
+#include "ui/SaveNotice.h"
+
+#include "core/GameData.h"
+#include "engine/core/Log.h"
+#include "engine/storage/KeyValueStore.h"
+#include "services/Localization.h"
+#include "services/LocalizationValues.h"
+#include "ui/InfoScreen.h"
+
+const char* SaveNotice::TextKey(engine::SaveFault fault) {
+  switch (fault) {
+    case engine::SaveFault::DiskFull:
+      return "SaveFailed_diskFull";
+    case engine::SaveFault::Locked:
+    case engine::SaveFault::InUse:
+      return "SaveFailed_locked";
+    case engine::SaveFault::ReadOnly:
+      return "SaveFailed_readOnly";
+    case engine::SaveFault::None:
+    case engine::SaveFault::Failed:
+      break;
+  }
+  return "SaveFailed_error";
+}
+
+uint64_t SaveNotice::toldStore_ = 0;
+int SaveNotice::toldEpisode_ = 0;
+
+void SaveNotice::Update() {
+  if (!store && GameData::Initialized()) store = GameData::Platform().store;
+  if (!store || !screen) return;
+  const engine::SaveFault fault = store->Fault();
+  if (fault == engine::SaveFault::None) return;
+  if (toldStore_ == store->Serial() && toldEpisode_ == store->FaultEpisodes()) return;
+  toldStore_ = store->Serial();
+  toldEpisode_ = store->FaultEpisodes();
+  engine::Log::Warning(std::string("telling the player the game could not be saved: ") +
+                       engine::SaveFaultName(fault));
+  screen->Show(Localization::GetText("SaveFailed_title"), Localization::GetText(TextKey(fault)),
+               LocalizationValues::LabelOk(), {});
+}
