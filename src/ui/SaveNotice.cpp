@@ -32,10 +32,14 @@ void SaveNotice::Update() {
   const engine::SaveFault fault = store->Fault();
   if (fault == engine::SaveFault::None) return;
   if (toldStore_ == store->Serial() && toldEpisode_ == store->FaultEpisodes()) return;
-  toldStore_ = store->Serial();
-  toldEpisode_ = store->FaultEpisodes();
+  if (screen->Visible()) return;
   engine::Log::Warning(std::string("telling the player the game could not be saved: ") +
                        engine::SaveFaultName(fault));
+  // Told once the player has read it: a scene reloaded while it shows tells it again.
   screen->Show(Localization::GetText("SaveFailed_title"), Localization::GetText(TextKey(fault)),
-               LocalizationValues::LabelOk(), {});
+               LocalizationValues::LabelOk(),
+               [serial = store->Serial(), episode = store->FaultEpisodes()] {
+                 toldStore_ = serial;
+                 toldEpisode_ = episode;
+               });
 }

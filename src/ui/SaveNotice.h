@@ -29,7 +29,7 @@ class SaveNotice : public engine::Component {
   void Update() override;
 
  private:
-  // The store and the fault episode last told, shared by the notices of every scene.
+  // The store and the fault episode the player last confirmed, shared by every scene's notice.
   static uint64_t toldStore_;
   static int toldEpisode_;
 };

@@ -59,20 +59,30 @@ TEST_F(SaveNoticeTest, AFailedSaveIsToldOnceWithItsReasonAndTheProgressIsKept) {
   }
 }
 
-TEST_F(SaveNoticeTest, ARebuiltSceneDoesNotTellTheSameFaultAgain) {
+TEST_F(SaveNoticeTest, ARebuiltSceneTellsAFaultOnlyIfThePlayerHasNotReadIt) {
   ShellOptions options;
   options.loadClips = false;
+  auto rebuild = [&] {
+    scene = std::make_unique<engine::Scene>(
+        "Reloaded", engine::SceneServices{nullptr, nullptr, &platform, nullptr});
+    return BuildShell(*scene, options);
+  };
   Shell first = BuildShell(*scene, options);
   world.Store().FailCommits(engine::SaveFault::DiskFull);
   GameData::MoneyBonus(Money::Cash(10));
   Frame();
   ASSERT_TRUE(first.saveFailedScreen->Visible());
 
-  scene = std::make_unique<engine::Scene>(
-      "Reloaded", engine::SceneServices{nullptr, nullptr, &platform, nullptr});
-  Shell second = BuildShell(*scene, options);
+  // Reloaded (a language change) while the message showed: the new scene shows it.
+  Shell second = rebuild();
   Frame();
-  EXPECT_FALSE(second.saveFailedScreen->Visible());
+  ASSERT_TRUE(second.saveFailedScreen->Visible());
+  second.saveFailedScreen->OkButtonClicked();
+
+  // Read and confirmed: the next scene does not tell the same fault again.
+  Shell third = rebuild();
+  Frame();
+  EXPECT_FALSE(third.saveFailedScreen->Visible());
 }
 
 }  // namespace
