@@ -101,6 +101,33 @@ TEST(SimKillTest, EverySaveLeftByAKilledCareerOpensReadsAndGoesOn) {
               kKills, killedMidRun, lastDay);
 }
 
+TEST(SimKillTest, ACareerWithDamagedKeysGoesOnAndKeepsOneCopyOfEachText) {
+  test::TempDir dir;
+  const fs::path data = dir / "career";
+  ASSERT_EQ(Wait(StartSim(data, 2, 4)), 0);
+  {
+    sqlite3* db = nullptr;
+    ASSERT_EQ(sqlite3_open((data / "save.db").c_str(), &db), SQLITE_OK);
+    sqlite3_exec(db,
+                 "INSERT OR REPLACE INTO kv VALUES ('Settings', '{\"music\":');"
+                 "INSERT OR REPLACE INTO kv VALUES ('Tutorial', 'garbage');"
+                 "INSERT OR REPLACE INTO kv VALUES ('Ads', '{\"items\":7}');",
+                 nullptr, nullptr, nullptr);
+    sqlite3_close(db);
+  }
+  // Started three times: each goes on, and each damaged text is kept once.
+  for (int run = 0; run < 3; ++run)
+    EXPECT_EQ(Wait(StartSim(data, 1, 4)), 0) << "run " << run;
+  const auto save = ReadSave(data / "save.db");
+  for (const char* key : {"Settings", "Tutorial", "Ads"}) {
+    SCOPED_TRACE(key);
+    EXPECT_EQ(save.count(std::string(key) + ".unreadable"), 1u);
+    EXPECT_EQ(save.count(std::string(key) + ".unreadable.2"), 0u);
+    EXPECT_TRUE(nlohmann::json::accept(save.at(key)));
+  }
+  EXPECT_EQ(save.at("Ads.unreadable"), "{\"items\":7}");
+}
+
 TEST(SimKillTest, ACareerOnADiskThatFillsUpEndsWithAnErrorAndAReadableSave) {
   test::TempDir dir;
   const fs::path data = dir / "small";

@@ -65,4 +65,25 @@ TEST(LoadRangeTest, SavedValuesOutsideTheirRangeAreClampedOnLoad) {
   EXPECT_TRUE(log.Contains(engine::LogType::Warning, "car mileage -5"));
 }
 
+TEST(LoadRangeTest, OneBadByteInAPartIdKeepsTheRestOfTheWarehouse) {
+  test::TestWorld world;
+  world.Store().Set("Warehouse",
+                    "{\"level\":1,\"money\":114858,\"premium\":7,"
+                    "\"carParts\":[{\"carId\":\"hatch\",\"parts\":["
+                    "{\"id\":\"do\xffor\",\"damage\":0.5},{\"id\":\"hood\",\"damage\":0.25}]}]}");
+  world.Store().Flush();
+  test::LogCapture log;
+  world.Init();
+  EXPECT_EQ(GameData::warehouse().Cash(), 114858);
+  EXPECT_EQ(GameData::warehouse().Premium(), 7);
+  EXPECT_EQ(GameData::warehouse().Level(), 1);
+  EXPECT_EQ(GameData::warehouse().GetParts("hatch").size(), 2u);
+  EXPECT_TRUE(log.Contains(engine::LogType::Warning, "carParts[0].parts[0].id"));
+  // The damaged text is kept, and the key now reads cleanly.
+  EXPECT_NE(world.Committed("Warehouse.unreadable").find("do\xffor"), std::string::npos);
+  world.Restart();
+  EXPECT_EQ(GameData::warehouse().Cash(), 114858);
+  EXPECT_EQ(world.Committed("Warehouse.unreadable.2"), "");
+}
+
 }  // namespace
