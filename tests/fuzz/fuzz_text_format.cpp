@@ -4,9 +4,12 @@
 #include <cstdint>
 #include <string_view>
 
+#include "engine/core/Log.h"
 #include "engine/core/TextFormat.h"
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
+  static const bool quiet = (engine::Log::SetEcho(false), true);
+  (void)quiet;
   const std::string_view format(reinterpret_cast<const char*>(data), size);
   volatile size_t sink = 0;
   sink = sink + engine::FormatText(format, {}).size();

@@ -20,6 +20,7 @@
 // member that cannot be read keeps its default and the rest is kept.
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <string>
@@ -56,31 +57,72 @@ struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
 
 // ---- writing ---------------------------------------------------------------------------
 
+// The writer's output: a growing buffer whose appends are a bounds check and a copy, which is
+// most of the cost of writing a large record.
+class TextBuffer {
+ public:
+  void Clear() { size_ = 0; }
+  void Put(char c) {
+    if (size_ == capacity_) Grow(1);
+    data_[size_++] = c;
+  }
+  void Put(const char* text, size_t n) {
+    if (capacity_ - size_ < n) Grow(n);
+    std::memcpy(data_.get() + size_, text, n);
+    size_ += n;
+  }
+  void Put(std::string_view text) { Put(text.data(), text.size()); }
+  std::string_view View() const { return {data_.get(), size_}; }
+
+ private:
+  void Grow(size_t more);
+  std::unique_ptr<char[]> data_;
+  size_t size_ = 0;
+  size_t capacity_ = 0;
+};
+
 // Appends a JSON string literal with the escapes JSON needs. Bytes that are not valid UTF-8
 // become U+FFFD, so the text always reads back.
-void AppendString(std::string& out, std::string_view text);
+void AppendString(TextBuffer& out, std::string_view text);
 // Appends the shortest decimal form that reads back to the same 32-bit float. Not-a-number and
 // infinities, which JSON cannot hold, are written as 0.
-void AppendFloat(std::string& out, float value);
-void AppendInt(std::string& out, int64_t value);
+void AppendFloat(TextBuffer& out, float value);
+void AppendInt(TextBuffer& out, int64_t value);
 
 class Writer {
  public:
-  explicit Writer(std::string& out) : out_(out) {}
+  explicit Writer(TextBuffer& out) : out_(out) {}
 
   template <class T>
   void operator()(const char* name, T& value) {
-    if (!first_) out_ += ',';
+    if (!first_) out_.Put(',');
     first_ = false;
-    AppendString(out_, name);
-    out_ += ':';
+    // Member names are the record's own identifiers: nothing in them needs escaping.
+    out_.Put('"');
+    out_.Put(name, std::strlen(name));
+    out_.Put("\":", 2);
     WriteValue(out_, value);
   }
 
+  // Appends the JSON text of the value to `out`.
   template <class T>
   static void WriteValue(std::string& out, const T& value) {
+    // One buffer for every write: after the first large record it no longer grows. Writing
+    // does not nest (a record's Fields never writes another record's text).
+    static TextBuffer buffer;
+    buffer.Clear();
+    WriteValue(buffer, value);
+    out.append(buffer.View());
+  }
+
+  template <class T>
+  static void WriteValue(TextBuffer& out, const T& value) {
     if constexpr (std::is_same_v<T, bool>) {
-      out += value ? "true" : "false";
+      if (value) {
+        out.Put("true", 4);
+      } else {
+        out.Put("false", 5);
+      }
     } else if constexpr (std::is_enum_v<T>) {
       AppendInt(out, static_cast<int64_t>(value));
     } else if constexpr (std::is_integral_v<T>) {
@@ -90,14 +132,14 @@ class Writer {
     } else if constexpr (std::is_same_v<T, std::string>) {
       AppendString(out, value);
     } else if constexpr (detail::IsVector<T>::value) {
-      out += '[';
+      out.Put('[');
       bool first = true;
       for (const auto& item : value) {
-        if (!first) out += ',';
+        if (!first) out.Put(',');
         first = false;
         WriteValue(out, item);
       }
-      out += ']';
+      out.Put(']');
     } else if constexpr (detail::IsSharedPtr<T>::value) {
       if (value) {
         WriteValue(out, *value);
@@ -107,11 +149,11 @@ class Writer {
       }
     } else {
       static_assert(detail::HasFields<T>, "field type has no JSON form");
-      out += '{';
+      out.Put('{');
       Writer inner(out);
       // Fields() is a visitor over mutable references; the writer only reads them.
       const_cast<T&>(value).Fields(inner);  // NOLINT(cppcoreguidelines-pro-type-const-cast)
-      out += '}';
+      out.Put('}');
     }
   }
 
@@ -141,14 +183,13 @@ class Writer {
     }
   };
 
-  std::string& out_;
+  TextBuffer& out_;
   bool first_ = true;
 };
 
 template <class T>
 std::string ToJson(const T& record) {
   std::string out;
-  out.reserve(128);
   Writer::WriteValue(out, record);
   return out;
 }
