@@ -131,7 +131,9 @@ void TitleScreen::Refresh() {
   }
   if (day && dayNumber != shownDay_) {
     shownDay_ = dayNumber;
-    day->text = engine::FormatText(Localization::GetText("Label_day"), {dayNumber + 1});
+    // Shown plus one, computed wide: the last representable day must not wrap to a negative.
+    day->text = engine::FormatText(Localization::GetText("Label_day"),
+                                   {static_cast<int64_t>(dayNumber) + 1});
   }
 }
 

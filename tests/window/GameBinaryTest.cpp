@@ -101,11 +101,48 @@ TEST_F(GameBinary, TheTitlesLanguageButtonAsksAndThenChangesTheLanguage) {
 }
 
 TEST_F(GameBinary, RefusesBadArgumentsWithUsage) {
-  for (const char* args : {"--frames zero", "--window 10x10", "--language Klingon", "--bogus"}) {
+  const std::string folder = "--script \"" + dir_.string() + "\"";
+  for (const std::string& args : {std::string("--frames zero"), std::string("--window 10x10"),
+                                  std::string("--language Klingon"), std::string("--bogus"), folder,
+                                  std::string("--script /dev/zero")}) {
     SCOPED_TRACE(args);
     EXPECT_EQ(Run(args), 2);
     EXPECT_NE(Output().find("spanner-street:"), std::string::npos) << Output();
   }
+  EXPECT_NE(Output().find("/dev/zero: not a file"), std::string::npos) << Output();
+}
+
+TEST_F(GameBinary, ASaveHeldByAnotherCopyIsToldInTheWindowAndNoCareerStarts) {
+  auto other = engine::SqliteStore::Open(dir_ / "save.db");  // "another copy" holds it
+  ASSERT_TRUE(other->Ok());
+  const fs::path shot = dir_ / "in-use.png";
+  EXPECT_EQ(Run("--frames 10 --mute --screenshot \"" + shot.string() + "\""), 1) << Output();
+  EXPECT_NE(Output().find("another copy of the game is running"), std::string::npos) << Output();
+  auto picture = Load(shot);
+  ASSERT_TRUE(picture) << Output();
+  test::SaveShot(*picture, "game-save-in-use.png");
+  // The message panel with its accent-coloured button, over the plain background.
+  EXPECT_GT(test::CountNear(*picture, {480, 492, 320, 76}, {250, 168, 38}, 40), 10000);
+  EXPECT_GT(test::CountColours(*picture), 20);
+  EXPECT_EQ(other->Get("Warehouse"), std::nullopt) << "no career was started";
+}
+
+TEST_F(GameBinary, AnOversizedWindowIsCappedAndTheLastDayIsShownWithoutWrapping) {
+  {
+    auto store = engine::SqliteStore::Open(dir_ / "save.db");
+    ASSERT_TRUE(store->Ok());
+    store->Set("Progress", R"({"day":2147483647,"time":0,"stats":[]})");
+    ASSERT_TRUE(store->Flush());
+  }
+  const fs::path shot = dir_ / "big.png";
+  ASSERT_EQ(Run("--window 16384x16384 --frames 3 --mute --screenshot \"" + shot.string() + "\""), 0)
+      << Output();
+  auto picture = Load(shot);
+  ASSERT_TRUE(picture) << Output();
+  EXPECT_LE(picture->width, 3840);
+  EXPECT_LE(picture->height, 2160);
+  EXPECT_NE(Output().find("more than this display and GL allow"), std::string::npos) << Output();
+  EXPECT_NE(Output().find("day 2147483647 is outside"), std::string::npos) << Output();
 }
 
 }  // namespace

@@ -5,7 +5,8 @@
 // The career is saved in DIR the way the game saves it (DIR/save.db), so the game can load it;
 // a DIR that already holds a save is continued for N more days. One CSV line per day goes to
 // stdout: the day, the balances, level, experience, cars completed and the day's statistics.
-// Every invariant is checked after every day; a broken one stops the run with exit code 2.
+// Every invariant is checked after every day; a broken one stops the run with exit code 2. A
+// day that could not be saved (a full disk, a locked file) stops it with exit code 3.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
@@ -81,7 +82,8 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(data, error);
   auto store = engine::SqliteStore::Open(data / "save.db");
   if (!store || !store->Ok()) {
-    std::fprintf(stderr, "spanner-sim: cannot open the save in %s\n", data.string().c_str());
+    std::fprintf(stderr, "spanner-sim: cannot open the save in %s: %s\n", data.string().c_str(),
+                 engine::SaveFaultName(store ? store->OpenFault() : engine::SaveFault::Failed));
     return 1;
   }
   engine::Log::SetEcho(false);
@@ -99,6 +101,13 @@ int main(int argc, char** argv) {
   platform.random = &random;
   GameData::Init(platform);
   if (!GameData::Initialized()) return 1;
+  auto unsaved = [&](const char* when) {
+    if (store->FailedCommits() == 0) return false;
+    std::fprintf(stderr, "spanner-sim: %s could not be saved (%s)\n", when,
+                 engine::SaveFaultName(store->Fault()));
+    return true;
+  };
+  if (unsaved("the start")) return 3;
   Localization::Init(assets, LanguageId::English);
   MaterialManager::Init(assets);
 
@@ -121,6 +130,7 @@ int main(int argc, char** argv) {
       report = player.PlayDay();
     }
     std::printf("%s\n", CareerPlayer::CsvLine(report).c_str());
+    if (unsaved(("day " + std::to_string(report.day)).c_str())) return 3;
     for (const std::string& fault : CareerPlayer::CheckInvariants(previous, *store)) {
       std::fprintf(stderr, "spanner-sim: day %d: %s\n", report.day, fault.c_str());
       return 2;

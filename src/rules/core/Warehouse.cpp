@@ -4,6 +4,7 @@
 #include <limits>
 
 #include "engine/core/Log.h"
+#include "engine/storage/LoadClamp.h"
 #include "engine/storage/RecordStore.h"
 
 namespace {
@@ -55,6 +56,10 @@ int32_t Warehouse::Data::GetSlotsCount() const {
 Warehouse::Warehouse(engine::KeyValueStore& store, engine::Assets& assets)
     : config(WarehouseConfig::Find(assets)), store_(store) {
   data = std::make_shared<Data>(Load());
+  engine::ClampLoaded(data->level, 0,
+                      config->levels.empty() ? std::numeric_limits<int32_t>::max()
+                                             : static_cast<int32_t>(config->levels.size()),
+                      "warehouse level");
   if (data->money < 0) SetMoney(Money::Type::Cash, config->defaultCash);
   if (data->premium < 0) SetMoney(Money::Type::Premium, config->defaultPremium);
 }
@@ -67,7 +72,7 @@ Warehouse::Data Warehouse::Load() const {
 }
 
 void Warehouse::Save() const {
-  engine::SaveRecord(store_, KEY, *data);
+  engine::SaveRecord(store_, KEY, data);
 }
 
 int32_t Warehouse::MaxSlots() const {

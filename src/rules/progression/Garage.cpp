@@ -1,9 +1,11 @@
 #include "rules/progression/Garage.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Numbers.h"
+#include "engine/storage/LoadClamp.h"
 #include "engine/storage/RecordStore.h"
 
 std::shared_ptr<const GarageConfig> GarageConfig::Find(engine::Assets& assets) {
@@ -13,6 +15,10 @@ std::shared_ptr<const GarageConfig> GarageConfig::Find(engine::Assets& assets) {
 Garage::Garage(engine::KeyValueStore& store, engine::Assets& assets)
     : config(GarageConfig::Find(assets)), store_(store) {
   data = std::make_shared<GarageData>(Load());
+  // A level past the designer's table (when there is one) is brought back to its top.
+  const auto top = config->levels.empty() ? std::numeric_limits<int32_t>::max()
+                                          : static_cast<int32_t>(config->levels.size());
+  engine::ClampLoaded(data->level, 0, top, "garage level");
 }
 
 Garage::GarageData Garage::Load() const {
@@ -20,7 +26,7 @@ Garage::GarageData Garage::Load() const {
 }
 
 void Garage::Save() const {
-  engine::SaveRecord(store_, KEY, *data);
+  engine::SaveRecord(store_, KEY, data);
 }
 
 Money GarageConfig::UpgradePrice(int32_t level) const {

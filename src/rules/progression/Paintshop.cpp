@@ -1,10 +1,12 @@
 #include "rules/progression/Paintshop.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/TextFormat.h"
+#include "engine/storage/LoadClamp.h"
 #include "engine/storage/RecordStore.h"
 #include "rules/text/Localization.h"
 
@@ -15,6 +17,10 @@ std::shared_ptr<const PaintshopConfig> PaintshopConfig::Find(engine::Assets& ass
 Paintshop::Paintshop(engine::KeyValueStore& store, engine::Assets& assets)
     : config(PaintshopConfig::Find(assets)), store_(store) {
   data = std::make_shared<Data>(Load());
+  // A level past the designer's table (when there is one) is brought back to its top.
+  const auto top = config->levels.empty() ? std::numeric_limits<int32_t>::max()
+                                          : static_cast<int32_t>(config->levels.size());
+  engine::ClampLoaded(data->level, 0, top, "paintshop level");
 }
 
 Paintshop::Data Paintshop::Load() const {
@@ -22,7 +28,7 @@ Paintshop::Data Paintshop::Load() const {
 }
 
 void Paintshop::Save() const {
-  engine::SaveRecord(store_, KEY, *data);
+  engine::SaveRecord(store_, KEY, data);
 }
 
 PaintshopConfig::Level PaintshopConfig::LevelAt(int32_t level) const {

@@ -1,9 +1,11 @@
 #include "rules/progression/Progress.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Numbers.h"
 #include "engine/core/TextFormat.h"
+#include "engine/storage/LoadClamp.h"
 #include "engine/storage/RecordStore.h"
 #include "rules/text/DurationText.h"
 #include "rules/text/Localization.h"
@@ -11,6 +13,10 @@
 Progress::Progress(engine::KeyValueStore& store, engine::Assets& assets)
     : config(ProgressConfig::Find(assets)), store_(store) {
   data = std::make_shared<Data>(Load());
+  // The day is shown plus one, so the last day leaves room for that; the time of day is
+  // within the day.
+  engine::ClampLoaded(data->day, 0, std::numeric_limits<int32_t>::max() - 1, "day");
+  engine::ClampLoaded(data->time, 0, std::max(config->time, 0), "time of day");
 }
 
 Progress::Data Progress::Load() const {
@@ -18,7 +24,7 @@ Progress::Data Progress::Load() const {
 }
 
 void Progress::Save() const {
-  engine::SaveRecord(store_, KEY, *data);
+  engine::SaveRecord(store_, KEY, data);
 }
 
 int32_t Progress::Time() const {

@@ -1,9 +1,11 @@
 #include "rules/progression/Workshop.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/TextFormat.h"
+#include "engine/storage/LoadClamp.h"
 #include "engine/storage/RecordStore.h"
 #include "rules/text/Localization.h"
 
@@ -14,6 +16,10 @@ std::shared_ptr<const WorkshopConfig> WorkshopConfig::Find(engine::Assets& asset
 Workshop::Workshop(engine::KeyValueStore& store, engine::Assets& assets)
     : config(WorkshopConfig::Find(assets)), store_(store) {
   data = std::make_shared<Data>(Load());
+  // A level past the designer's table (when there is one) is brought back to its top.
+  const auto top = config->levels.empty() ? std::numeric_limits<int32_t>::max()
+                                          : static_cast<int32_t>(config->levels.size());
+  engine::ClampLoaded(data->level, 0, top, "workshop level");
 }
 
 Workshop::Data Workshop::Load() const {
@@ -21,7 +27,7 @@ Workshop::Data Workshop::Load() const {
 }
 
 void Workshop::Save() const {
-  engine::SaveRecord(store_, KEY, *data);
+  engine::SaveRecord(store_, KEY, data);
 }
 
 int32_t WorkshopConfig::UpgradeLevel(int32_t level) const {

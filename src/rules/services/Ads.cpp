@@ -25,7 +25,7 @@ Ads::Data Ads::Load() const {
 }
 
 void Ads::Save() const {
-  engine::SaveRecord(store_, KEY, *data);
+  engine::SaveRecord(store_, KEY, data);
 }
 
 const AdsConfig::AdConfig* AdsConfig::GetItem(AdPlacement placement) const {

@@ -13,7 +13,7 @@ Settings::Data Settings::Load(LanguageId deviceLanguage) const {
 }
 
 void Settings::Save() const {
-  engine::SaveRecord(store_, KEY, *data);
+  engine::SaveRecord(store_, KEY, data);
 }
 
 void Settings::SetSound(bool value) {

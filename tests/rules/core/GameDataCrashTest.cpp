@@ -32,8 +32,6 @@ struct Operation {
   const char* name;
   bool newGame;  // runs on an empty store instead of a game in progress
   std::function<void(test::TestWorld&)> run;
-  // Operations that change one record write once; a kill then falls before or after it.
-  int minWrites = 2;
 };
 
 CarPartDataPtr CarPart() {
@@ -72,14 +70,14 @@ const Operation kOperations[] = {
      [](test::TestWorld&) {
        GameData::TryPurchaseTool(std::make_shared<ToolData>("kit"), Money::Premium(5));
      }},
-    {"DetachPart", false, [](test::TestWorld&) { GameData::DetachPart(CarPart()); }, 1},
-    {"AttachPart", false, [](test::TestWorld&) { GameData::AttachPart(StoredPart()); }, 1},
+    {"DetachPart", false, [](test::TestWorld&) { GameData::DetachPart(CarPart()); }},
+    {"AttachPart", false, [](test::TestWorld&) { GameData::AttachPart(StoredPart()); }},
     {"PassTime", false, [](test::TestWorld&) { GameData::PassTime(25); }},
-    {"ChangeDay", false, [](test::TestWorld&) { GameData::ChangeDay(); }, 1},
+    {"ChangeDay", false, [](test::TestWorld&) { GameData::ChangeDay(); }},
     {"Levelup", false,
      [](test::TestWorld&) { GameData::Levelup(Money::Cash(500), Money::Premium(5)); }},
     {"UnlockCarTemplate", false,
-     [](test::TestWorld&) { GameData::UnlockCarTemplate("brand-new-variant"); }, 1},
+     [](test::TestWorld&) { GameData::UnlockCarTemplate("brand-new-variant"); }},
 };
 
 TEST(GameDataCrashTest, AKilledOperationLeavesTheStateBeforeOrAfterIt) {
@@ -98,23 +96,27 @@ TEST(GameDataCrashTest, AKilledOperationLeavesTheStateBeforeOrAfterIt) {
       writes = world.Store().WriteCount() - start;
       after = world.Store().Committed();
     }
-    ASSERT_GE(writes, op.minWrites) << "too few writes to prove anything";
+    ASSERT_GE(writes, 1);
     ASSERT_NE(before, after);
 
-    for (int n = 0; n <= writes; ++n) {
-      SCOPED_TRACE("dies at write " + std::to_string(n + 1));
+    // Dies at each write of the commit, then in the commit itself, then not at all.
+    for (int n = 0; n <= writes + 1; ++n) {
+      const bool dies = n <= writes;
+      SCOPED_TRACE(n < writes ? "dies at write " + std::to_string(n + 1)
+                              : (dies ? std::string("dies in the commit") : std::string("lives")));
       test::TestWorld world;
       if (!op.newGame) StartGame(world);
-      world.Store().FailAfterWrites(n);
+      if (n < writes) world.Store().FailAfterWrites(n);
+      if (n == writes) world.Store().FailCommits(engine::SaveFault::Failed);
       op.run(world);
       world.Store().Crash();
-      EXPECT_EQ(world.Store().Committed(), n < writes ? before : after);
+      EXPECT_EQ(world.Store().Committed(), dies ? before : after);
 
       // The next start finds a consistent game.
       world.Restart();
       const int32_t cash = GameData::warehouse().Cash();
       EXPECT_GE(cash, 0);
-      EXPECT_EQ(world.Store().Committed(), n < writes ? (op.newGame ? after : before) : after);
+      EXPECT_EQ(world.Store().Committed(), dies ? (op.newGame ? after : before) : after);
     }
   }
 }

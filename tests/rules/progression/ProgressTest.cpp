@@ -157,10 +157,11 @@ TEST_F(ProgressTest, LocalisedCalendarTexts) {
   EXPECT_EQ(Progress::GetStatText(Stat::OtherExpenses), ".ProgressDayStat_OtherExpenses");
 }
 
-TEST_F(ProgressTest, UnreadableRecordStartsFromDefaults) {
+TEST_F(ProgressTest, AnUnreadableMemberStartsFromItsDefaultAndTheRestIsKept) {
   test::LogCapture log;
   auto p = OpenWith(R"({"day":2,"stats":{"type":1}})");
-  EXPECT_EQ(p->Day(), 0);
+  EXPECT_EQ(p->Day(), 2);
+  EXPECT_TRUE(p->data->stats.empty());
   EXPECT_EQ(world.Committed("Progress.unreadable"), R"({"day":2,"stats":{"type":1}})");
   EXPECT_TRUE(log.Contains(engine::LogType::Warning, "stats"));
 }
