@@ -1,7 +1,8 @@
 // The interface shell in a real window: the HUD, an information dialog, a purchase
-// confirmation and the settings screen, in English and Russian, at 16:9 and 4:3. The pictures
-// go to SPANNER_SHOT_DIR when it is set; the checks make sure each one shows a lit panel with
-// text on a dimmed background.
+// confirmation and the settings screen, in English, Russian and German, at 16:9 and 4:3. The
+// pictures go to SPANNER_SHOT_DIR when it is set; the checks make sure each one shows a lit
+// panel with text on a dimmed background, and that the window measures text as the headless
+// layout checks do.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,6 +17,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/sdl/GameWindow.h"
 #include "engine/storage/MemoryStore.h"
+#include "engine/ui/TrueTypeMetrics.h"
 #include "rooms/ui/ConfirmScreenPurchase.h"
 #include "rooms/ui/InfoScreen.h"
 #include "rooms/ui/SettingsScreen.h"
@@ -129,11 +131,35 @@ TEST_P(ShellShots, HudDialogsAndSettingsLookRight) {
   Shoot("settings-links");
 }
 
+// The window's glyphs (baked at the screen's size, regular and bold) are as wide as the font
+// file says, which is what the headless text checks measure with (tests/app/TextFitTest.cpp).
+TEST_P(ShellShots, TheWindowMeasuresTextAsTheFontFileDoes) {
+  if (GetParam().language != LanguageId::English) GTEST_SKIP() << "one language is enough";
+  for (int i = 0; i < 3; ++i)
+    window_->Step(1.0f / 60.0f);
+  engine::TrueTypeMetrics file;
+  ASSERT_TRUE(file.Load(SPANNER_SOURCE_DIR "/assets"));
+  const engine::FontMetrics& window = window_->Ui().Fonts();
+  ASSERT_NE(&window, &file);
+  for (const char* text : {"Werkzeugladen", "Stahlstoßstange vorne mit Kuhfänger", "Воскресенье",
+                           "Sell +25%", "2147483647"})
+    for (float size : {28.0f, 36.0f, 48.0f, 64.0f}) {
+      EXPECT_NEAR(window.TextWidth(text, size), file.TextWidth(text, size),
+                  0.01f * file.TextWidth(text, size))
+          << text << " at " << size;
+      EXPECT_NEAR(window.BoldTextWidth(text, size), file.BoldTextWidth(text, size),
+                  0.01f * file.BoldTextWidth(text, size))
+          << text << " in bold at " << size;
+    }
+}
+
 INSTANTIATE_TEST_SUITE_P(Languages, ShellShots,
                          ::testing::Values(ShotCase{LanguageId::English, "en", 1280, 720},
                                            ShotCase{LanguageId::Russian, "ru", 1280, 720},
+                                           ShotCase{LanguageId::German, "de", 1280, 720},
                                            ShotCase{LanguageId::English, "en-4x3", 960, 720},
-                                           ShotCase{LanguageId::Russian, "ru-4x3", 960, 720}),
+                                           ShotCase{LanguageId::Russian, "ru-4x3", 960, 720},
+                                           ShotCase{LanguageId::German, "de-4x3", 960, 720}),
                          [](const auto& param) {
                            std::string s = param.param.suffix;
                            for (char& c : s)

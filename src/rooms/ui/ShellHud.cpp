@@ -21,12 +21,13 @@ using namespace shell_widgets;
 namespace {
 
 // The HUD's pills are as high as the smallest touch target (the settings button is one); their
-// widths keep the whole bar inside the narrowest canvas the scale allows.
+// widths keep the whole bar inside the narrowest canvas the scale allows, and the balances
+// show the largest cash (ten digits) and seven digits of premium at 12 dp there.
 constexpr float kBar = 108;
 constexpr float kLevelWidth = 240;
 constexpr float kDayWidth = 220;
 constexpr float kClockWidth = 210;
-constexpr float kPremiumWidth = 220;
+constexpr float kPremiumWidth = 234;
 constexpr float kCashWidth = 280;
 
 engine::Node* Pill(engine::Node* parent, const std::string& name, glm::vec2 anchor,
