@@ -5,14 +5,20 @@
 // language, the screen, the key and the element.
 //
 // What is checked:
-// - every canvas of the scene, each shown as built (so a room's screen is checked as soon as
-//   the main scene builds it), and the states listed in kStates (pages, tabs: one line each);
+// - every canvas of the scene, each shown as built, and the states listed in kStates (pages,
+//   tabs: one line each);
 // - every dialog of the scene (each InfoScreen and ConfirmScreen, found by type) with every
 //   text that can go into its title, its text and its buttons, placeholders filled with the
 //   longest the game passes (a car or part name, a repair time, a language, a file);
-// - the HUD with every weekday, a long day number, the largest balance and a two-digit level;
+// - the HUD with every weekday, a long day number, the largest balances and a two-digit level;
 //   the room title with every room's name; the save-error screen for every fault; the turn
 //   message in portrait.
+//
+// How a new screen joins: a screen the main scene builds is checked as built with no change
+// here (its canvas is found in the scene), and a new dialog class that derives from InfoScreen
+// or ConfirmScreen gets every dialog text. A screen whose texts appear only in some state (a
+// tab, a filled list, a card) adds one line to kStates that puts it in that state; a key whose
+// placeholder takes a name rather than a number is added to kNamed in Filled().
 #include <algorithm>
 #include <functional>
 #include <map>
