@@ -69,6 +69,10 @@ struct Case {
   ScreenCase screen;
 };
 
+void PrintTo(const Case& c, std::ostream* os) {
+  *os << LanguageName(c.language) << " " << c.screen.name;
+}
+
 std::vector<Case> Cases() {
   engine::Assets assets(std::string(SPANNER_SOURCE_DIR) + "/assets");
   std::vector<Case> cases;

@@ -38,6 +38,10 @@ struct ShotCase {
   int width, height;
 };
 
+void PrintTo(const ShotCase& c, std::ostream* os) {
+  *os << c.suffix;
+}
+
 class ShellShots : public ::testing::TestWithParam<ShotCase> {
  protected:
   void SetUp() override {
@@ -131,28 +135,6 @@ TEST_P(ShellShots, HudDialogsAndSettingsLookRight) {
   Shoot("settings-links");
 }
 
-// The window's glyphs (baked at the screen's size, regular and bold) are as wide as the font
-// file says, which is what the headless text checks measure with (tests/app/TextFitTest.cpp).
-TEST_P(ShellShots, TheWindowMeasuresTextAsTheFontFileDoes) {
-  if (GetParam().language != LanguageId::English) GTEST_SKIP() << "one language is enough";
-  for (int i = 0; i < 3; ++i)
-    window_->Step(1.0f / 60.0f);
-  engine::TrueTypeMetrics file;
-  ASSERT_TRUE(file.Load(SPANNER_SOURCE_DIR "/assets"));
-  const engine::FontMetrics& window = window_->Ui().Fonts();
-  ASSERT_NE(&window, &file);
-  for (const char* text : {"Werkzeugladen", "Stahlstoßstange vorne mit Kuhfänger", "Воскресенье",
-                           "Sell +25%", "2147483647"})
-    for (float size : {28.0f, 36.0f, 48.0f, 64.0f}) {
-      EXPECT_NEAR(window.TextWidth(text, size), file.TextWidth(text, size),
-                  0.01f * file.TextWidth(text, size))
-          << text << " at " << size;
-      EXPECT_NEAR(window.BoldTextWidth(text, size), file.BoldTextWidth(text, size),
-                  0.01f * file.BoldTextWidth(text, size))
-          << text << " in bold at " << size;
-    }
-}
-
 INSTANTIATE_TEST_SUITE_P(Languages, ShellShots,
                          ::testing::Values(ShotCase{LanguageId::English, "en", 1280, 720},
                                            ShotCase{LanguageId::Russian, "ru", 1280, 720},
@@ -166,5 +148,47 @@ INSTANTIATE_TEST_SUITE_P(Languages, ShellShots,
                              if (c == '-') c = '_';
                            return s;
                          });
+
+// The window's glyphs (baked at the screen's size, regular and bold) are as wide as the font
+// file says, which is what the headless text checks measure with (tests/app/TextFitTest.cpp).
+TEST(WindowFonts, MeasureTextAsTheFontFileDoes) {
+  engine::MemoryStore store;
+  engine::Assets assets{SPANNER_SOURCE_DIR "/assets"};
+  engine::ManualClock clock;
+  engine::RecordingDevice device;
+  engine::Random random{7};
+  engine::Platform platform;
+  platform.store = &store;
+  platform.assets = &assets;
+  platform.clock = &clock;
+  platform.device = &device;
+  platform.random = &random;
+  engine::TrueTypeMetrics file;
+  ASSERT_TRUE(file.Load(SPANNER_SOURCE_DIR "/assets"));
+  for (int width : {1280, 960}) {  // two interface scales, so two bakes of the glyphs
+    engine::GameWindow window(platform, assets);
+    engine::WindowOptions options;
+    options.width = width;
+    options.height = 720;
+    std::string error;
+    ASSERT_TRUE(window.Open(options, false, &error)) << error;
+    window.Loop().Scenes().Register(0, "Empty", [](engine::Scene&) {});
+    window.Loop().Scenes().LoadNow(0);
+    for (int i = 0; i < 3; ++i)
+      window.Step(1.0f / 60.0f);
+    const engine::FontMetrics& drawn = window.Ui().Fonts();
+    ASSERT_NE(&drawn, &file);
+    for (const char* text : {"Werkzeugladen", "Stahlstoßstange vorne mit Kuhfänger", "Воскресенье",
+                             "Sell +25%", "2147483647"})
+      for (float size : {28.0f, 36.0f, 48.0f, 64.0f}) {
+        EXPECT_NEAR(drawn.TextWidth(text, size), file.TextWidth(text, size),
+                    0.01f * file.TextWidth(text, size))
+            << text << " at " << size << " in a window " << width << " wide";
+        EXPECT_NEAR(drawn.BoldTextWidth(text, size), file.BoldTextWidth(text, size),
+                    0.01f * file.BoldTextWidth(text, size))
+            << text << " in bold at " << size << " in a window " << width << " wide";
+      }
+  }
+}
 
 }  // namespace
