@@ -6,6 +6,7 @@
 
 #include "rules/core/Warehouse.h"
 #include "rules/facade/GameData.h"
+#include "rules/progression/History.h"
 #include "rules/progression/Progress.h"
 #include "support/TestWorld.h"
 
@@ -34,6 +35,8 @@ struct Operation {
   std::function<void(test::TestWorld&)> run;
   // Operations that change one record write once; a kill then falls before or after it.
   int minWrites = 2;
+  // Stored records the game in progress starts from instead (written before a restart).
+  std::function<void(test::TestWorld&)> prepare = {};
 };
 
 CarPartDataPtr CarPart() {
@@ -75,12 +78,29 @@ const Operation kOperations[] = {
     {"DetachPart", false, [](test::TestWorld&) { GameData::DetachPart(CarPart()); }, 1},
     {"AttachPart", false, [](test::TestWorld&) { GameData::AttachPart(StoredPart()); }, 1},
     {"PassTime", false, [](test::TestWorld&) { GameData::PassTime(25); }},
-    {"ChangeDay", false, [](test::TestWorld&) { GameData::ChangeDay(); }, 1},
+    {"ChangeDay", false, [](test::TestWorld&) { GameData::ChangeDay(); }},
+    // The history is full: the oldest day goes as the new one comes, still in the one commit.
+    {"ChangeDay with a full history", false, [](test::TestWorld&) { GameData::ChangeDay(); }, 2,
+     [](test::TestWorld& w) {
+       std::string days;
+       for (size_t d = 0; d < History::kCapacity; ++d)
+         days += (d ? ",{\"day\":" : "{\"day\":") + std::to_string(d) + ",\"cash\":900}";
+       w.Store().Set(History::KEY, "{\"days\":[" + days + "]}");
+       std::string progress = w.Committed(Progress::KEY);
+       w.Store().Set(Progress::KEY, progress.replace(0, 8, "{\"day\":400"));
+       w.Store().Flush();
+     }},
     {"Levelup", false,
      [](test::TestWorld&) { GameData::Levelup(Money::Cash(500), Money::Premium(5)); }},
     {"UnlockCarTemplate", false,
      [](test::TestWorld&) { GameData::UnlockCarTemplate("brand-new-variant"); }, 1},
 };
+
+// Writes the operation's own starting records and starts the game again from them.
+void Prepare(test::TestWorld& world, const std::function<void(test::TestWorld&)>& prepare) {
+  prepare(world);
+  world.Restart();
+}
 
 TEST(GameDataCrashTest, AKilledOperationLeavesTheStateBeforeOrAfterIt) {
   for (const auto& op : kOperations) {
@@ -92,6 +112,7 @@ TEST(GameDataCrashTest, AKilledOperationLeavesTheStateBeforeOrAfterIt) {
     {
       test::TestWorld world;
       if (!op.newGame) StartGame(world);
+      if (op.prepare) Prepare(world, op.prepare);
       before = world.Store().Committed();
       const int start = world.Store().WriteCount();
       op.run(world);
@@ -105,6 +126,7 @@ TEST(GameDataCrashTest, AKilledOperationLeavesTheStateBeforeOrAfterIt) {
       SCOPED_TRACE("dies at write " + std::to_string(n + 1));
       test::TestWorld world;
       if (!op.newGame) StartGame(world);
+      if (op.prepare) Prepare(world, op.prepare);
       world.Store().FailAfterWrites(n);
       op.run(world);
       world.Store().Crash();
