@@ -14,6 +14,7 @@ class Group;
 class Button;
 class Assets;
 class Canvas;
+class Node;
 }  // namespace engine
 
 class TitleScreen : public engine::Component {
@@ -26,6 +27,9 @@ class TitleScreen : public engine::Component {
   engine::Button* languageButton = nullptr;
   // The rooms' HUD, shown once the player starts and hidden again on the way back.
   engine::Canvas* hud = nullptr;
+  // The working day (its controller's node): it runs while the player plays, not behind the
+  // title.
+  engine::Node* dayFlow = nullptr;
 
   // Builds the canvas and its widgets into the scene.
   static TitleScreen* Build(engine::Scene& scene);
