@@ -20,8 +20,8 @@ engine::Color Opaque(engine::Color c) {
 // Below the HUD's row, like the day's summary.
 constexpr glm::vec2 kPanel{1720, 880};
 constexpr float kPanelDrop = 40;
-constexpr float kCashHeight = 260;
-constexpr float kProfitHeight = 150;
+constexpr float kCashHeight = 240;
+constexpr float kProfitHeight = 170;
 constexpr float kTitleBand = 120;
 constexpr float kLeft = 230;  // room for the scale values left of the plots
 constexpr float kRight = 70;

@@ -24,7 +24,7 @@ engine::Color Opaque(engine::Color c) {
 constexpr glm::vec2 kPanel{1640, 860};
 constexpr float kPanelDrop = 40;
 constexpr float kTitleBand = 132;
-constexpr glm::vec2 kButton{420, 112};
+constexpr glm::vec2 kButton{460, 112};
 constexpr glm::vec2 kLine{680, 56};
 constexpr float kLineSpacing = 8;
 
@@ -115,10 +115,16 @@ ProgressDayEndScreen* BuildProgressSummary(engine::Scene& scene) {
   historyCaption->color = theme.text;
   engine::Node* nextNode =
       Place(panel, "Next", {0.5f, 0}, {x, theme.padding * 1.5f}, kButton, {0.5f, 0});
-  screen->nextButton = MakeButton(nextNode, Localization::GetText("ProgressDayEnd_next"),
-                                  theme.buttonNormal, [screen] {
-                                    SoundBox::PlayButtonSound();
-                                    screen->ButtonClicked();
-                                  });
+  engine::Label* nextCaption = nullptr;
+  screen->nextButton = MakeButton(
+      nextNode, Localization::GetText("ProgressDayEnd_next"), theme.buttonNormal,
+      [screen] {
+        SoundBox::PlayButtonSound();
+        screen->ButtonClicked();
+      },
+      &nextCaption);
+  // Bold captions come out wider than the text is measured: a size that fits every language.
+  for (engine::Label* label : {historyCaption, nextCaption})
+    label->fontSize = theme.fontLarge * 0.85f;
   return screen;
 }
