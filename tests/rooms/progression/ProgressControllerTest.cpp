@@ -85,7 +85,11 @@ TEST_F(ProgressControllerTest, ARepairThatCrossesTheDaysEndEndsItAt720) {
 }
 
 TEST_F(ProgressControllerTest, ADayEndedEarlyAsksFirstAndLosesTheRestOfTheDay) {
+  world.WriteAsset("Spare", R"({"used":"once today"})");
   Build();
+  // An asset used during the day and no longer held by anyone.
+  ASSERT_NE(world.Assets().FindJson("Spare"), nullptr);
+  const size_t loaded = world.Assets().LoadedCount();
   GameData::PassTime(300);
   progress().AddStat(Stat::Cars, 1200);
   // The end-of-day request asks first; no keeps the day running.
@@ -122,6 +126,7 @@ TEST_F(ProgressControllerTest, ADayEndedEarlyAsksFirstAndLosesTheRestOfTheDay) {
   EXPECT_EQ(day.dayStartScreen->dayLabel->text, "Day 2");
   EXPECT_EQ(day.dayStartScreen->weekdayLabel->text, "Tuesday");
   EXPECT_EQ(day.dayStartScreen->openingLabel->text, "The workshop opens at 09:00");
+  EXPECT_LT(world.Assets().LoadedCount(), loaded) << "unused assets are released";
   Frames(25, 0.1f);
   EXPECT_FALSE(day.dayStartScreen->Visible()) << "the overlay hides itself after its fade";
   EXPECT_FLOAT_EQ(shell.musicBox->source.Volume(), volume);
