@@ -8,10 +8,17 @@
 #include "engine/scene/SceneLoader.h"
 #include "rooms/progression/ProgressController.h"
 #include "rooms/progression/Progression.h"
+#include "rooms/ui/DamagedSaveNotice.h"
 #include "rooms/ui/SettingsController.h"
 #include "rooms/ui/Shell.h"
 
 namespace {
+
+// Set by main() before the first scene; taken by the first main scene.
+std::string& PendingDamagedSave() {
+  static std::string file;
+  return file;
+}
 
 void BuildBoot(engine::Scene& scene) {
   scene.CreateNode("Boot")->AddComponent<Boot>();
@@ -34,11 +41,23 @@ void BuildMain(engine::Scene& scene) {
   game->progressController = progression.controller;
   progression.controller->GetNode()->SetActive(false);
   TitleScreen* title = TitleScreen::Build(scene);
+  if (!PendingDamagedSave().empty()) {
+    auto* notice = scene.CreateNode("DamagedSaveNotice")->AddComponent<DamagedSaveNotice>();
+    notice->infoScreen = shell.infoScreen;
+    notice->keptFile = PendingDamagedSave();
+    PendingDamagedSave().clear();
+  }
   title->hud = shell.hud;
   title->dayFlow = progression.controller->GetNode();
+  title->settingsScreen = shell.settingsScreen;
+  title->settingsController = shell.settingsController;
 }
 
 }  // namespace
+
+void TellDamagedSave(const std::string& keptFile) {
+  PendingDamagedSave() = keptFile;
+}
 
 void RegisterScenes(engine::SceneLoader& loader) {
   loader.Register(static_cast<int>(Scene::Boot), "Boot", BuildBoot);

@@ -6,6 +6,7 @@
 
 #include <memory>
 #include <string>
+#include <vector>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
@@ -133,6 +134,17 @@ TEST_P(ProgressShots, ClockSummaryHistoryAndRentLookRight) {
   const engine::Picture ended = Shoot("ended");
   EXPECT_GT(test::CountNear(ended, {0, 0, ended.width, ended.height / 4}, {219, 77, 69}, 30), 500)
       << "the day-over tag and the red clock";
+
+  // Every statistic at once: eight lines, seven bars with their names taking turns on two
+  // lines.
+  std::vector<ProgressStat> all;
+  for (int type = 0; type < 7; ++type)
+    all.emplace_back(static_cast<Stat>(type), (type % 2 ? -1 : 1) * 900 * (type + 1));
+  all.emplace_back(Stat::Total, 2400);
+  day_.dayEndScreen->Show(60, all, {});
+  const engine::Picture every = Shoot("summary-all");
+  EXPECT_GT(test::CountNear(every, Centre(every), loss, 30), 800);
+  day_.dayEndScreen->Hide();
 
   // The summary: lines in the gain and loss colours, the chart with bars of both.
   day_.controller->Show();

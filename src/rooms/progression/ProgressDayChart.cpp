@@ -12,9 +12,12 @@
 
 namespace {
 
-constexpr float kNames = 64;  // height of the row of names under the bars
+constexpr float kNames = 72;  // height of the names under the bars: two lines of small text
 // Columns take a quarter of the width at most, so one or two bars stay slim and centred.
 constexpr size_t kMinSlots = 4;
+// With more columns than this the names take turns on two lines, each as wide as two columns,
+// so long names keep a readable size in narrow columns.
+constexpr size_t kOneRowNames = 4;
 
 engine::Node* Child(engine::Node* parent, const std::string& name) {
   engine::Node* node = parent->CreateChild(name);
@@ -68,8 +71,9 @@ ProgressDayChart* ProgressDayChart::Build(engine::Node* node) {
     column.value = AddLabel(Child(area, "Value"), theme.fontSmall, theme.text);
     column.value->bold = true;
     engine::Node* name = Child(column.node, "Name");
-    Span(name, 0, 0, 1, 0, {-4, 0}, {4, kNames});
-    column.name = AddLabel(name, theme.fontSmall * 0.85f, theme.textDim);
+    column.name = AddLabel(name, theme.fontSmall, theme.textDim);
+    // Shrinks to fit a narrow column, but never below the smallest text the interface allows.
+    column.name->minFontSize = theme.minFontSize;
     column.name->wrap = true;
     column.name->vAlign = engine::VAlign::Top;
     column.node->SetActive(false);
@@ -79,6 +83,7 @@ ProgressDayChart* ProgressDayChart::Build(engine::Node* node) {
   engine::Node* empty = Child(node, "Empty");
   Span(empty, 0, 0, 1, 1);
   chart->emptyLabel = AddLabel(empty, theme.fontNormal, theme.textDim);
+  chart->emptyLabel->minFontSize = theme.minFontSize;
   chart->emptyLabel->wrap = true;
   chart->emptyLabel->text = Localization::GetText("ProgressDayEnd_empty");
   return chart;
@@ -129,6 +134,25 @@ void ProgressDayChart::Show(const std::vector<ProgressStat>& stats) {
     else
       Span(column.value->GetNode(), 0, y0, 1, y0, {-8, -labelSpace}, {8, -6});
     column.name->SetText(Progress::GetStatText(stat.type));
+    column.name->hAlign = engine::HAlign::Center;
+    if (n <= kOneRowNames) {
+      column.name->wrap = true;
+      Span(column.name->GetNode(), 0, 0, 1, 0, {-4, 0}, {4, kNames});
+    } else {
+      // Two columns wide, centred on its own; the outer ones keep inside the chart instead.
+      const bool upper = i % 2 == 0;
+      float from = -0.5f;
+      if (i == 0) {
+        from = 0.0f;
+        column.name->hAlign = engine::HAlign::Left;
+      } else if (i + 1 == n) {
+        from = -1.0f;
+        column.name->hAlign = engine::HAlign::Right;
+      }
+      column.name->wrap = false;
+      Span(column.name->GetNode(), from, 0, from + 2.0f, 0, {0, upper ? kNames / 2 : 0.0f},
+           {0, upper ? kNames : kNames / 2});
+    }
     ++i;
   }
   for (size_t k = n; k < columns.size(); ++k)

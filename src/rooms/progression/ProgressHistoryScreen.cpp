@@ -90,8 +90,12 @@ void ProgressHistoryScreen::Plot(const std::vector<History::Entry>& days) {
   const size_t n = plotted_.size();
 
   if (emptyLabel) emptyLabel->GetNode()->SetActive(n == 0);
-  for (Scale* scale : {&cash, &profit})
-    if (scale->area) scale->area->SetActive(n > 0);
+  // The plots with their captions (the areas' parents) only when there is something to plot.
+  for (Scale* scale : {&cash, &profit}) {
+    if (!scale->area) continue;
+    engine::Node* section = scale->area->Parent() ? scale->area->Parent() : scale->area;
+    section->SetActive(n > 0);
+  }
   for (engine::Label* label : dayLabels)
     label->GetNode()->SetActive(false);
   if (rangeLabel) {

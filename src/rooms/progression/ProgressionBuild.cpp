@@ -1,4 +1,6 @@
 // The controller, the day-start overlay and the day flow's buttons on the HUD.
+#include <algorithm>
+
 #include "engine/render/Material.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Group.h"
@@ -8,6 +10,7 @@
 #include "rooms/progression/ProgressHistoryScreen.h"
 #include "rooms/progression/ProgressHud.h"
 #include "rooms/progression/Progression.h"
+#include "rooms/ui/DayView.h"
 #include "rooms/ui/Shell.h"
 #include "rooms/ui/ShellWidgets.h"
 #include "rooms/ui/TimeView.h"
@@ -17,18 +20,15 @@ using namespace shell_widgets;
 
 namespace {
 
-constexpr float kBar = 104;  // the HUD's pill height
-constexpr float kClockWidth = 250;
-
 ProgressDayStartScreen* BuildDayStart(engine::Scene& scene) {
   const engine::Theme& theme = Theme();
   engine::Canvas* canvas = MakeCanvas(scene, "ProgressDayStartScreen", Progression::kDayStart);
   engine::Node* root = canvas->GetNode();
   auto* screen = root->AddComponent<ProgressDayStartScreen>();
   screen->canvas = canvas;
-  // A dark veil (the room shows through it) that takes presses while it is up.
-  engine::Image* veil = Panel(Fill(root, "Veil"), {0.06f, 0.07f, 0.08f, 0.82f}, 0);
-  veil->acceptsInput = true;
+  // A dark veil the room shows through. It never holds the player up: presses go through it
+  // to what lies below (and back is not taken either).
+  Panel(Fill(root, "Veil"), {0.06f, 0.07f, 0.08f, 0.82f}, 0);
   engine::Node* card = Place(root, "Card", {0.5f, 0.5f}, {0, 20}, {900, 360});
   engine::Node* rule = Place(card, "Rule", {0.5f, 0.5f}, {0, 18}, {420, 8});
   Panel(rule, theme.accent, 4);
@@ -43,29 +43,20 @@ ProgressDayStartScreen* BuildDayStart(engine::Scene& scene) {
                               theme.fontNormal, theme.textDim);
   screen->anim = root->AddComponent<FadeAnimation>();
   screen->anim->group = root->AddComponent<engine::Group>();
+  screen->anim->group->blocksInput = false;
   screen->anim->from = 1;
   screen->anim->to = 0;
   screen->anim->duration = 0.6f;
   return screen;
 }
 
-// A round button of the HUD's height with the panel's colour.
-engine::Button* RoundButton(engine::Node* node) {
-  const engine::Theme& theme = Theme();
-  engine::Button* button = MakeButton(node, "", theme.panel, {});
-  button->normalColor = theme.panel;
-  button->pressedColor = Darker(theme.panel, 0.7f);
-  button->GetNode()->GetComponent<engine::Image>()->cornerRadius = kBar / 2;
-  return button;
-}
-
 ProgressHud* BuildHud(const Shell& shell, ProgressController* controller) {
   const engine::Theme& theme = Theme();
-  if (!shell.time) return nullptr;
+  if (!shell.time || !shell.day) return nullptr;
   engine::Node* clock = shell.time->GetNode();
-  engine::Node* bar = clock->Parent();
   auto* hud = clock->AddComponent<ProgressHud>();
   hud->controller = controller;
+  const glm::vec2 pill = clock->GetComponent<engine::Rect>()->OffsetSize();
 
   // The clock itself ends the day when tapped.
   hud->clockButton = clock->AddComponent<engine::Button>();
@@ -74,9 +65,22 @@ ProgressHud* BuildHud(const Shell& shell, ProgressController* controller) {
   hud->clockButton->pressedColor = Darker(theme.panel, 0.7f);
   hud->clockButton->onClick.Add([controller] { controller->ClockClicked(); });
 
-  // Under the clock once the day has ended.
-  engine::Node* tag = Place(clock, "DayOver", {0.5f, 0}, {0, -10}, {kClockWidth, 46}, {0.5f, 1});
-  Panel(tag, theme.danger, 23);
+  // Under the clock, in one place: the fast-forward while the day runs, the day-over tag once
+  // it has ended (never both). The HUD's row has no room to spare on the narrowest screens.
+  engine::Node* speed =
+      Place(clock, "SpeedButton", {0.5f, 0}, {0, -theme.spacing / 2},
+            {std::max(pill.x * 0.7f, theme.minTouchSize), theme.minTouchSize}, {0.5f, 1});
+  hud->speedButton = MakeButton(speed, "", theme.panel, [controller] { controller->NextSpeed(); });
+  hud->speedButton->normalColor = theme.panel;
+  hud->speedButton->pressedColor = theme.panelLight;
+  speed->GetComponent<engine::Image>()->cornerRadius = theme.minTouchSize / 2;
+  hud->speedLabel = Text(Fill(speed, "Speed", 10), "", theme.fontLarge, theme.text);
+  hud->speedLabel->bold = true;
+  hud->speedLabel->wrap = false;
+
+  engine::Node* tag =
+      Place(clock, "DayOver", {0.5f, 0}, {0, -theme.spacing / 2}, {pill.x, 52}, {0.5f, 1});
+  Panel(tag, theme.danger, 26);
   engine::Label* tagText =
       Text(Fill(tag, "Text", 4), Localization::GetText("ProgressClock_dayOver"), theme.fontSmall,
            theme.text);
@@ -85,26 +89,27 @@ ProgressHud* BuildHud(const Shell& shell, ProgressController* controller) {
   tag->SetActive(false);
   hud->dayOverTag = tag;
 
-  // Fast-forward to the right of the clock, the history to its left.
-  const float beside = kClockWidth / 2 + theme.spacing;
-  engine::Node* speed = Place(bar, "SpeedButton", {0.5f, 1}, {beside, 0}, {kBar, kBar}, {0, 1});
-  hud->speedButton = RoundButton(speed);
-  hud->speedButton->onClick.Add([controller] { controller->NextSpeed(); });
-  hud->speedLabel = Text(Fill(speed, "Speed", 10), "1×", theme.fontLarge, theme.text);
-  hud->speedLabel->bold = true;
-  hud->speedLabel->wrap = false;
-
-  engine::Node* history =
-      Place(bar, "HistoryButton", {0.5f, 1}, {-beside, 0}, {kBar, kBar}, {1, 1});
-  hud->historyButton = RoundButton(history);
+  // The day (number and weekday) opens the history of the days gone by; a small chart at its
+  // right edge says so.
+  engine::Node* day = shell.day->GetNode();
+  hud->historyButton = day->AddComponent<engine::Button>();
+  hud->historyButton->target = day->GetComponent<engine::Image>();
+  hud->historyButton->normalColor = theme.panel;
+  hud->historyButton->pressedColor = Darker(theme.panel, 0.7f);
   hud->historyButton->onClick.Add([controller] { controller->ShowHistory(); });
-  // The icon: three bars rising from a base line.
-  engine::Node* icon = Place(history, "Icon", {0.5f, 0.5f}, {0, 0}, {56, 52});
-  const float heights[] = {22, 36, 50};
+  engine::Node* icon = Place(day, "HistoryIcon", {1, 0.5f}, {-20, 0}, {26, 30}, {1, 0.5f});
+  // The day's texts move over to make room for it.
+  for (engine::Label* label : {shell.day->dayNumberLabel, shell.day->dayOfWeekLabel}) {
+    if (!label) continue;
+    auto* rect = label->GetNode()->GetComponent<engine::Rect>();
+    rect->offsetMin.x -= 10;
+    rect->offsetMax.x -= 40;
+  }
+  const float heights[] = {12, 20, 30};
   for (int i = 0; i < 3; ++i) {
     engine::Node* column = Place(icon, "Bar" + std::to_string(i), {0, 0},
-                                 {static_cast<float>(i) * 20, 0}, {14, heights[i]}, {0, 0});
-    Panel(column, i == 2 ? theme.accent : theme.text, 3);
+                                 {static_cast<float>(i) * 9, 0}, {7, heights[i]}, {0, 0});
+    Panel(column, i == 2 ? theme.accent : theme.textDim, 2);
   }
   return hud;
 }

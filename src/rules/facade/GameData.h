@@ -17,7 +17,7 @@
 #include "rules/records/Money.h"
 
 class CarInfo;
-class CarTemplate;
+struct CarTemplate;
 struct JobData;
 struct JobInfoResult;
 class Mission;

@@ -132,7 +132,7 @@ TEST_F(ProgressScreensTest, HistoryOfFortyDaysPlotsTheLastThirtyInOrder) {
   for (const engine::Label* label : screen->dayLabels)
     lastNamed |= label->GetNode()->ActiveSelf() && label->text == "40";
   EXPECT_TRUE(lastNamed);
-  Press(screen->canvas->GetNode()->Find("Panel/Close")->GetComponent<engine::Button>());
+  Press(screen->canvas->GetNode()->Find("Panel/TitleBand/Close")->GetComponent<engine::Button>());
   EXPECT_FALSE(screen->Visible());
 }
 
@@ -141,7 +141,7 @@ TEST_F(ProgressScreensTest, AnEmptyHistorySaysWhatWillShowThere) {
   ProgressHistoryScreen* screen = day.historyScreen;
   EXPECT_TRUE(screen->Plotted().empty());
   EXPECT_TRUE(screen->emptyLabel->GetNode()->ActiveSelf());
-  EXPECT_FALSE(screen->cash.area->ActiveSelf());
+  EXPECT_FALSE(screen->cash.area->ActiveInHierarchy());
   EXPECT_EQ(screen->rangeLabel->text, "");
   // One day: a dot and a bar, no line to draw.
   GameData::history().Record(History::Entry{0, 6000, 1000});
