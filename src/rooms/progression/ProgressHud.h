@@ -1,7 +1,8 @@
 #pragma once
-// The day flow's part of the HUD: the clock, which ends the day when tapped; its day-over tag
-// once the working day has ended; the fast-forward button (1x, 4x, 8x) while the day runs;
-// and the history button. It follows the day clock and the controller's state.
+// The day flow's part of the HUD: the clock, which ends the day when tapped; under it the
+// fast-forward button (1x, 4x, 8x) while the day runs, and the day-over tag in its place once
+// the working day has ended; the day (number and weekday), which opens the history. It
+// follows the day clock and the controller's state.
 #include "engine/scene/Component.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"

@@ -1,8 +1,8 @@
 #pragma once
 // Builds the working day into a scene that has the interface shell: the ProgressController
 // with its screens (the day-start overlay, the day's summary with its chart, the history) and
-// its part of the HUD beside the shell's clock (the clock as a button, the day-over tag, the
-// fast-forward and the history buttons).
+// its part of the HUD on the shell's clock and day (the clock as a button, the fast-forward and
+// the day-over tag under it, the day as the history button).
 namespace engine {
 class Scene;
 }
