@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneServices.h"
 #include "engine/scene/Time.h"
+#include "rooms/progression/ProgressController.h"
 #include "rules/facade/GameData.h"
 #include "rules/services/Settings.h"
 #include "rules/text/Localization.h"
@@ -24,8 +25,15 @@ void GameController::Awake() {
 
   Localization::Init(*platform->assets, GameData::settings().Language());
 
+  startupDone_ = true;
+}
+
+void GameController::Start() {
+  if (!startupDone_) return;
   // The room controllers, in this order, as each room comes into the game:
   //   workshopController, garageController, paintshopController, mapController,
-  //   museumController, progressController, warehouseController — each ->Init(this).
-  startupDone_ = true;
+  //   museumController, progressController, warehouseController.
+  // The day flow opens the workshop when it first runs; the workshop room is always in the
+  // scene for now, so it has nothing to open yet. No video service yet: no day-end video.
+  if (progressController) progressController->Init({}, nullptr);
 }

@@ -6,6 +6,8 @@
 #include "app/TitleScreen.h"
 #include "app/WorkshopStage.h"
 #include "engine/scene/SceneLoader.h"
+#include "rooms/progression/ProgressController.h"
+#include "rooms/progression/Progression.h"
 #include "rooms/ui/DamagedSaveNotice.h"
 #include "rooms/ui/SettingsController.h"
 #include "rooms/ui/Shell.h"
@@ -23,9 +25,10 @@ void BuildBoot(engine::Scene& scene) {
 }
 
 // The main scene: the game controller first (its creation starts the game), then the
-// workshop room with the player's car, the interface shell and the title screen over it.
+// workshop room with the player's car, the interface shell, the working day and the title
+// screen over it.
 void BuildMain(engine::Scene& scene) {
-  scene.CreateNode("GameController")->AddComponent<GameController>();
+  auto* game = scene.CreateNode("GameController")->AddComponent<GameController>();
   WorkshopStage::Build(scene);
   // The HUD, the shared dialogs, the settings, the sound and the music. The title screen has
   // its own header, so the HUD waits hidden until the player starts.
@@ -33,6 +36,10 @@ void BuildMain(engine::Scene& scene) {
   if (shell.settingsController)
     shell.settingsController->reloadScene = [] { SceneController::Load(Scene::Main); };
   shell.hud->Hide();
+  // The day runs once the player has started: its controller waits inactive behind the title.
+  Progression progression = BuildProgression(scene, shell);
+  game->progressController = progression.controller;
+  progression.controller->GetNode()->SetActive(false);
   TitleScreen* title = TitleScreen::Build(scene);
   if (!PendingDamagedSave().empty()) {
     auto* notice = scene.CreateNode("DamagedSaveNotice")->AddComponent<DamagedSaveNotice>();
@@ -41,6 +48,7 @@ void BuildMain(engine::Scene& scene) {
     PendingDamagedSave().clear();
   }
   title->hud = shell.hud;
+  title->dayFlow = progression.controller->GetNode();
   title->settingsScreen = shell.settingsScreen;
   title->settingsController = shell.settingsController;
 }

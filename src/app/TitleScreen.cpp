@@ -140,11 +140,13 @@ void TitleScreen::Refresh() {
 void TitleScreen::StartClicked() {
   started_ = true;
   if (hud) hud->Show();
+  if (dayFlow) dayFlow->SetActive(true);
 }
 
 void TitleScreen::Back() {
   started_ = false;
   if (hud) hud->Hide();
+  if (dayFlow) dayFlow->SetActive(false);
 }
 
 void TitleScreen::LanguageClicked() {

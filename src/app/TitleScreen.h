@@ -15,6 +15,7 @@ class Group;
 class Button;
 class Assets;
 class Canvas;
+class Node;
 }  // namespace engine
 class SettingsController;
 class SettingsScreen;
@@ -29,6 +30,9 @@ class TitleScreen : public engine::Component {
   engine::Button* languageButton = nullptr;
   // The rooms' HUD, shown once the player starts and hidden again on the way back.
   engine::Canvas* hud = nullptr;
+  // The working day (its controller's node): it runs while the player plays, not behind the
+  // title.
+  engine::Node* dayFlow = nullptr;
   SettingsScreen* settingsScreen = nullptr;
   SettingsController* settingsController = nullptr;
 

@@ -13,6 +13,7 @@
 #include "rules/core/Warehouse.h"
 #include "rules/progression/Experience.h"
 #include "rules/progression/Garage.h"
+#include "rules/progression/History.h"
 #include "rules/progression/Paintshop.h"
 #include "rules/progression/Progress.h"
 #include "rules/progression/ProgressEvent.h"
@@ -44,6 +45,7 @@ struct GameData::Models {
   std::unique_ptr<::Tutorial> tutorial;
   std::unique_ptr<Settings> settings;
   std::unique_ptr<Ads> ads;
+  std::unique_ptr<::History> history;
 };
 
 std::unique_ptr<GameData::Models> GameData::models_;
@@ -94,6 +96,7 @@ void GameData::Init(const engine::Platform& platform) {
     models->tutorial = std::make_unique<::Tutorial>(store, assets);
     models->settings = std::make_unique<Settings>(store, DeviceLanguage(platform.device));
     models->ads = std::make_unique<Ads>(store, assets, platform.clock);
+    models->history = std::make_unique<::History>(store, models->progress->Day());
     // A new game (or a save without any car variant) starts with the default variant.
     if (models->experience->UnlockedTemplatesCount() == 0) models->experience->Init();
   }
@@ -155,6 +158,9 @@ Settings& GameData::settings() {
 }
 Ads& GameData::ads() {
   return *Get().ads;
+}
+::History& GameData::history() {
+  return *Get().history;
 }
 
 bool GameData::Tutorial() {

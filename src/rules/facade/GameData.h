@@ -33,6 +33,7 @@ class Progress;
 class Tutorial;
 class Settings;
 class Ads;
+class History;
 
 class GameData {
  public:
@@ -58,6 +59,8 @@ class GameData {
   static ::Tutorial& tutorial();
   static Settings& settings();
   static Ads& ads();
+  // Not one of the eleven: the days gone by, kept under a key of its own.
+  static ::History& history();
 
   // The first day (day 0) is the tutorial day.
   static bool Tutorial();
@@ -121,9 +124,11 @@ class GameData {
   // (false, with a warning, when there is no car or the part is not where it should be).
   static bool DetachPart(const CarPartDataPtr& data);
   static bool AttachPart(const CarPartDataPtr& data);
-  // Minutes pass on the clock and on the car in the workshop (none for 0 or less).
+  // Minutes pass on the clock and on the car in the workshop (none for 0 or less). The clock
+  // stops at the day's end, and the car is booked only the minutes that passed.
   static void PassTime(int32_t minutes);
-  // The next day begins (today's statistics are cleared).
+  // The day that ends goes into the history (its cash and profit), then the next day begins
+  // (today's statistics are cleared); one commit.
   static void ChangeDay();
   // Today's job offers are made anew when jobs are unlocked.
   static void FillJobs();

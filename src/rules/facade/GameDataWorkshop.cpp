@@ -12,6 +12,7 @@
 #include "rules/core/Warehouse.h"
 #include "rules/facade/GameData.h"
 #include "rules/progression/Experience.h"
+#include "rules/progression/History.h"
 #include "rules/progression/Progress.h"
 
 namespace {
@@ -57,18 +58,26 @@ bool GameData::AttachPart(const CarPartDataPtr& data) {
 }
 
 void GameData::PassTime(int32_t minutes) {
+  // No more than the day has left: a clock run fast stops at the day's end, and the car in
+  // the workshop is not booked minutes the clock never showed.
+  Progress& p = progress();
+  minutes = std::min(minutes, std::max(p.config->time - p.TimeRaw(), 0));
   if (minutes <= 0) return;
   engine::KeyValueStore::Transaction transaction(*Platform().store);
-  progress().ChangeTime(minutes);
+  p.ChangeTime(minutes);
   // Booked on the car in the workshop, if there is one.
   if (warehouse().Car()) warehouse().AddTime(minutes);
 }
 
 void GameData::ChangeDay() {
   engine::KeyValueStore::Transaction transaction(*Platform().store);
+  Progress& p = progress();
+  // The day that ends, as the history keeps it: the cash now and the sum of its statistics
+  // (the Total line, the last of GetStats).
+  history().Record(History::Entry{p.Day(), warehouse().Cash(), p.GetStats().back().value});
   // The listeners hear the time go back to the day's start, then the new day; a job refill
   // they start belongs to the same commit.
-  progress().ChangeDay();
+  p.ChangeDay();
 }
 
 void GameData::FillJobs() {

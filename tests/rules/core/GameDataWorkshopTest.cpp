@@ -75,6 +75,20 @@ TEST_F(GameDataWorkshopTest, PassingTimeBooksTheMinutesOnTheClockAndTheCarInTheW
   EXPECT_EQ(car->repairTime, 25);
 }
 
+TEST_F(GameDataWorkshopTest, PassingTimeStopsAtTheDaysEndOnTheClockAndOnTheCar) {
+  GameData::PassTime(715);
+  EXPECT_EQ(car->repairTime, 715);
+  // Ten more minutes: only the five the day has left pass, on the clock and on the car.
+  GameData::PassTime(10);
+  EXPECT_EQ(GameData::progress().TimeRaw(), 720);
+  EXPECT_TRUE(GameData::progress().DayEnded());
+  EXPECT_EQ(car->repairTime, 720);
+  world.Store().ClearWrites();
+  GameData::PassTime(5);
+  EXPECT_EQ(car->repairTime, 720);
+  EXPECT_TRUE(world.Store().writes.empty()) << "an ended day books nothing";
+}
+
 TEST_F(GameDataWorkshopTest, VariantsUnlockOnceTheirLevelAndCarCountAreReached) {
   // The factory variant has no condition; testcar_b asks for level 1 and one repaired car.
   Experience& exp = GameData::experience();
