@@ -7,6 +7,7 @@
 #include "rules/core/Warehouse.h"
 #include "rules/facade/GameData.h"
 #include "rules/progression/Progress.h"
+#include "rules/services/Ads.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -80,6 +81,17 @@ const Operation kOperations[] = {
      [](test::TestWorld&) { GameData::Levelup(Money::Cash(500), Money::Premium(5)); }},
     {"UnlockCarTemplate", false,
      [](test::TestWorld&) { GameData::UnlockCarTemplate("brand-new-variant"); }, 1},
+    {"StartAdCooldown", false,
+     [](test::TestWorld&) {
+       // The test world's "Ads" asset has no entries; this game's has one for the sale.
+       auto config = std::make_shared<AdsConfig>(*GameData::ads().config);
+       config->items.push_back({AdPlacement::CarSale, AdType::Rewarded, 120});
+       GameData::ads().config = config;
+       GameData::ads().Ready(AdPlacement::CarSale);
+       GameData::StartAdCooldown(AdPlacement::CarSale);
+     },
+     1},
+    {"DisableIntestital", false, [](test::TestWorld&) { GameData::DisableIntestital(); }, 1},
 };
 
 TEST(GameDataCrashTest, AKilledOperationLeavesTheStateBeforeOrAfterIt) {
