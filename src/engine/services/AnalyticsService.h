@@ -10,7 +10,12 @@
 
 namespace engine {
 
-enum class AnalyticsLevelEvent : int32_t { LevelStart = 0, LevelQuit = 1, LevelComplete = 2, LevelUp = 3 };
+enum class AnalyticsLevelEvent : int32_t {
+  LevelStart = 0,
+  LevelQuit = 1,
+  LevelComplete = 2,
+  LevelUp = 3
+};
 
 // "level_start", "level_quit", "level_complete", "level_up".
 const char* AnalyticsLevelEventName(AnalyticsLevelEvent event);

@@ -32,7 +32,7 @@ class FakeVideoAdService : public VideoAdService {
   }
 
   // Ends the showing in progress (or any placement's, for reports out of turn).
-  void Finish(VideoAdResult result) { Finish(showing, result); }
+  void Finish(VideoAdResult result) { Finish(std::string(showing), result); }
   void Finish(const std::string& placementId, VideoAdResult result) {
     if (placementId == showing) showing.clear();
     ReportFinish(placementId, result);

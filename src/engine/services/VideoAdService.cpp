@@ -4,6 +4,13 @@
 
 namespace engine {
 
+VideoAdService::~VideoAdService() {
+  const std::vector<IVideoAdListener*> snapshot = std::move(listeners_);
+  listeners_.clear();
+  for (IVideoAdListener* listener : snapshot)
+    listener->OnVideoAdServiceGone();
+}
+
 void VideoAdService::AddListener(IVideoAdListener* listener) {
   if (listener && std::find(listeners_.begin(), listeners_.end(), listener) == listeners_.end())
     listeners_.push_back(listener);

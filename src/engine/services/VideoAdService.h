@@ -19,11 +19,18 @@ class IVideoAdListener {
   virtual void OnVideoAdStart(const std::string& placementId) { (void)placementId; }
   virtual void OnVideoAdFinish(const std::string& placementId, VideoAdResult result) = 0;
   virtual void OnVideoAdError(const std::string& message) { (void)message; }
+  // The service is being destroyed: forget it (it removes the receiver itself).
+  virtual void OnVideoAdServiceGone() {}
 };
 
 class VideoAdService {
  public:
-  virtual ~VideoAdService() = default;
+  VideoAdService() = default;
+  // Tells every receiver that it goes, so none keeps a pointer to it.
+  virtual ~VideoAdService();
+  // The receivers are registered with this very object.
+  VideoAdService(const VideoAdService&) = delete;
+  VideoAdService& operator=(const VideoAdService&) = delete;
 
   virtual void SetDebugMode(bool debug) = 0;
   virtual void Initialize(const std::string& gameId, bool testMode) = 0;

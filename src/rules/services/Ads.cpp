@@ -51,7 +51,8 @@ void AdsConfig::AfterRead() {
       continue;
     }
     bool repeated = false;
-    for (const AdConfig& earlier : kept) repeated = repeated || earlier.placement == item.placement;
+    for (const AdConfig& earlier : kept)
+      repeated = repeated || earlier.placement == item.placement;
     if (repeated) {
       warn(std::string("a second entry of ") + name + " is dropped; the first one holds");
       continue;
@@ -60,11 +61,13 @@ void AdsConfig::AfterRead() {
       warn(std::string("the cooldown of ") + name + " is below 0; 0 is used");
       item.cooldown = 0;
     } else if (item.cooldown > kMaxCooldown) {
-      warn(std::string("the cooldown of ") + name + " is more than seven days; seven days are used");
+      warn(std::string("the cooldown of ") + name +
+           " is more than seven days; seven days are used");
       item.cooldown = kMaxCooldown;
     }
     // Interstitials (no reward, no choice) are only for the day end.
-    const AdType own = item.placement == AdPlacement::DayEnd ? AdType::Interstitial : AdType::Rewarded;
+    const AdType own =
+        item.placement == AdPlacement::DayEnd ? AdType::Interstitial : AdType::Rewarded;
     const bool knownType = item.type == AdType::Interstitial || item.type == AdType::Rewarded;
     if (!knownType || (item.type == AdType::Interstitial && own != AdType::Interstitial)) {
       warn(std::string("the type of ") + name + " is not allowed there; " +

@@ -52,7 +52,8 @@ void Analytics::Levelup(int32_t level) {
 
 void Analytics::CarRepaired(const std::string& id, int32_t level, int32_t condition) {
   if (!Current()) return;
-  Custom("car_repaired", {{"id", id}, {"level", int64_t{level}}, {"condition", int64_t{condition}}});
+  Custom("car_repaired",
+         {{"id", id}, {"level", int64_t{level}}, {"condition", int64_t{condition}}});
 }
 
 void Analytics::JobFinished(const std::string& id, int32_t level, int32_t difficulty,
