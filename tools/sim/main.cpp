@@ -3,7 +3,8 @@
 //   spanner-sim --days 60 --seed 1 --data DIR [--assets DIR]
 //
 // The career is saved in DIR the way the game saves it (DIR/save.db), so the game can load it;
-// a DIR that already holds a save is continued for N more days. One CSV line per day goes to
+// a DIR that already holds a save is continued for N more days. The career's play events are
+// appended to DIR/analytics.jsonl as the game writes them. One CSV line per day goes to
 // stdout: the day, the balances, level, experience, cars completed and the day's statistics.
 // Every invariant is checked after every day; a broken one stops the run with exit code 2.
 #include <cstdint>
@@ -17,6 +18,7 @@
 #include "engine/core/Device.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/services/AnalyticsFile.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/SqliteStore.h"
 #include "rules/cars/CarTemplates.h"
@@ -24,6 +26,7 @@
 #include "rules/facade/GameData.h"
 #include "rules/progression/Experience.h"
 #include "rules/progression/Progress.h"
+#include "rules/services/Analytics.h"
 #include "rules/text/Localization.h"
 #include "sim/CareerPlayer.h"
 
@@ -97,8 +100,14 @@ int main(int argc, char** argv) {
   platform.clock = &clock;
   platform.device = &device;
   platform.random = &random;
+  // The play events, in the game's own file, so designers can read a simulated career's.
+  engine::AnalyticsFile analytics(data / "analytics.jsonl", &clock);
+  Analytics::SetService(&analytics);
   GameData::Init(platform);
-  if (!GameData::Initialized()) return 1;
+  if (!GameData::Initialized()) {
+    Analytics::SetService(nullptr);
+    return 1;
+  }
   Localization::Init(assets, LanguageId::English);
   MaterialManager::Init(assets);
 
@@ -123,11 +132,13 @@ int main(int argc, char** argv) {
     std::printf("%s\n", CareerPlayer::CsvLine(report).c_str());
     for (const std::string& fault : CareerPlayer::CheckInvariants(previous, *store)) {
       std::fprintf(stderr, "spanner-sim: day %d: %s\n", report.day, fault.c_str());
+      Analytics::SetService(nullptr);
       return 2;
     }
     previous = report;
   }
   std::fflush(stdout);
+  Analytics::SetService(nullptr);
   GameData::Reset();
   CarTemplates::Reset();
   return 0;
