@@ -6,6 +6,8 @@
 #include "app/TitleScreen.h"
 #include "app/WorkshopStage.h"
 #include "engine/scene/SceneLoader.h"
+#include "rooms/promo/AdsScene.h"
+#include "rooms/services/RemoteLogger.h"
 #include "rooms/ui/SettingsController.h"
 #include "rooms/ui/Shell.h"
 
@@ -16,8 +18,9 @@ void BuildBoot(engine::Scene& scene) {
 }
 
 // The main scene: the game controller first (its creation starts the game), then the
-// workshop room with the player's car, the interface shell and the title screen over it.
-void BuildMain(engine::Scene& scene) {
+// workshop room with the player's car, the interface shell, the ads and the title screen over
+// it, and the remote log.
+void BuildMain(engine::Scene& scene, const SceneOptions& options) {
   scene.CreateNode("GameController")->AddComponent<GameController>();
   WorkshopStage::Build(scene);
   // The HUD, the shared dialogs, the settings, the sound and the music. The title screen has
@@ -28,11 +31,15 @@ void BuildMain(engine::Scene& scene) {
   shell.hud->Hide();
   TitleScreen* title = TitleScreen::Build(scene);
   title->hud = shell.hud;
+  // The video placements, the loading overlay and the in-house promotion video.
+  BuildAds(scene);
+  scene.CreateNode("RemoteLogger")->AddComponent<RemoteLogger>()->url = options.remoteLogUrl;
 }
 
 }  // namespace
 
-void RegisterScenes(engine::SceneLoader& loader) {
+void RegisterScenes(engine::SceneLoader& loader, const SceneOptions& options) {
   loader.Register(static_cast<int>(Scene::Boot), "Boot", BuildBoot);
-  loader.Register(static_cast<int>(Scene::Main), "Main", BuildMain);
+  loader.Register(static_cast<int>(Scene::Main), "Main",
+                  [options](engine::Scene& scene) { BuildMain(scene, options); });
 }

@@ -18,9 +18,12 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/net/CurlHttpClient.h"
 #include "engine/sdl/GameWindow.h"
+#include "engine/services/AnalyticsFile.h"
 #include "engine/storage/SqliteStore.h"
 #include "rules/facade/GameData.h"
+#include "rules/services/Analytics.h"
 #include "rules/services/Settings.h"
 #include "rules/text/LanguageId.h"
 #include "rules/text/Localization.h"
@@ -94,10 +97,22 @@ int main(int argc, char** argv) {
     store->Flush();
   }
 
-  engine::Platform platform{store.get(), &assets, nullptr, nullptr, &random};
+  // The remote log's requests; they go out only when an address is set.
+  engine::CurlHttpClient http;
+  engine::Platform platform;
+  platform.store = store.get();
+  platform.assets = &assets;
+  platform.random = &random;
+  platform.http = &http;
   int code = 0;
   {
     engine::GameWindow window(platform, assets);
+    // The play events, one JSON line each, beside the save.
+    engine::AnalyticsFile analytics(dataDir / "analytics.jsonl", platform.clock);
+    Analytics::SetService(&analytics);
+    struct Unset {
+      ~Unset() { Analytics::SetService(nullptr); }
+    } unsetAnalytics;
     window.SetStartTime(started);
     engine::WindowOptions options;
     options.width = cl->width;
@@ -107,7 +122,9 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "spanner-street: %s\n", error.c_str());
       return 1;
     }
-    RegisterScenes(window.Loop().Scenes());
+    SceneOptions sceneOptions;
+    sceneOptions.remoteLogUrl = cl->remoteLog;
+    RegisterScenes(window.Loop().Scenes(), sceneOptions);
     SceneController::SetLoader(&window.Loop().Scenes());
     window.Loop().Scenes().LoadNow(static_cast<int>(Scene::Boot));
 

@@ -70,6 +70,7 @@ void SettingsScreen::Init(SettingsController* controller) {
   if (GameData::Initialized()) {
     OnSoundChanged(GameData::settings().Sound());
     OnMusicChanged(GameData::settings().Music());
+    OnVideosChanged(GameData::settings().Videos());
   }
 }
 
@@ -98,6 +99,10 @@ void SettingsScreen::MusicButtonClicked() {
   if (controller_) controller_->ChangeMusic();
 }
 
+void SettingsScreen::VideosButtonClicked() {
+  if (controller_) controller_->ChangeVideos();
+}
+
 void SettingsScreen::LeaveButtonClicked() {
   if (controller_) controller_->QuitGame();
 }
@@ -108,6 +113,10 @@ void SettingsScreen::OnSoundChanged(bool value) {
 
 void SettingsScreen::OnMusicChanged(bool value) {
   SetShown(musicItem, value);
+}
+
+void SettingsScreen::OnVideosChanged(bool value) {
+  SetShown(videosItem, value);
 }
 
 void SettingsScreen::OnDestroy() {

@@ -99,6 +99,8 @@ void BuildShellSettings(engine::Scene& scene, Shell& shell) {
                              [screen] { screen->SoundButtonClicked(); });
   screen->musicItem = Switch(audio, "Music", Localization::GetText("Settings_music"), -350,
                              [screen] { screen->MusicButtonClicked(); });
+  screen->videosItem = Switch(audio, "Videos", Localization::GetText("Settings_videos"), -510,
+                              [screen] { screen->VideosButtonClicked(); });
 
   // Page 1: one button per language, in a column.
   engine::Node* languages =
