@@ -22,8 +22,9 @@ class PromoStand : public engine::Component {
 
   // The variant shown; unknown or empty: the game's starting variant.
   std::string templateId = "brambleTrail";
-  int pictureWidth = 1280;
-  int pictureHeight = 720;
+  // The pictures fill the screen under the captions; a little below screen size is plenty.
+  int pictureWidth = 1024;
+  int pictureHeight = 576;
 
   // Builds the set (once). False when no car could be built; the pictures then show the
   // empty stand.

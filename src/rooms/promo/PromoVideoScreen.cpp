@@ -7,6 +7,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/TextFormat.h"
 #include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Group.h"
@@ -110,6 +111,7 @@ void PromoVideoScreen::Show(const std::string& placementId) {
   if (testBadge) testBadge->SetActive(testMode_);
   Apply(0);
   if (canvas) canvas->Show();
+  RestScreenCameras();
   PlayCues(-1.0f, 0.0f);
   sequence_ = StartSequence(engine::Sequence()
                                 .Repeat([this](float dt) {
@@ -145,6 +147,23 @@ void PromoVideoScreen::Close() {
   if (canvas) canvas->Hide();
   if (stand) stand->SetShown(false, false);
   standShown_ = wreckShown_ = false;
+  WakeScreenCameras();
+}
+
+void PromoVideoScreen::RestScreenCameras() {
+  resting_.clear();
+  if (!GetScene()) return;
+  for (engine::Camera* camera : GetScene()->FindComponents<engine::Camera>()) {
+    if (camera->target || !camera->IsActiveAndEnabled()) continue;
+    camera->SetEnabled(false);
+    resting_.emplace_back(camera);
+  }
+}
+
+void PromoVideoScreen::WakeScreenCameras() {
+  for (const engine::Ref<engine::Camera>& camera : resting_)
+    if (camera) camera->SetEnabled(true);
+  resting_.clear();
 }
 
 void PromoVideoScreen::End(engine::VideoAdResult result) {

@@ -14,7 +14,9 @@
 #include <glm/glm.hpp>
 
 #include "engine/audio/AudioSource.h"
+#include "engine/render/Camera.h"
 #include "engine/scene/Component.h"
+#include "engine/scene/Ref.h"
 #include "engine/services/VideoAdService.h"
 
 namespace engine {
@@ -80,6 +82,9 @@ class PromoVideoScreen : public engine::Component, public engine::VideoAdService
 
  private:
   void PlayCues(float from, float to);
+  // The video covers the whole screen: the cameras that draw to it rest while it plays.
+  void RestScreenCameras();
+  void WakeScreenCameras();
   void Close();
   void End(engine::VideoAdResult result);
 
@@ -94,6 +99,7 @@ class PromoVideoScreen : public engine::Component, public engine::VideoAdService
   int shownSkip_ = -1;
   bool standShown_ = false;
   bool wreckShown_ = false;
+  std::vector<engine::Ref<engine::Camera>> resting_;
   std::vector<glm::vec2> pinHomes_;
   glm::vec2 captionHome_{0.0f};
   glm::vec2 logoHome_{0.0f};
