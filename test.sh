@@ -24,6 +24,14 @@ echo "== configure and build (dev)"
 cmake --preset dev >/dev/null
 cmake --build --preset dev -j "$jobs"
 
+echo "== clang-tidy (.clang-tidy)"
+# Every source on CI; SPANNER_TIDY=changed checks only what differs from main.
+tidy_args=()
+if [ "${SPANNER_TIDY:-all}" = changed ]; then tidy_args=(--changed); fi
+if ! ./scripts/tidy.sh --build build/dev "${tidy_args[@]}"; then
+  status=1
+fi
+
 echo "== tests"
 before=$(git status --porcelain 2>/dev/null || true)
 export ASAN_OPTIONS="${ASAN_OPTIONS:-detect_leaks=1:abort_on_error=0:strict_string_checks=1}"

@@ -8,10 +8,17 @@
 #include "engine/scene/SceneLoader.h"
 #include "rooms/promo/AdsScene.h"
 #include "rooms/services/RemoteLogger.h"
+#include "rooms/ui/DamagedSaveNotice.h"
 #include "rooms/ui/SettingsController.h"
 #include "rooms/ui/Shell.h"
 
 namespace {
+
+// Set by main() before the first scene; taken by the first main scene.
+std::string& PendingDamagedSave() {
+  static std::string file;
+  return file;
+}
 
 void BuildBoot(engine::Scene& scene) {
   scene.CreateNode("Boot")->AddComponent<Boot>();
@@ -30,13 +37,25 @@ void BuildMain(engine::Scene& scene, const SceneOptions& options) {
     shell.settingsController->reloadScene = [] { SceneController::Load(Scene::Main); };
   shell.hud->Hide();
   TitleScreen* title = TitleScreen::Build(scene);
+  if (!PendingDamagedSave().empty()) {
+    auto* notice = scene.CreateNode("DamagedSaveNotice")->AddComponent<DamagedSaveNotice>();
+    notice->infoScreen = shell.infoScreen;
+    notice->keptFile = PendingDamagedSave();
+    PendingDamagedSave().clear();
+  }
   title->hud = shell.hud;
+  title->settingsScreen = shell.settingsScreen;
+  title->settingsController = shell.settingsController;
   // The video placements, the loading overlay and the in-house promotion video.
   BuildAds(scene);
   scene.CreateNode("RemoteLogger")->AddComponent<RemoteLogger>()->url = options.remoteLogUrl;
 }
 
 }  // namespace
+
+void TellDamagedSave(const std::string& keptFile) {
+  PendingDamagedSave() = keptFile;
+}
 
 void RegisterScenes(engine::SceneLoader& loader, const SceneOptions& options) {
   loader.Register(static_cast<int>(Scene::Boot), "Boot", BuildBoot);

@@ -1,4 +1,5 @@
 #pragma once
+#include <string>
 // The game's scenes for the engine's loader: 0 the boot scene, 1 the main scene.
 #include <string>
 
@@ -12,3 +13,7 @@ struct SceneOptions {
 };
 
 void RegisterScenes(engine::SceneLoader& loader, const SceneOptions& options = {});
+
+// The save could not be read and was kept under this file name: the next main scene built
+// tells the player once (rooms/ui DamagedSaveNotice); the scenes after it do not.
+void TellDamagedSave(const std::string& keptFile);

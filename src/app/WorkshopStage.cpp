@@ -2,7 +2,9 @@
 
 #include "engine/core/Log.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneServices.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/UiSystem.h"
 #include "rooms/services/WorkshopCamera.h"
 #include "rooms/ui/ShellWidgets.h"
 #include "rooms/workshop/WorkshopRoom.h"
@@ -35,16 +37,40 @@ WorkshopStage* WorkshopStage::Build(engine::Scene& scene) {
   return stage;
 }
 
+void WorkshopTouchArea::OnPointerDown(const engine::PointerEvent& e) {
+  pinch_.Down(e.pointerId, e.position);
+}
+
+void WorkshopTouchArea::OnPointerUp(const engine::PointerEvent& e) {
+  pinch_.Up(e.pointerId);
+}
+
 void WorkshopTouchArea::OnDrag(const engine::PointerEvent& e) {
-  if (room && room->cam) room->cam->Move(e.delta);
+  if (room == nullptr || room->cam == nullptr) return;
+  if (pinch_.Pinching()) {
+    pinch_.Move(e.pointerId, e.position);
+    // Spreading the fingers comes nearer.
+    room->cam->Zoom(1.0f / pinch_.TakeScale());
+    return;
+  }
+  room->cam->Move(e.delta);
 }
 
 void WorkshopTouchArea::OnPointerClick(const engine::PointerEvent& e) {
   if (room == nullptr || room->cam == nullptr) return;
-  // Only the node hit counts, not its parents.
-  engine::Node* hit = room->cam->Cast(e.position);
-  if (hit == nullptr) return;
-  if (auto* stereo = hit->GetComponent<WorkshopStereo>()) stereo->Turn();
+  // Only the node hit counts, not its parents. A fingertip is wider than a point: a tap just
+  // beside the radio (it drifts with the idle camera) still reaches it.
+  const float reach = Services().ui ? Services().ui->MinTouchPixels() * 0.5f : 24.0f;
+  const glm::vec2 around[] = {{0, 0}, {reach, 0}, {-reach, 0}, {0, reach}, {0, -reach}};
+  for (const glm::vec2& offset : around) {
+    engine::Node* hit = room->cam->Cast(e.position + offset);
+    if (hit == nullptr) continue;
+    if (auto* stereo = hit->GetComponent<WorkshopStereo>()) {
+      stereo->Turn();
+      return;
+    }
+    if (offset == glm::vec2(0, 0)) return;  // the tap landed on something else
+  }
 }
 
 void WorkshopStage::Start() {

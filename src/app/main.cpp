@@ -80,6 +80,7 @@ int main(int argc, char** argv) {
     std::fprintf(stderr, "spanner-street: cannot open the save in %s\n", dataDir.string().c_str());
     return 1;
   }
+  if (!store->MovedAside().empty()) TellDamagedSave(store->MovedAside().filename().string());
   engine::Assets assets(AssetDir());
   engine::Random random(
       static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
@@ -122,6 +123,9 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "spanner-street: %s\n", error.c_str());
       return 1;
     }
+    if (cl->dpi > 0)
+      window.SetDisplayDensity(
+          std::make_unique<engine::FixedDisplayDensity>(static_cast<float>(cl->dpi) / 160.0f));
     SceneOptions sceneOptions;
     sceneOptions.remoteLogUrl = cl->remoteLog;
     RegisterScenes(window.Loop().Scenes(), sceneOptions);

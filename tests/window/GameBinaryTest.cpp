@@ -79,12 +79,15 @@ TEST_F(GameBinary, StartsOnAFreshSaveDrawsAndKeepsTheWarehouse) {
   EXPECT_NE(warehouse->find("\"money\""), std::string::npos) << *warehouse;
 }
 
-TEST_F(GameBinary, AScriptedClickOnTheLanguageButtonChangesTheLanguage) {
-  // The language button is in the lower-left menu (design units 88..684 x 88..184 of 1920x1080,
-  // a third less in a 1280x720 window).
-  std::ofstream(dir_ / "click.txt") << "# press the language button\nf20 click 250 640\n";
+TEST_F(GameBinary, TheTitlesLanguageButtonAsksAndThenChangesTheLanguage) {
+  // The title's language button opens the settings on their language page; choosing Russian
+  // asks first, and yes changes the language. The first press is a click where the button is
+  // (the lower-left menu), the rest tap the elements by name.
+  std::ofstream(dir_ / "click.txt") << "# press the language button\nf20 click 250 620\n"
+                                       "f30 tap SettingsScreen/Panel/Page1/Languages/"
+                                       "LanguageRussian\nf40 tap ConfirmScreen/Panel/Yes\n";
   const fs::path shot = dir_ / "after.png";
-  ASSERT_EQ(Run("--language English --frames 60 --script \"" + (dir_ / "click.txt").string() +
+  ASSERT_EQ(Run("--language English --frames 70 --script \"" + (dir_ / "click.txt").string() +
                 "\" --screenshot \"" + shot.string() + "\""),
             0)
       << Output();
@@ -124,6 +127,45 @@ TEST_F(GameBinary, RefusesBadArgumentsWithUsage) {
     EXPECT_EQ(Run(args), 2);
     EXPECT_NE(Output().find("spanner-street:"), std::string::npos) << Output();
   }
+}
+
+}  // namespace
+
+namespace {
+
+int Count(const std::string& text, const std::string& piece) {
+  int n = 0;
+  for (size_t at = text.find(piece); at != std::string::npos; at = text.find(piece, at + 1))
+    ++n;
+  return n;
+}
+
+// Our one line about sound, and none of the sound library's own: the probe of a machine
+// without a sound card stays quiet.
+TEST_F(GameBinary, TheSoundProbeSaysAtMostOurOneLine) {
+  const std::string command = std::string("SDL_AUDIODRIVER=alsa \"") + SPANNER_GAME_BINARY +
+                              "\" --data-dir \"" + dir_.string() + "\" --frames 5 > \"" +
+                              (dir_ / "out.txt").string() + "\" 2>&1";
+  ASSERT_EQ(std::system(command.c_str()), 0) << Output();
+  EXPECT_EQ(Count(Output(), "ALSA lib"), 0) << Output();
+  EXPECT_LE(Count(Output(), "running without sound"), 1) << Output();
+}
+
+// A save that is not a database: the game starts a new one, keeps the old file beside it and
+// tells the player (in a dialog, and in the log).
+TEST_F(GameBinary, ADamagedSaveIsKeptAndTold) {
+  std::ofstream(dir_ / "save.db") << "not a database at all";
+  const fs::path shot = dir_ / "shot.png";
+  ASSERT_EQ(Run("--frames 30 --screenshot \"" + shot.string() + "\""), 0) << Output();
+  EXPECT_TRUE(fs::exists(dir_ / "save.db.corrupt-1"));
+  EXPECT_EQ(Count(Output(), "told the player that the damaged save was kept as save.db.corrupt-1"),
+            1)
+      << Output();
+  auto picture = Load(shot);
+  ASSERT_TRUE(picture);
+  test::SaveShot(*picture, "game-damaged-save.png");
+  // Started afresh: the new save holds the warehouse.
+  EXPECT_TRUE(Stored("Warehouse"));
 }
 
 }  // namespace

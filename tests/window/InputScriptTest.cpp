@@ -24,19 +24,21 @@ TEST(InputScript, ReadsEveryKindOfLineAndSkipsBadOnes) {
       "1.25 wheel -2\n"
       "2 key escape\n"
       "3 quit\n"
+      "f40 tap Hud/Safe/Bar/SettingsButton\n"
       "bad down 1 2\n"
       "-1 down 1 2\n"
       "4 down 1\n"
       "4 finger 11 down 1 2\n"
       "4 key space\n"
       "4 jump\n"
-      "4 up 1 2 extra\n";
+      "4 up 1 2 extra\n"
+      "4 tap\n";
   std::vector<std::string> errors;
   auto script = engine::InputScript::Parse(text, &errors);
   const auto& e = script.Events();
-  ASSERT_EQ(e.size(), 9u);
-  EXPECT_EQ(errors.size(), 7u);
-  EXPECT_NE(errors.front().find("line 11"), std::string::npos) << errors.front();
+  ASSERT_EQ(e.size(), 10u);
+  EXPECT_EQ(errors.size(), 8u);
+  EXPECT_NE(errors.front().find("line 12"), std::string::npos) << errors.front();
 
   EXPECT_EQ(e[0].kind, Kind::Down);
   EXPECT_DOUBLE_EQ(e[0].seconds, 0.5);
@@ -55,6 +57,8 @@ TEST(InputScript, ReadsEveryKindOfLineAndSkipsBadOnes) {
   EXPECT_FLOAT_EQ(e[6].wheel, -2.0f);
   EXPECT_EQ(e[7].key, "escape");
   EXPECT_EQ(e[8].kind, Kind::Quit);
+  EXPECT_EQ(e[9].kind, Kind::Tap);
+  EXPECT_EQ(e[9].target, "Hud/Safe/Bar/SettingsButton");
 }
 
 TEST(InputScript, HandsOutEventsOnceWhenTheirFrameOrTimeHasCome) {

@@ -332,8 +332,10 @@ std::string CareerPlayer::CsvLine(const DayReport& r) {
   std::string line = std::to_string(r.day) + "," + std::to_string(r.cash) + "," +
                      std::to_string(r.premium) + "," + std::to_string(r.level) + "," +
                      std::to_string(r.exp) + "," + std::to_string(r.carsCompleted);
-  for (int32_t value : r.stats)
-    line += "," + std::to_string(value);
+  for (int32_t value : r.stats) {
+    line += ',';
+    line += std::to_string(value);
+  }
   return line;
 }
 

@@ -5,8 +5,12 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/sdl/Screenshot.h"
 #include "engine/sdl/SdlAudioOutput.h"
+#include "engine/sdl/SdlDisplayDensity.h"
+#include "engine/ui/Rect.h"
 
 namespace engine {
 
@@ -49,10 +53,21 @@ bool GameWindow::Open(const WindowOptions& options, bool sound, std::string* err
   audio_ = std::make_unique<Audio>(&assets_, std::move(output));
   Audio::SetShared(audio_.get());
 
-  drawable_ = window_->DrawableSize();
-  ui_.SetScreen(glm::vec2(drawable_));
+  if (!density_) density_ = std::make_unique<SdlDisplayDensity>(*window_);
+  ApplyScreen();
   last_ = SteadyClock::now();
   return true;
+}
+
+void GameWindow::SetDisplayDensity(std::unique_ptr<DisplayDensity> density) {
+  density_ = std::move(density);
+  if (window_) ApplyScreen();
+}
+
+void GameWindow::ApplyScreen() {
+  drawable_ = window_->DrawableSize();
+  ui_.SetScreen(glm::vec2(drawable_));
+  ui_.SetPixelsPerDp(density_ ? density_->PixelsPerDp() : 0.0f);
 }
 
 void GameWindow::Draw() {
@@ -103,6 +118,22 @@ void GameWindow::ApplyScript(InputScript& script) {
       case ScriptEvent::Kind::Quit:
         quit_ = true;
         break;
+      case ScriptEvent::Kind::Tap: {
+        Scene* scene = loop_->CurrentScene();
+        const size_t slash = e.target.find('/');
+        Node* node = scene ? scene->FindNode(e.target.substr(0, slash)) : nullptr;
+        if (node && slash != std::string::npos) node = node->Find(e.target.substr(slash + 1));
+        const Rect* rect = node ? node->GetComponent<Rect>() : nullptr;
+        if (rect == nullptr) {
+          Log::Warning("input script: nothing to tap at " + e.target);
+          break;
+        }
+        ui_.Layout();
+        const glm::vec2 at = rect->ScreenBox().Center();
+        ui_.Queue(UiSystem::PointerAction::Down, 0, at);
+        ui_.Queue(UiSystem::PointerAction::Up, 0, at);
+        break;
+      }
     }
   });
 }
@@ -123,17 +154,15 @@ bool GameWindow::Step(float dt) {
         loop_->GetTime().SetSuspended(true);
       } else if (event.window.event == SDL_WINDOWEVENT_RESTORED) {
         loop_->GetTime().SetSuspended(false);
+      } else if (event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) {
+        ApplyScreen();
       }
     }
   }
   // Rooms read the wheel and hear "back" through the interface system, not through SDL.
   ui_.SetZoomInput(input_->Zoom());
-  if (input_->BackPressed()) ui_.onBack.Invoke();
-  const glm::ivec2 drawable = window_->DrawableSize();
-  if (drawable != drawable_) {
-    drawable_ = drawable;
-    ui_.SetScreen(glm::vec2(drawable_));
-  }
+  if (input_->BackPressed()) ui_.Back();
+  if (window_->DrawableSize() != drawable_) ApplyScreen();
 
   loop_->Frame(dt);
   audio_->Update(dt);

@@ -22,6 +22,7 @@
 #include "engine/sdl/SdlInput.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/sdl/UiDrawer.h"
+#include "engine/ui/DisplayDensity.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -52,6 +53,10 @@ class GameWindow {
   SdlWindow& Window() { return *window_; }
   GlRenderer& Renderer() { return renderer_; }
 
+  // Where the interface learns the screen's density; by default the display as SDL tells it.
+  // A browser build gives its device pixel ratio; --dpi a fixed figure.
+  void SetDisplayDensity(std::unique_ptr<DisplayDensity> density);
+
   // One frame. `dt` < 0: the measured duration since the last frame. False once the game was
   // asked to quit.
   bool Step(float dt = -1.0f);
@@ -71,6 +76,7 @@ class GameWindow {
  private:
   void Draw();
   void ApplyScript(InputScript& script);
+  void ApplyScreen();
 
   using SteadyClock = std::chrono::steady_clock;
 
@@ -84,6 +90,7 @@ class GameWindow {
   std::unique_ptr<UiDrawer> drawer_;
   std::unique_ptr<SdlInput> input_;
   std::unique_ptr<Audio> audio_;
+  std::unique_ptr<DisplayDensity> density_;
   SteadyClock::time_point created_ = SteadyClock::now();
   SteadyClock::time_point last_{};
   glm::ivec2 drawable_{0, 0};

@@ -71,6 +71,9 @@ InputScript InputScript::Parse(std::string_view text, std::vector<std::string>* 
       } else if (action == "key") {
         e.kind = ScriptEvent::Kind::Key;
         ok = (in >> e.key) && (e.key == "escape" || e.key == "f11");
+      } else if (action == "tap") {
+        e.kind = ScriptEvent::Kind::Tap;
+        ok = static_cast<bool>(in >> e.target);
       } else if (action == "quit") {
         e.kind = ScriptEvent::Kind::Quit;
       } else {

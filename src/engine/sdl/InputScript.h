@@ -5,6 +5,8 @@
 //
 //   down X Y / move X Y / up X Y     the mouse (pointer 0), window units from the top-left
 //   click X Y                        down, then up one frame later at the same place
+//   tap NODE[/CHILD/...]             a press and release at the centre of that interface
+//                                    element (a top node's name, then a path below it)
 //   finger N down|move|up X Y        finger N (1..10) as its own pointer
 //   wheel STEPS                      the mouse wheel (zoom)
 //   key escape|f11                   a key press
@@ -21,7 +23,7 @@
 namespace engine {
 
 struct ScriptEvent {
-  enum class Kind { Down, Move, Up, Wheel, Key, Quit };
+  enum class Kind { Down, Move, Up, Wheel, Key, Quit, Tap };
   double seconds = -1;  // when >= 0
   int frame = -1;       // when >= 0
   Kind kind = Kind::Down;
@@ -29,6 +31,7 @@ struct ScriptEvent {
   glm::vec2 position{0.0f};  // window units from the top-left
   float wheel = 0;
   std::string key;
+  std::string target;  // tap: the node's path
 };
 
 class InputScript {

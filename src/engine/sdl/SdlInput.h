@@ -9,8 +9,6 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/scene/Event.h"
-
 union SDL_Event;
 
 namespace engine {
@@ -34,8 +32,8 @@ class SdlInput {
 
   // Wheel steps this frame (positive away from the user: zoom in).
   float Zoom() const { return zoom_; }
+  // The window hands it to the interface's back stack (UiSystem::Back) once per frame.
   bool BackPressed() const { return back_; }
-  Event<> onBack;
 
  private:
   glm::vec2 FromWindow(float x, float y) const;

@@ -80,9 +80,7 @@ class Writer {
   static void WriteValue(std::string& out, const T& value) {
     if constexpr (std::is_same_v<T, bool>) {
       out += value ? "true" : "false";
-    } else if constexpr (std::is_enum_v<T>) {
-      AppendInt(out, static_cast<int64_t>(value));
-    } else if constexpr (std::is_integral_v<T>) {
+    } else if constexpr (std::is_enum_v<T> || std::is_integral_v<T>) {
       AppendInt(out, static_cast<int64_t>(value));
     } else if constexpr (std::is_same_v<T, float>) {
       AppendFloat(out, value);

@@ -1,5 +1,6 @@
 #include "rooms/services/WorkshopCamera.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -44,7 +45,7 @@ void WorkshopCamera::Place() {
   // 3. Behind the point along the viewing direction.
   engine::Node* node = GetNode();
   node->SetRotation(rotation);
-  node->SetPosition(point_ + rotation * glm::vec3(0, 0, -distance_));
+  node->SetPosition(point_ + rotation * glm::vec3(0, 0, -PlacedDistance()));
 }
 
 void WorkshopCamera::RestartIdle() {
@@ -67,6 +68,7 @@ void WorkshopCamera::Show(bool visible) {
 void WorkshopCamera::Setup(float newDistance, const glm::vec3& newPoint) {
   x_ = 0;
   y_ = 0;
+  zoom_ = 1;
   distance_ = newDistance;
   point_ = newPoint;
   RestartIdle();
@@ -80,7 +82,9 @@ void WorkshopCamera::Setup(const PlayerCameraSettings& settings, bool resetPosit
   if (resetPosition) {
     x_ = 0;
     y_ = 0;
+    zoom_ = 1;
   }
+  zoom_ = ClampZoom(zoom_);
   RestartIdle();
   Place();
 }
@@ -155,6 +159,26 @@ void WorkshopCamera::Move(const glm::vec2& delta) {
   y_ -= ySpeed * (deltaScale / screen.y * delta.y);
   Place();
   orbitAnimationTime_ = Now() + orbitAnimationDelay;
+}
+
+float WorkshopCamera::ClampZoom(float zoom) const {
+  const float low = std::min(zoomRange.x, zoomRange.y);
+  const float high = std::max(zoomRange.x, zoomRange.y);
+  return std::isfinite(zoom) ? glm::clamp(zoom, low, high) : 1.0f;
+}
+
+void WorkshopCamera::Zoom(float factor) {
+  if (!(factor > 0) || !std::isfinite(factor)) return;
+  zoom_ = ClampZoom(zoom_ * factor);
+  Place();
+  RestartIdle();
+}
+
+void WorkshopCamera::Update() {
+  // The wheel: positive steps (away from the player) come nearer.
+  const engine::UiSystem* ui = Services().ui;
+  if (ui == nullptr || ui->ZoomInput() == 0.0f) return;
+  Zoom(std::pow(wheelStep, ui->ZoomInput()));
 }
 
 void WorkshopCamera::FixedUpdate() {

@@ -1,6 +1,8 @@
 // The settings screen and its language and link buttons.
 #include "rooms/ui/SettingsScreen.h"
 
+#include <string>
+
 #include "engine/assets/Assets.h"
 #include "engine/core/Platform.h"
 #include "engine/scene/CloneMap.h"
@@ -12,6 +14,7 @@
 #include "rooms/ui/UiIcons.h"
 #include "rules/facade/GameData.h"
 #include "rules/services/Settings.h"
+#include "rules/text/LanguageId.h"
 
 namespace {
 std::shared_ptr<const engine::Picture> Picture(const engine::Component& c,
@@ -57,6 +60,7 @@ void SettingsScreen::Init(SettingsController* controller) {
     if (languageTemplate && languageViewsContainer) {
       for (const SettingsConfig::Language& language : config->languages) {
         engine::Node* copy = GetScene()->Copy(*languageTemplate, languageViewsContainer);
+        copy->SetName("Language" + std::string(LanguageName(language.language)));
         copy->SetActive(true);
         auto* view = copy->GetComponent<SettingsLanguageView>();
         if (!view) continue;

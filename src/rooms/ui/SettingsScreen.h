@@ -15,6 +15,11 @@ class SettingsSocialView;
 
 class SettingsScreen : public UiScreen, public ISettingsListener {
  public:
+  // The pages, in tab order.
+  static constexpr int32_t kSoundPage = 0;
+  static constexpr int32_t kLanguagePage = 1;
+  static constexpr int32_t kLinksPage = 2;
+
   std::vector<engine::Node*> menuItems;
   engine::Node* soundItem = nullptr;
   engine::Node* musicItem = nullptr;

@@ -4,6 +4,7 @@
 #include "rooms/services/MusicBox.h"
 #include "rooms/services/SoundBox.h"
 #include "rooms/ui/SettingsScreen.h"
+#include "rooms/ui/TurnDeviceScreen.h"
 
 Shell BuildShell(engine::Scene& scene, const ShellOptions& options) {
   Shell shell;
@@ -23,6 +24,7 @@ Shell BuildShell(engine::Scene& scene, const ShellOptions& options) {
   BuildShellHud(scene, shell);
   BuildShellDialogs(scene, shell);
   BuildShellSettings(scene, shell);
+  shell.turnDeviceScreen = TurnDeviceScreen::Build(scene);
   if (shell.settingsButton) {
     SettingsScreen* settings = shell.settingsScreen;
     shell.settingsButton->onClick.Add([settings] {

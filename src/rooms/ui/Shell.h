@@ -28,14 +28,20 @@ class DayView;
 class LevelView;
 class SettingsController;
 class SettingsScreen;
+class TurnDeviceScreen;
 
 struct Shell {
   // Drawing order of the shell's canvases; rooms draw below kHud.
+  // The back entry of the rooms' hub (the started view over the workshop): below every room,
+  // so back leaves a room first and returns to the title only from the hub.
+  static constexpr int kHubBack = 1;
   static constexpr int kTitle = 40;
   static constexpr int kHud = 50;
   static constexpr int kSettings = 80;
   static constexpr int kDialogs = 100;
   static constexpr int kFade = 200;
+  // The full-screen message shown in portrait, over everything.
+  static constexpr int kTurnDevice = 300;
 
   SoundBox* soundBox = nullptr;
   MusicBox* musicBox = nullptr;
@@ -60,6 +66,7 @@ struct Shell {
   LevelupScreen* levelupScreen = nullptr;
   FadeScreen* fadeInScreen = nullptr;
   FadeScreen* fadeOutScreen = nullptr;
+  TurnDeviceScreen* turnDeviceScreen = nullptr;
 };
 
 struct ShellOptions {

@@ -1,6 +1,7 @@
 // The shared dialogs: a dimmed background, a rounded panel with a title band, the text, and
 // large buttons along the bottom.
 #include "engine/scene/Scene.h"
+#include "engine/ui/BackHandler.h"
 #include "engine/ui/Group.h"
 #include "rooms/ui/CarRepairScreen.h"
 #include "rooms/ui/CarUnlockedScreen.h"
@@ -37,6 +38,10 @@ DialogFrame MakeFrame(engine::Scene& scene, const std::string& name, int order,
   Dim(canvas->GetNode());
   engine::Node* panel = Place(canvas->GetNode(), "Panel", {0.5f, 0.5f}, {0, 0}, size);
   Panel(panel, theme.panel, theme.cornerRadius * 2);
+  auto* fit = canvas->GetNode()->AddComponent<FitPanel>();
+  fit->panel = panel->GetComponent<engine::Rect>();
+  fit->preferred = size;
+  fit->insetTop = fit->insetBottom = fit->insetSides = theme.margin;
   engine::Node* band =
       Place(panel, "TitleBand", {0.5f, 1}, {0, 0}, {size.x, kTitleBand}, {0.5f, 1});
   Panel(band, theme.panelLight, theme.cornerRadius * 2);
@@ -76,6 +81,7 @@ T* MakeInfo(engine::Scene& scene, const std::string& name, int order, glm::vec2 
   MakeButton(
       ButtonSlot(frame.panel, "Ok", 0), "", Theme().buttonNormal,
       [info] { info->OkButtonClicked(); }, &info->okLabel);
+  engine::BackHandler::Add(frame.canvas, [info] { info->OkButtonClicked(); });
   return info;
 }
 
@@ -94,6 +100,7 @@ T* MakeConfirm(engine::Scene& scene, const std::string& name, int order) {
       ButtonSlot(frame.panel, "No", x), "", Theme().secondary, [confirm] { confirm->Hide(); },
       &confirm->noLabel);
   confirm->noLabel->color = Theme().text;
+  engine::BackHandler::Add(frame.canvas, [confirm] { confirm->Hide(); });
   return confirm;
 }
 
@@ -108,6 +115,9 @@ FadeScreen* MakeFade(engine::Scene& scene, const std::string& name, float from, 
   fade->anim->from = from;
   fade->anim->to = to;
   fade->anim->duration = 0.4f;
+  // While a fade covers the screen (a faded-in overlay left enabled covers nothing), back
+  // closes nothing below it.
+  engine::BackHandler::Add(canvas, {}, [fade] { return fade->anim->group->alpha > 0.01f; });
   return fade;
 }
 
@@ -135,11 +145,12 @@ void BuildShellDialogs(engine::Scene& scene, Shell& shell) {
     frame.descr->SetText(Localization::GetText("NotEnoughMoney_descr"));
     MakeButton(ButtonSlot(frame.panel, "Close", 0), LocalizationValues::LabelOk(),
                theme.buttonNormal, [screen] { screen->CloseButtonClicked(); });
+    engine::BackHandler::Add(frame.canvas, [screen] { screen->CloseButtonClicked(); });
     shell.notEnoughMoneyScreen = screen;
   }
 
   shell.carRepairScreen = MakeInfo<CarRepairScreen>(scene, "CarRepairScreen", Shell::kDialogs,
-                                                    {kPanel.x, kPanel.y + 60});
+                                                    {kPanel.x, kPanel.y + 40});
   {
     engine::Node* panel = shell.carRepairScreen->canvas->GetNode()->Find("Panel");
     engine::Node* row = Row(panel, "Results", kButton.y + 3 * theme.padding, kPanel.x - 120);

@@ -20,7 +20,14 @@ using namespace shell_widgets;
 
 namespace {
 
-constexpr float kBar = 104;  // height of the HUD's pills
+// The HUD's pills are as high as the smallest touch target (the settings button is one); their
+// widths keep the whole bar inside the narrowest canvas the scale allows.
+constexpr float kBar = 108;
+constexpr float kLevelWidth = 240;
+constexpr float kDayWidth = 220;
+constexpr float kClockWidth = 210;
+constexpr float kPremiumWidth = 220;
+constexpr float kCashWidth = 280;
 
 engine::Node* Pill(engine::Node* parent, const std::string& name, glm::vec2 anchor,
                    glm::vec2 position, float width, glm::vec2 pivot) {
@@ -33,15 +40,15 @@ MoneyView* Balance(engine::Node* bar, const std::string& name, float right, floa
                    std::shared_ptr<const engine::Picture> icon) {
   const engine::Theme& theme = Theme();
   engine::Node* pill = Pill(bar, name, {1, 1}, {-right, 0}, width, {1, 1});
-  engine::Node* iconNode = Place(pill, "Icon", {0, 0.5f}, {18, 0}, {76, 76}, {0, 0.5f});
+  engine::Node* iconNode = Place(pill, "Icon", {0, 0.5f}, {16, 0}, {68, 68}, {0, 0.5f});
   auto* image = iconNode->AddComponent<engine::Image>();
   image->picture = std::move(icon);
   image->preserveAspect = true;
   engine::Node* amount = pill->CreateChild("Amount");
   auto* rect = amount->AddComponent<engine::Rect>();
   rect->Stretch();
-  rect->offsetMin.x = 106;
-  rect->offsetMax.x = -30;
+  rect->offsetMin.x = 92;
+  rect->offsetMax.x = -26;
   auto* view = pill->AddComponent<MoneyView>();
   view->moneyLabel = Text(amount, "0", theme.fontLarge, theme.text, engine::HAlign::Right);
   view->moneyLabel->bold = true;
@@ -61,13 +68,13 @@ void BuildShellHud(engine::Scene& scene, Shell& shell) {
   engine::Node* bar = Fill(safe, "Bar", theme.margin);
 
   // Level: a round badge with the number, the bar of the level's progress beside it.
-  engine::Node* levelPill = Pill(bar, "Level", {0, 1}, {0, 0}, 300, {0, 1});
-  engine::Node* badge = Place(levelPill, "Badge", {0, 0.5f}, {8, 0}, {88, 88}, {0, 0.5f});
+  engine::Node* levelPill = Pill(bar, "Level", {0, 1}, {0, 0}, kLevelWidth, {0, 1});
+  engine::Node* badge = Place(levelPill, "Badge", {0, 0.5f}, {10, 0}, {88, 88}, {0, 0.5f});
   Panel(badge, theme.accent, 44);
   auto* level = levelPill->AddComponent<LevelView>();
   level->levelLabel = Text(Fill(badge, "Number", 8), "1", theme.fontLarge, theme.textDark);
   level->levelLabel->bold = true;
-  engine::Node* track = Place(levelPill, "Track", {0, 0.5f}, {116, 0}, {156, 24}, {0, 0.5f});
+  engine::Node* track = Place(levelPill, "Track", {0, 0.5f}, {114, 0}, {100, 24}, {0, 0.5f});
   Panel(track, theme.sliderTrack, 12);
   engine::Node* fill = Fill(track, "Fill");
   level->proggessView = Panel(fill, theme.accent, 12);
@@ -75,17 +82,19 @@ void BuildShellHud(engine::Scene& scene, Shell& shell) {
   shell.level = level;
 
   // Day: number over weekday.
-  engine::Node* dayPill = Pill(bar, "Day", {0, 1}, {300 + theme.spacing, 0}, 250, {0, 1});
+  engine::Node* dayPill =
+      Pill(bar, "Day", {0, 1}, {kLevelWidth + theme.spacing, 0}, kDayWidth, {0, 1});
   auto* day = dayPill->AddComponent<DayView>();
-  engine::Node* number = Place(dayPill, "Number", {0.5f, 1}, {0, -8}, {210, 50}, {0.5f, 1});
+  engine::Node* number = Place(dayPill, "Number", {0.5f, 1}, {0, -8}, {190, 50}, {0.5f, 1});
   day->dayNumberLabel = Text(number, "", theme.fontNormal, theme.text);
   day->dayNumberLabel->bold = true;
-  engine::Node* weekday = Place(dayPill, "Weekday", {0.5f, 0}, {0, 10}, {210, 40}, {0.5f, 0});
+  engine::Node* weekday = Place(dayPill, "Weekday", {0.5f, 0}, {0, 10}, {190, 40}, {0.5f, 0});
   day->dayOfWeekLabel = Text(weekday, "", theme.fontSmall, theme.textDim);
   shell.day = day;
 
-  // Clock: hours, separator (normal and blinking), minutes.
-  engine::Node* clock = Pill(bar, "Clock", {0.5f, 1}, {0, 0}, 250, {0.5f, 1});
+  // Clock: hours, separator (normal and blinking), minutes; next to the day.
+  engine::Node* clock = Pill(bar, "Clock", {0, 1}, {kLevelWidth + kDayWidth + 2 * theme.spacing, 0},
+                             kClockWidth, {0, 1});
   auto* time = clock->AddComponent<TimeView>();
   auto digits = [&](const std::string& name, float x, const std::string& text) {
     engine::Node* node = Place(clock, name, {0.5f, 0.5f}, {x, 0}, {80, 80});
@@ -111,8 +120,10 @@ void BuildShellHud(engine::Scene& scene, Shell& shell) {
   settings->GetComponent<engine::Image>()->cornerRadius = kBar / 2;
   engine::Node* gear = Fill(settings, "Gear", 14);
   gear->AddComponent<engine::Image>()->picture = ui_icons::Gear();
-  money->premium = Balance(bar, "Premium", kBar + theme.spacing, 220, ui_icons::Premium());
-  money->cash = Balance(bar, "Cash", kBar + 220 + 2 * theme.spacing, 300, ui_icons::Cash());
+  money->premium =
+      Balance(bar, "Premium", kBar + theme.spacing, kPremiumWidth, ui_icons::Premium());
+  money->cash =
+      Balance(bar, "Cash", kBar + kPremiumWidth + 2 * theme.spacing, kCashWidth, ui_icons::Cash());
   shell.money = money;
 
   // The room title, under the HUD, fading out after a few seconds.

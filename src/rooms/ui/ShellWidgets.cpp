@@ -40,6 +40,22 @@ void StackLayout::BeforeLayout() {
   }
 }
 
+void FitPanel::BeforeLayout() {
+  if (panel == nullptr || GetRect() == nullptr) return;
+  const glm::vec2 room =
+      GetRect()->CanvasBox().Size() - glm::vec2(2 * insetSides, insetTop + insetBottom);
+  const glm::vec2 size = glm::max(glm::min(preferred, room), glm::vec2(0.0f));
+  panel->anchorMin = panel->anchorMax = {0.5f, 0.0f};
+  const float bottom = insetBottom + (room.y - size.y) / 2;
+  panel->offsetMin = {-size.x / 2, bottom};
+  panel->offsetMax = {size.x / 2, bottom + size.y};
+}
+
+float HudClearance() {
+  const engine::Theme& theme = Theme();
+  return theme.margin + theme.minTouchSize + theme.spacing;
+}
+
 const engine::Theme& Theme() {
   return engine::Theme::Default();
 }

@@ -12,6 +12,7 @@
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Rect.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/Widget.h"
 
@@ -33,7 +34,24 @@ class StackLayout : public engine::Widget {
   void BeforeLayout() override;
 };
 
+// Sizes one child panel of its node each layout: its preferred size, shrunk to the room the
+// node leaves once `insetTop`, `insetBottom` and `insetSides` are kept clear, centred in that
+// room. Put it on a canvas node so a dialog fits any screen the scale allows and a panel can
+// keep clear of the HUD.
+class FitPanel : public engine::Widget {
+ public:
+  engine::Rect* panel = nullptr;
+  glm::vec2 preferred{1100.0f, 640.0f};
+  float insetTop = 32.0f;
+  float insetBottom = 32.0f;
+  float insetSides = 32.0f;
+  void BeforeLayout() override;
+};
+
 const engine::Theme& Theme();
+
+// The height the HUD takes from the top of the safe area, its margin included.
+float HudClearance();
 
 // A top node with a canvas, hidden unless `visible`.
 engine::Canvas* MakeCanvas(engine::Scene& scene, const std::string& name, int sortOrder,

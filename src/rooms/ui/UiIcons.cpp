@@ -27,7 +27,7 @@ std::shared_ptr<const engine::Picture> Paint(const Shape& shape, int width = kSi
   auto picture = std::make_shared<engine::Picture>();
   picture->width = width;
   picture->height = height;
-  picture->pixels.resize(static_cast<size_t>(width * height * 4));
+  picture->pixels.resize(static_cast<size_t>(width) * static_cast<size_t>(height) * 4);
   for (int y = 0; y < height; ++y)
     for (int x = 0; x < width; ++x) {
       float r = 0, g = 0, b = 0, a = 0;
@@ -44,7 +44,8 @@ std::shared_ptr<const engine::Picture> Paint(const Shape& shape, int width = kSi
           b += c.b * c.a;
           a += c.a;
         }
-      const size_t i = static_cast<size_t>((y * width + x) * 4);
+      const size_t i =
+          (static_cast<size_t>(y) * static_cast<size_t>(width) + static_cast<size_t>(x)) * 4;
       const float n = kSamples * kSamples;
       auto byte = [](float v) {
         return static_cast<uint8_t>(std::clamp(std::lround(v * 255.0f), 0L, 255L));

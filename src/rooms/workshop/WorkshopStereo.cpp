@@ -264,11 +264,14 @@ WorkshopStereo* WorkshopStereo::Build(Node* parent, const glm::vec3& at, float y
   Knobs(body, palette);
   HandleAndAerial(body, palette);
 
-  // Taps anywhere on the cabinet or its handle reach the radio.
+  // Taps anywhere on the cabinet, its handle or its aerial reach the radio, and a little
+  // round it: it is small on the screen and drifts with the idle camera.
+  constexpr float kTapMargin = 0.06f;
   auto* hit = root->AddComponent<engine::HitVolume>();
   hit->shape = engine::HitVolume::Shape::Box;
   hit->center = {0, (kFeet + kHeight + 0.1f) / 2, 0};
-  hit->size = {kWidth + 0.02f, kFeet + kHeight + 0.1f, kDepth + 0.03f};
+  hit->size = {kWidth + 2 * kTapMargin, kFeet + kHeight + 0.1f + 2 * kTapMargin,
+               kDepth + 2 * kTapMargin};
 
   auto* stereo = root->AddComponent<WorkshopStereo>();
   stereo->anim = anim;

@@ -18,7 +18,7 @@
 #include "rules/services/AdPlacement.h"
 
 class CarInfo;
-class CarTemplate;
+struct CarTemplate;
 struct JobData;
 struct JobInfoResult;
 class Mission;

@@ -177,6 +177,7 @@ const UsedKey kUsedKeys[] = {
     {"MapLeave_descr", 0},
     {"SettingsLanguageChange_title", 0},
     {"SettingsLanguageChange_descr", 1},
+    {"SaveDamaged_descr", 1},
 };
 
 std::string AssetRoot() {

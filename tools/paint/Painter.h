@@ -7,7 +7,7 @@
 #include <string>
 #include <vector>
 
-namespace portraitgen {
+namespace paint {
 
 constexpr double kPi = 3.14159265358979323846;
 
@@ -93,4 +93,4 @@ class Image {
   std::vector<float> px_;
 };
 
-}  // namespace portraitgen
+}  // namespace paint

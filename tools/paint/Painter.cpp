@@ -1,4 +1,4 @@
-#include "Painter.h"
+#include "paint/Painter.h"
 
 #include <stb_image_write.h>
 
@@ -6,7 +6,7 @@
 #include <cmath>
 #include <utility>
 
-namespace portraitgen {
+namespace paint {
 
 Color Rgb(int r, int g, int b) {
   return Color{r / 255.0, g / 255.0, b / 255.0, 1.0};
@@ -234,8 +234,10 @@ void Image::Blit(const Image& src, int x0, int y0, int scale) {
       for (int j = 0; j < scale; ++j)
         for (int i = 0; i < scale; ++i)
           for (int k = 0; k < 4; ++k)
-            sum[k] +=
-                src.px_[((static_cast<size_t>(y) * scale + j) * src.w_ + x * scale + i) * 4 + k];
+            sum[k] += src.px_[((static_cast<size_t>(y) * scale + j) * src.w_ +
+                               static_cast<size_t>(x) * scale + i) *
+                                  4 +
+                              k];
       float* p = &px_[(static_cast<size_t>(dy) * w_ + dx) * 4];
       float n = static_cast<float>(scale * scale);
       float a = sum[3] / n;
@@ -263,4 +265,4 @@ bool Image::SavePng(const std::string& path) const {
   return stbi_write_png(path.c_str(), w_, h_, 4, rgba.data(), w_ * 4) != 0;
 }
 
-}  // namespace portraitgen
+}  // namespace paint
