@@ -140,16 +140,23 @@ TEST_P(AdsShots, LoadingOverlayPromotionVideoAndTheSettingsSwitch) {
   EXPECT_FALSE(ads_.video->Playing());
   EXPECT_FALSE(ads_.loading->Visible());
 
-  // A second video, skipped through the window's input: no reward.
+  // A second video over the settings, skipped through the window's input: no reward. Back
+  // while it loads or plays closes nothing under it.
+  shell_.settingsScreen->Show();
   ads_.controller->Show(AdPlacement::MoneyBonus, [&](AdResult r) { results.push_back(r); });
-  Run(2.1f + 6.0f);
+  Run(1.0f);
+  window_->Ui().Back();
+  Run(1.1f + 2.0f);
+  window_->Ui().Back();
+  Run(4.0f);
   ASSERT_TRUE(ads_.video->Playing());
+  EXPECT_TRUE(shell_.settingsScreen->Visible());
   Tap(ads_.video->skipButton);
   Run(0.3f);
   EXPECT_EQ(results, (std::vector<AdResult>{AdResult::Finished, AdResult::Skipped}));
+  EXPECT_TRUE(shell_.settingsScreen->Visible());
 
   // The settings switch: videos off, nothing is offered.
-  shell_.settingsScreen->Show();
   Run(0.3f);
   Shot("settings-on");
   GameData::settings().SetVideos(false);

@@ -121,8 +121,8 @@ TEST_F(GameBinary, TheSettingsSwitchTurnsVideoOffersOffForGood) {
 }
 
 TEST_F(GameBinary, RefusesBadArgumentsWithUsage) {
-  for (const char* args : {"--frames zero", "--window 10x10", "--language Klingon", "--bogus",
-                           "--remote-log"}) {
+  for (const char* args :
+       {"--frames zero", "--window 10x10", "--language Klingon", "--bogus", "--remote-log"}) {
     SCOPED_TRACE(args);
     EXPECT_EQ(Run(args), 2);
     EXPECT_NE(Output().find("spanner-street:"), std::string::npos) << Output();

@@ -21,7 +21,7 @@ class Clock;
 
 class AnalyticsFile : public AnalyticsService {
  public:
-  static constexpr uint64_t kDefaultLimitBytes = 1024 * 1024;
+  static constexpr uint64_t kDefaultLimitBytes = uint64_t{1024} * 1024;
 
   // `clock` stamps the lines (UTC); null writes no time.
   AnalyticsFile(std::filesystem::path path, const Clock* clock,

@@ -4,6 +4,7 @@
 
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/ui/BackHandler.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Rect.h"
 #include "rooms/ads/AdLoadingScreen.h"
@@ -230,6 +231,8 @@ AdLoadingScreen* BuildLoading(engine::Scene& scene) {
   Dim(root);
   auto* screen = root->AddComponent<AdLoadingScreen>();
   screen->canvas = canvas;
+  // While a video loads, back closes nothing under it.
+  engine::BackHandler::Add(canvas, {});
   auto* anim = root->AddComponent<AdLoadingAnimation>();
   screen->anim = anim;
   Node* panel = Place(root, "Panel", {0.5f, 0.5f}, {0, 0}, {720, 320});
@@ -262,6 +265,8 @@ AdsScene BuildAds(engine::Scene& scene, engine::Audio* audio) {
   Panel(Fill(root, "Back"), {0.05f, 0.06f, 0.08f, 1}, 0)->acceptsInput = true;
   auto* video = root->AddComponent<PromoVideoScreen>();
   video->canvas = canvas;
+  // Back does what the skip button does (nothing in the first seconds), never more.
+  engine::BackHandler::Add(canvas, [video] { video->SkipClicked(); });
   video->audio = audio;
   video->stand = scene.CreateNode("PromoSet")->AddComponent<PromoStand>();
   BuildRestore(video, root);

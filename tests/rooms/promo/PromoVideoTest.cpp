@@ -4,6 +4,7 @@
 #include <vector>
 
 #include "engine/render/Camera.h"
+#include "engine/ui/BackHandler.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
@@ -97,6 +98,12 @@ TEST_F(PromoVideoTest, PlaysFifteenSecondsWithACountdownAndPaysWhenWatched) {
   EXPECT_FALSE(ads.video->skipButton->CanPress());
   ads.video->SkipClicked();
   EXPECT_TRUE(ads.video->Playing()) << "no skipping in the first five seconds";
+  // Back (Esc, the phone's key) is the skip button, and reaches nothing under the video.
+  engine::BackHandler* back = ads.video->canvas->GetNode()->GetComponent<engine::BackHandler>();
+  ASSERT_NE(back, nullptr);
+  EXPECT_TRUE(back->Live());
+  back->action();
+  EXPECT_TRUE(ads.video->Playing());
 
   Frames(12.8f);
   EXPECT_TRUE(results.empty()) << "still playing just before the end";
@@ -114,7 +121,7 @@ TEST_F(PromoVideoTest, ASkipFromFiveSecondsOnEndsItWithoutReward) {
   Frames(2.15f + 5.1f);
   EXPECT_EQ(ads.video->skipLabel->text, "Skip ›");
   ASSERT_TRUE(ads.video->skipButton->CanPress());
-  ads.video->skipButton->Click();
+  ads.video->canvas->GetNode()->GetComponent<engine::BackHandler>()->action();
   Frame();
   EXPECT_EQ(results, std::vector<AdResult>{AdResult::Skipped});
   EXPECT_EQ(reports.log.back(), "finish money_bonus skipped");
