@@ -22,6 +22,7 @@
 #include "engine/sdl/GameWindow.h"
 #include "engine/services/AnalyticsFile.h"
 #include "engine/storage/SqliteStore.h"
+#include "rooms/services/RemoteLogger.h"
 #include "rules/facade/GameData.h"
 #include "rules/services/Analytics.h"
 #include "rules/services/Settings.h"
@@ -98,13 +99,17 @@ int main(int argc, char** argv) {
     store->Flush();
   }
 
-  // The remote log's requests; they go out only when an address is set.
-  engine::CurlHttpClient http;
+  // The remote log's requests. Without an address nothing goes out, and the network library
+  // (several megabytes once started) is not even started.
+  std::string remoteLog = cl->remoteLog;
+  if (remoteLog.empty()) remoteLog = RemoteLoggerConfig::Find(assets)->url;
+  std::unique_ptr<engine::CurlHttpClient> http;
+  if (!remoteLog.empty()) http = std::make_unique<engine::CurlHttpClient>();
   engine::Platform platform;
   platform.store = store.get();
   platform.assets = &assets;
   platform.random = &random;
-  platform.http = &http;
+  platform.http = http.get();
   int code = 0;
   {
     engine::GameWindow window(platform, assets);
@@ -127,7 +132,7 @@ int main(int argc, char** argv) {
       window.SetDisplayDensity(
           std::make_unique<engine::FixedDisplayDensity>(static_cast<float>(cl->dpi) / 160.0f));
     SceneOptions sceneOptions;
-    sceneOptions.remoteLogUrl = cl->remoteLog;
+    sceneOptions.remoteLogUrl = remoteLog;
     RegisterScenes(window.Loop().Scenes(), sceneOptions);
     SceneController::SetLoader(&window.Loop().Scenes());
     window.Loop().Scenes().LoadNow(static_cast<int>(Scene::Boot));
