@@ -8,6 +8,8 @@
 #include "engine/scene/SceneLoader.h"
 #include "rooms/progression/ProgressController.h"
 #include "rooms/progression/Progression.h"
+#include "rooms/promo/AdsScene.h"
+#include "rooms/services/RemoteLogger.h"
 #include "rooms/ui/DamagedSaveNotice.h"
 #include "rooms/ui/SettingsController.h"
 #include "rooms/ui/Shell.h"
@@ -25,9 +27,9 @@ void BuildBoot(engine::Scene& scene) {
 }
 
 // The main scene: the game controller first (its creation starts the game), then the
-// workshop room with the player's car, the interface shell, the working day and the title
-// screen over it.
-void BuildMain(engine::Scene& scene) {
+// workshop room with the player's car, the interface shell, the working day, the ads and the
+// title screen over it, and the remote log.
+void BuildMain(engine::Scene& scene, const SceneOptions& options) {
   auto* game = scene.CreateNode("GameController")->AddComponent<GameController>();
   WorkshopStage::Build(scene);
   // The HUD, the shared dialogs, the settings, the sound and the music. The title screen has
@@ -51,6 +53,9 @@ void BuildMain(engine::Scene& scene) {
   title->dayFlow = progression.controller->GetNode();
   title->settingsScreen = shell.settingsScreen;
   title->settingsController = shell.settingsController;
+  // The video placements, the loading overlay and the in-house promotion video.
+  BuildAds(scene);
+  scene.CreateNode("RemoteLogger")->AddComponent<RemoteLogger>()->url = options.remoteLogUrl;
 }
 
 }  // namespace
@@ -59,7 +64,8 @@ void TellDamagedSave(const std::string& keptFile) {
   PendingDamagedSave() = keptFile;
 }
 
-void RegisterScenes(engine::SceneLoader& loader) {
+void RegisterScenes(engine::SceneLoader& loader, const SceneOptions& options) {
   loader.Register(static_cast<int>(Scene::Boot), "Boot", BuildBoot);
-  loader.Register(static_cast<int>(Scene::Main), "Main", BuildMain);
+  loader.Register(static_cast<int>(Scene::Main), "Main",
+                  [options](engine::Scene& scene) { BuildMain(scene, options); });
 }

@@ -74,6 +74,7 @@ void SettingsScreen::Init(SettingsController* controller) {
   if (GameData::Initialized()) {
     OnSoundChanged(GameData::settings().Sound());
     OnMusicChanged(GameData::settings().Music());
+    OnVideosChanged(GameData::settings().Videos());
   }
 }
 
@@ -102,6 +103,10 @@ void SettingsScreen::MusicButtonClicked() {
   if (controller_) controller_->ChangeMusic();
 }
 
+void SettingsScreen::VideosButtonClicked() {
+  if (controller_) controller_->ChangeVideos();
+}
+
 void SettingsScreen::LeaveButtonClicked() {
   if (controller_) controller_->QuitGame();
 }
@@ -112,6 +117,10 @@ void SettingsScreen::OnSoundChanged(bool value) {
 
 void SettingsScreen::OnMusicChanged(bool value) {
   SetShown(musicItem, value);
+}
+
+void SettingsScreen::OnVideosChanged(bool value) {
+  SetShown(videosItem, value);
 }
 
 void SettingsScreen::OnDestroy() {

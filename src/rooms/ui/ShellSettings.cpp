@@ -128,6 +128,8 @@ void BuildShellSettings(engine::Scene& scene, Shell& shell) {
                              [screen] { screen->SoundButtonClicked(); });
   screen->musicItem = Switch(audio, "Music", Localization::GetText("Settings_music"), -324,
                              [screen] { screen->MusicButtonClicked(); });
+  screen->videosItem = Switch(audio, "Videos", Localization::GetText("Settings_videos"), -484,
+                              [screen] { screen->VideosButtonClicked(); });
 
   // Page 1: one button per language, in a column.
   engine::Node* languages =

@@ -15,6 +15,7 @@
 #include "rules/records/CarData.h"
 #include "rules/records/CarPaint.h"
 #include "rules/records/Money.h"
+#include "rules/services/AdPlacement.h"
 
 class CarInfo;
 struct CarTemplate;
@@ -119,6 +120,11 @@ class GameData {
 
   // Videos may be offered from the configured day on.
   static bool CanShowAds();
+  // A video is about to be shown at the placement: its cooldown starts now (nothing for a
+  // placement without a configuration entry).
+  static void StartAdCooldown(AdPlacement placement);
+  // No interstitial video is ever offered again.
+  static void DisableIntestital();
 
   // The workshop and the day flow. A part moves between the current car and the warehouse
   // (false, with a warning, when there is no car or the part is not where it should be).

@@ -1,5 +1,6 @@
 #pragma once
-// The player's settings: music, sound and the language of the texts. Saved under "Settings".
+// The player's settings: music, sound, the language of the texts, and whether videos are
+// offered at all. Saved under "Settings".
 #include <cstdint>
 #include <memory>
 
@@ -19,12 +20,15 @@ class Settings {
     bool music = true;
     bool sound = true;
     LanguageId language = LanguageId::English;
+    // Off: no video placement is ever ready and nothing is ever shown.
+    bool videos = true;
 
     template <class V>
     void Fields(V& v) {
       v("music", music);
       v("sound", sound);
       v("language", language);
+      v("videos", videos);
     }
   };
 
@@ -49,6 +53,10 @@ class Settings {
   void SetMusic(bool value);
   void SoundTurn() { SetSound(!Sound()); }
   void MusicTurn() { SetMusic(!Music()); }
+  // "Offer videos": saves and tells every listener, like the two above.
+  bool Videos() const { return data->videos; }
+  void SetVideos(bool value);
+  void VideosTurn() { SetVideos(!Videos()); }
   // Writing saves without telling anybody: a new language takes effect with the scene reload.
   LanguageId Language() const { return data->language; }
   void SetLanguage(LanguageId language);

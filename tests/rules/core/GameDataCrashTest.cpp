@@ -8,6 +8,7 @@
 #include "rules/facade/GameData.h"
 #include "rules/progression/History.h"
 #include "rules/progression/Progress.h"
+#include "rules/services/Ads.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -92,6 +93,16 @@ const Operation kOperations[] = {
      [](test::TestWorld&) { GameData::Levelup(Money::Cash(500), Money::Premium(5)); }},
     {"UnlockCarTemplate", false,
      [](test::TestWorld&) { GameData::UnlockCarTemplate("brand-new-variant"); }},
+    {"StartAdCooldown", false,
+     [](test::TestWorld&) {
+       // The test world's "Ads" asset has no entries; this game's has one for the sale.
+       auto config = std::make_shared<AdsConfig>(*GameData::ads().config);
+       config->items.push_back({AdPlacement::CarSale, AdType::Rewarded, 120});
+       GameData::ads().config = config;
+       GameData::ads().Ready(AdPlacement::CarSale);
+       GameData::StartAdCooldown(AdPlacement::CarSale);
+     }},
+    {"DisableIntestital", false, [](test::TestWorld&) { GameData::DisableIntestital(); }},
 };
 
 // Writes the operation's own starting records and starts the game again from them.
