@@ -1,10 +1,7 @@
 #include "rules/progression/Workshop.h"
 
-#include <algorithm>
-
 #include "engine/assets/Assets.h"
 #include "engine/core/TextFormat.h"
-#include "engine/storage/RecordStore.h"
 #include "rules/text/Localization.h"
 
 std::shared_ptr<const WorkshopConfig> WorkshopConfig::Find(engine::Assets& assets) {
@@ -12,30 +9,8 @@ std::shared_ptr<const WorkshopConfig> WorkshopConfig::Find(engine::Assets& asset
 }
 
 Workshop::Workshop(engine::KeyValueStore& store, engine::Assets& assets)
-    : config(WorkshopConfig::Find(assets)), store_(store) {
-  data = std::make_shared<Data>(Load());
-}
-
-Workshop::Data Workshop::Load() const {
-  return engine::LoadRecord<Data>(store_, KEY);
-}
-
-void Workshop::Save() const {
-  engine::SaveRecord(store_, KEY, *data);
-}
-
-int32_t WorkshopConfig::UpgradeLevel(int32_t level) const {
-  if (levels.empty()) return 0;
-  return levels[static_cast<size_t>(
-                    std::clamp<int32_t>(level, 0, static_cast<int32_t>(levels.size()) - 1))]
-      .minLevel;
-}
-
-Money WorkshopConfig::UpgradePrice(int32_t level) const {
-  if (levels.empty()) return Money::Cash(0);
-  return levels[static_cast<size_t>(
-                    std::clamp<int32_t>(level, 0, static_cast<int32_t>(levels.size()) - 1))]
-      .price;
+    : Facility(store), config(WorkshopConfig::Find(assets)) {
+  data = std::make_shared<Data>(Load<Data>());
 }
 
 namespace {
@@ -56,9 +31,4 @@ std::string Workshop::MapUnlockLevelText() const {
 
 std::string Workshop::WaitUnlockLevelText() const {
   return LockedLevelText(WaitUnlockLevel());
-}
-
-void Workshop::Upgrade() {
-  data->level += 1;
-  Save();
 }
