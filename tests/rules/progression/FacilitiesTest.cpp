@@ -132,7 +132,7 @@ TEST(FacilityConfigTest, TableLookUpsAtTheEdges) {
     int32_t within;
   };
   const Case cases[] = {
-      {-1, false, false, 10, -7}, {0, true, true, 10, 10},  {1, true, true, 20, 20},
+      {-1, false, false, 10, -7}, {0, true, true, 10, 10},   {1, true, true, 20, 20},
       {2, true, false, 30, 30},   {3, false, false, 30, -7}, {INT32_MAX, false, false, 30, -7},
   };
   for (const Case& c : cases) {
