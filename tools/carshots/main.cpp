@@ -16,6 +16,25 @@ namespace {
 
 WorkshopRoom* g_room = nullptr;
 
+// Puts the room's camera at `distance`, `yaw` and `pitch` (degrees) round its orbit point,
+// through the same drag the player makes.
+void Look(float distance, float yaw, float pitch) {
+  WorkshopCamera& cam = *g_room->cam;
+  PlayerCameraSettings settings = WorkshopRoom::CameraLimits().Settings();
+  settings.distance = distance;
+  cam.Setup(settings, true);
+  const float perX = cam.xSpeed * cam.deltaScale / cam.screenSize.x;
+  const float perY = cam.ySpeed * cam.deltaScale / cam.screenSize.y;
+  cam.Move({yaw / perX, (cam.Y() - pitch) / perY});
+}
+
+// The views of each level's pictures: the first view, and two from further round.
+struct View {
+  const char* suffix;
+  float distance, yaw, pitch;
+};
+const View kRoomViews[] = {{"", 6.5f, 0, 2}, {"_side", 7.0f, 125, 18}, {"_back", 7.0f, 200, 33}};
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -37,9 +56,11 @@ int main(int argc, char** argv) {
     g_room->ChangeRoom(level);
     auto t = CarTemplates::GetItem("minnowFactory");
     g_room->ShowCar(t ? t->CreateCarData() : nullptr);
-    g_room->cam->Setup(PlayerCameraSettings{{0, 0.9f, 0}, 8.5f, {2, 60}}, true);
-    g_room->cam->Move({-1400, -160});
-    ok = tool.SaveShot(out / ("room_level" + std::to_string(level) + ".png")) && ok;
+    for (const View& v : kRoomViews) {
+      Look(v.distance, v.yaw, v.pitch);
+      const std::string name = "room_level" + std::to_string(level) + v.suffix + ".png";
+      ok = tool.SaveShot(out / name) && ok;
+    }
   }
   g_room->ChangeRoom(0);
   for (const CarTemplatePtr& t : CarTemplates::GetItems()) {
