@@ -1,6 +1,6 @@
 // The workshop room: one decoration per workshop level under a ceiling, and an orbit camera
 // that never enters a prop nor has one between it and the car, at every angle and zoom the
-// room allows, for every car model.
+// room allows and in each car's views of its part groups, for every car model.
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -48,10 +48,11 @@ class WorkshopRoomTest : public test::UiFixture {
       if (r->GetNode()->Layer() == CarLayers::kRoom) out.push_back(r);
     return out;
   }
-  // Places the camera through the player's own drag, from the orbit's start.
-  void Look(float distance, float yaw, float pitch) {
+  // Places the camera round `point` through the player's own drag, from the orbit's start.
+  void Look(const glm::vec3& point, float distance, float yaw, float pitch) {
     WorkshopCamera& cam = *room->cam;
     PlayerCameraSettings settings = WorkshopRoom::CameraLimits().Settings();
+    settings.point = point;
     settings.distance = distance;
     cam.Setup(settings, true);
     const float perX = cam.xSpeed * cam.deltaScale / cam.screenSize.x;
@@ -132,34 +133,46 @@ TEST_F(WorkshopRoomTest, TheOrbitNeverEntersAPropNorSeesTheCarPastOne) {
     for (const CarTemplatePtr& model : models) {
       Car* car = room->ShowCar(model->CreateCarData());
       ASSERT_NE(car, nullptr);
-      const glm::vec3 centre = car->Center();
+      // The whole-car orbit at every zoom, looking at the car's centre, and the car's own
+      // views of its part groups, looking at their points.
+      struct View {
+        glm::vec3 point;
+        std::vector<float> distances;
+        glm::vec3 target;
+      };
+      std::vector<View> views = {{orbit.point, {distances, distances + 3}, car->Center()}};
+      for (int mode = 0; mode < static_cast<int>(car->workshopPoints.size()); ++mode)
+        views.push_back({car->GetCameraPoint(mode),
+                         {car->workshopPoints[static_cast<size_t>(mode)].distance},
+                         car->GetCameraPoint(mode)});
       int failures = 0;
-      for (float distance : distances)
-        for (float pitch : pitches)
-          for (int yaw = 0; yaw < 360 && failures < 5; yaw += 5) {
-            Look(distance, static_cast<float>(yaw), pitch);
-            const glm::vec3 eye = room->cam->GetNode()->Position();
-            const std::string pose = "level " + std::to_string(level) + " " + model->carId +
-                                     " yaw " + std::to_string(yaw) + " pitch " +
-                                     std::to_string(std::lround(pitch)) + " distance " +
-                                     std::to_string(std::lround(distance * 10) / 10.0f);
-            // Nothing of the room between the camera and the car's centre.
-            const glm::vec3 toCar = centre - eye;
-            const float reach = glm::length(toCar);
-            auto hit = engine::RaycastMeshes(*scene, {eye, toCar / reach}, reach,
-                                             CarLayers::Mask(CarLayers::kRoom));
-            if (hit) {
-              ++failures;
-              ADD_FAILURE() << pose << ": " << hit->node->Name() << " is in the way at "
-                            << hit->point.x << ", " << hit->point.y << ", " << hit->point.z;
-            }
-            // The camera is outside every prop.
-            for (const auto& [box, node] : bounds)
-              if (box.Contains(eye)) {
+      for (const View& view : views)
+        for (float distance : view.distances)
+          for (float pitch : pitches)
+            for (int yaw = 0; yaw < 360 && failures < 5; yaw += 5) {
+              Look(view.point, distance, static_cast<float>(yaw), pitch);
+              const glm::vec3 eye = room->cam->GetNode()->Position();
+              const std::string pose = "level " + std::to_string(level) + " " + model->carId +
+                                       " yaw " + std::to_string(yaw) + " pitch " +
+                                       std::to_string(std::lround(pitch)) + " distance " +
+                                       std::to_string(std::lround(distance * 10) / 10.0f);
+              // Nothing of the room between the camera and what it looks at.
+              const glm::vec3 toCar = view.target - eye;
+              const float reach = glm::length(toCar);
+              auto hit = engine::RaycastMeshes(*scene, {eye, toCar / reach}, reach,
+                                               CarLayers::Mask(CarLayers::kRoom));
+              if (hit) {
                 ++failures;
-                ADD_FAILURE() << pose << ": the camera is inside " << node->Name();
+                ADD_FAILURE() << pose << ": " << hit->node->Name() << " is in the way at "
+                              << hit->point.x << ", " << hit->point.y << ", " << hit->point.z;
               }
-          }
+              // The camera is outside every prop.
+              for (const auto& [box, node] : bounds)
+                if (box.Contains(eye)) {
+                  ++failures;
+                  ADD_FAILURE() << pose << ": the camera is inside " << node->Name();
+                }
+            }
       EXPECT_EQ(failures, 0);
     }
   }
