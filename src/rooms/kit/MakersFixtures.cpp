@@ -42,10 +42,11 @@ void Cylinder(const PropSite& site) {
   site.Add("Cylinder", b, {site.Paint()});
 }
 
+// Flat markings are single quads facing up (or out of a wall): two triangles each.
 void Decal(const PropSite& site) {
   const glm::vec3 s = site.Size();
   MeshBuilder b("Decal");
-  b.Box({s.x, 0.004f, s.z}, At({0, 0.002f, 0}));
+  b.Plane({s.x, s.z}, 1, At({0, 0.003f, 0}));
   site.Add("Decal", b, {site.Paint()}, false);
 }
 
@@ -57,7 +58,7 @@ void Tiles(const PropSite& site) {
   for (int i = 0; i < nx; ++i)
     for (int j = 0; j < nz; ++j)
       if ((i + j) % 2 == 0)
-        b.Box({1.0f, 0.004f, 1.0f}, At({-s.x / 2 + 0.5f + i, 0.002f, -s.z / 2 + 0.5f + j}));
+        b.Plane({1.0f, 1.0f}, 1, At({-s.x / 2 + 0.5f + i, 0.002f, -s.z / 2 + 0.5f + j}));
   site.Add("Tiles", b, {site.Paint()}, false);
 }
 
@@ -65,9 +66,9 @@ void Grid(const PropSite& site) {
   const glm::vec3 s = site.Size();
   MeshBuilder b("Grid");
   for (int i = 1; i < static_cast<int>(s.x); ++i)
-    b.Box({0.02f, 0.003f, s.z}, At({-s.x / 2 + i, 0.0015f, 0}));
+    b.Plane({0.02f, s.z}, 1, At({-s.x / 2 + i, 0.0025f, 0}));
   for (int j = 1; j < static_cast<int>(s.z); ++j)
-    b.Box({s.x, 0.003f, 0.02f}, At({0, 0.0015f, -s.z / 2 + j}));
+    b.Plane({s.x, 0.02f}, 1, At({0, 0.0025f, -s.z / 2 + j}));
   site.Add("Grid", b, {site.Paint()}, false);
 }
 
@@ -83,16 +84,19 @@ void Bricks(const PropSite& site) {
   const float course = 0.25f;
   const float brick = 0.5f;
   const float joint = 0.018f;
-  const float z = -0.004f;
+  // Quads standing on the wall's face, facing out of it (-z).
+  const auto line = [](MeshBuilder& b, float w, float h, glm::vec3 at) {
+    b.Plane({w, h}, 1, Turned(at, -90, {1, 0, 0}));
+  };
   MeshBuilder b("Bricks");
   const int courses = static_cast<int>(s.y / course);
   for (int i = 1; i <= courses; ++i)
-    b.Box({s.x, joint, 0.006f}, At({0, i * course, z}));
+    line(b, s.x, joint, {0, i * course, -0.004f});
   for (int i = 0; i < courses; ++i) {
     const float offset = (i % 2 == 0) ? 0.0f : brick / 2;
     const float top = std::min(s.y, (i + 1) * course);
     for (float x = -s.x / 2 + offset + brick; x < s.x / 2 - 0.05f; x += brick)
-      b.Box({joint, top - i * course, 0.006f}, At({x, (i * course + top) / 2, z}));
+      line(b, joint, top - i * course, {x, (i * course + top) / 2, -0.004f});
   }
   site.Add("Bricks", b, {site.Paint()}, false);
 }
