@@ -1,7 +1,5 @@
 #include "rooms/kit/RoomOutside.h"
 
-#include <algorithm>
-
 #include "engine/render/Camera.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/scene/Node.h"
@@ -61,10 +59,6 @@ std::vector<WorkshopClouds*> BuildSky(engine::Node* root, const Shell& shell, co
   return {
       Clouds(root, {left, shell.height * 0.75f, backdropZ - sky.distance * 0.35f}, 0.6f, spread),
       Clouds(root, {left, shell.height * 0.55f, backdropZ - sky.distance * 0.12f}, 0.35f, spread)};
-}
-
-float Orbit::ClampDistance(float d) const {
-  return std::clamp(d, distanceRange.x, distanceRange.y);
 }
 
 WorkshopCamera* BuildOrbitCamera(engine::Node* root, const Orbit& orbit, const Sky& sky) {

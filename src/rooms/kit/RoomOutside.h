@@ -41,7 +41,6 @@ struct Orbit {
   glm::vec2 yRange{2.0f, 35.0f};
 
   PlayerCameraSettings Settings() const { return {point, distance, yRange}; }
-  float ClampDistance(float d) const;
 };
 
 // The room's camera: a main camera clearing to the sky's colour under an idle-drifting orbit
