@@ -34,11 +34,15 @@ Bounds MeshRenderer::WorldBounds() const {
   if (!mesh || mesh->GetBounds().Empty()) return out;
   const Bounds& b = mesh->GetBounds();
   const glm::mat4& world = GetNode()->WorldMatrix();
-  for (int i = 0; i < 8; ++i) {
-    const glm::vec3 corner((i & 1) ? b.max.x : b.min.x, (i & 2) ? b.max.y : b.min.y,
-                           (i & 4) ? b.max.z : b.min.z);
-    out.Add(glm::vec3(world * glm::vec4(corner, 1.0f)));
-  }
+  // The box round the turned box: the centre moves, and each world axis gets the sum of what
+  // the three half-sizes contribute to it.
+  const glm::vec3 centre = glm::vec3(world * glm::vec4(b.Center(), 1.0f));
+  const glm::vec3 half = b.Size() * 0.5f;
+  glm::vec3 reach(0.0f);
+  for (int axis = 0; axis < 3; ++axis)
+    reach += glm::abs(glm::vec3(world[axis])) * half[axis];
+  out.min = centre - reach;
+  out.max = centre + reach;
   return out;
 }
 
