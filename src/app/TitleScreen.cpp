@@ -122,13 +122,17 @@ void TitleScreen::Refresh() {
 }
 
 void TitleScreen::StartClicked() {
+  if (started_) return;
   started_ = true;
   if (hud) hud->Show();
+  if (onStart) onStart();
 }
 
 void TitleScreen::Back() {
+  if (!started_) return;
   started_ = false;
   if (hud) hud->Hide();
+  if (onBack) onBack();
 }
 
 void TitleScreen::LanguageClicked() {

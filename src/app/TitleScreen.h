@@ -3,6 +3,7 @@
 // and the menu: Start (fades the title and shows the rooms' HUD) and the language, which cycles
 // through the languages that have texts, saves the choice and reloads the main scene.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -26,6 +27,9 @@ class TitleScreen : public engine::Component {
   engine::Button* languageButton = nullptr;
   // The rooms' HUD, shown once the player starts and hidden again on the way back.
   engine::Canvas* hud = nullptr;
+  // Start: into the workshop. Back: the workshop's screens close under the title.
+  std::function<void()> onStart;
+  std::function<void()> onBack;
 
   // Builds the canvas and its widgets into the scene.
   static TitleScreen* Build(engine::Scene& scene);

@@ -1,5 +1,6 @@
 #include "rooms/services/WorkshopCamera.h"
 
+#include <algorithm>
 #include <cmath>
 #include <memory>
 
@@ -67,14 +68,14 @@ void WorkshopCamera::Show(bool visible) {
 void WorkshopCamera::Setup(float newDistance, const glm::vec3& newPoint) {
   x_ = 0;
   y_ = 0;
-  distance_ = newDistance;
+  distance_ = baseDistance_ = newDistance;
   point_ = newPoint;
   RestartIdle();
   Place();
 }
 
 void WorkshopCamera::Setup(const PlayerCameraSettings& settings, bool resetPosition) {
-  distance_ = settings.distance;
+  distance_ = baseDistance_ = settings.distance;
   point_ = settings.point;
   yRange_ = settings.yRange;
   if (resetPosition) {
@@ -93,6 +94,7 @@ void WorkshopCamera::Setup(const PlayerCameraSettings& settings, std::function<v
   x_ = 0;
   y_ = 0;
   const float startDistance = distance_;
+  baseDistance_ = settings.distance;
   const glm::vec3 startPoint = point_;
   const float duration = applySettingsAnimationTime;
   auto timer = std::make_shared<float>(0.0f);
@@ -155,6 +157,15 @@ void WorkshopCamera::Move(const glm::vec2& delta) {
   y_ -= ySpeed * (deltaScale / screen.y * delta.y);
   Place();
   orbitAnimationTime_ = Now() + orbitAnimationDelay;
+}
+
+void WorkshopCamera::Zoom(float steps) {
+  if (!std::isfinite(steps) || steps == 0.0f) return;
+  const float lo = baseDistance_ * std::min(zoomRange.x, zoomRange.y);
+  const float hi = baseDistance_ * std::max(zoomRange.x, zoomRange.y);
+  distance_ = glm::clamp(distance_ * std::pow(0.9f, steps), lo, hi);
+  Place();
+  RestartIdle();
 }
 
 void WorkshopCamera::FixedUpdate() {

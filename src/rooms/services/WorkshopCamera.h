@@ -43,6 +43,10 @@ class WorkshopCamera : public engine::Component {
   void Setup(uint32_t layerMask, const glm::vec2& clip);
   void Orbit(const glm::vec2& direction, float speed, float time, std::function<void()> callback);
   void Move(const glm::vec2& delta);
+  // Closer (positive steps) or farther, each step a tenth, within zoomRange times the distance
+  // the last Setup gave.
+  void Zoom(float steps);
+  glm::vec2 zoomRange{0.6f, 1.5f};
   // The node of the nearest object under a screen point (pixels, origin bottom-left), or null.
   engine::Node* Cast(const glm::vec2& screenPoint) const;
 
@@ -71,6 +75,7 @@ class WorkshopCamera : public engine::Component {
   float x_ = 0;
   float y_ = 0;
   float distance_ = 5;
+  float baseDistance_ = 5;
   glm::vec3 point_{0.0f};
   glm::vec2 yRange_{-10.0f, 80.0f};
   float orbitAnimationTime_ = 0;

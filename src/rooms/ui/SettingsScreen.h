@@ -18,6 +18,8 @@ class SettingsScreen : public UiScreen, public ISettingsListener {
   std::vector<engine::Node*> menuItems;
   engine::Node* soundItem = nullptr;
   engine::Node* musicItem = nullptr;
+  // The quick bolts switch's on mark (one tap on a bolt does all of a part's bolts).
+  engine::Node* quickBoltsItem = nullptr;
   // Templates (kept inactive) and the parents their copies go under.
   engine::Node* socialTemplate = nullptr;
   engine::Node* socialViewsContainer = nullptr;
@@ -32,6 +34,7 @@ class SettingsScreen : public UiScreen, public ISettingsListener {
 
   void SoundButtonClicked();
   void MusicButtonClicked();
+  void QuickBoltsButtonClicked();
   void LeaveButtonClicked();
 
   void OnSoundChanged(bool value) override;

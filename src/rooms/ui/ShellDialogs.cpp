@@ -165,6 +165,7 @@ void BuildShellDialogs(engine::Scene& scene, Shell& shell) {
     if (auto* descr = panel->Find("Descr")->GetComponent<engine::Rect>()) descr->offsetMin.y += 100;
   }
 
-  shell.fadeInScreen = MakeFade(scene, "FadeInScreen", 1, 0);
-  shell.fadeOutScreen = MakeFade(scene, "FadeOutScreen", 0, 1);
+  // In: the black comes up over the room; out: it clears away.
+  shell.fadeInScreen = MakeFade(scene, "FadeInScreen", 0, 1);
+  shell.fadeOutScreen = MakeFade(scene, "FadeOutScreen", 1, 0);
 }

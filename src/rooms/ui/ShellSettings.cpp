@@ -99,6 +99,8 @@ void BuildShellSettings(engine::Scene& scene, Shell& shell) {
                              [screen] { screen->SoundButtonClicked(); });
   screen->musicItem = Switch(audio, "Music", Localization::GetText("Settings_music"), -350,
                              [screen] { screen->MusicButtonClicked(); });
+  screen->quickBoltsItem = Switch(audio, "QuickBolts", Localization::GetText("Settings_quickBolts"),
+                                  -510, [screen] { screen->QuickBoltsButtonClicked(); });
 
   // Page 1: one button per language, in a column.
   engine::Node* languages =

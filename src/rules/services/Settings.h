@@ -1,5 +1,6 @@
 #pragma once
-// The player's settings: music, sound and the language of the texts. Saved under "Settings".
+// The player's settings: music, sound, the language of the texts and quick bolts (one tap on
+// a bolt does all of a part's bolts; off by default). Saved under "Settings".
 #include <cstdint>
 #include <memory>
 
@@ -19,12 +20,14 @@ class Settings {
     bool music = true;
     bool sound = true;
     LanguageId language = LanguageId::English;
+    bool quickBolts = false;
 
     template <class V>
     void Fields(V& v) {
       v("music", music);
       v("sound", sound);
       v("language", language);
+      v("quickBolts", quickBolts);
     }
   };
 
@@ -52,6 +55,9 @@ class Settings {
   // Writing saves without telling anybody: a new language takes effect with the scene reload.
   LanguageId Language() const { return data->language; }
   void SetLanguage(LanguageId language);
+  // Writing saves; the bolt screen reads it at every tap.
+  bool QuickBolts() const { return data->quickBolts; }
+  void SetQuickBolts(bool value);
 
  private:
   Data Load(LanguageId deviceLanguage) const;

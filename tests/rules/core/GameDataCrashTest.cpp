@@ -22,6 +22,7 @@ void StartGame(test::TestWorld& world) {
   GameData::TryPurchaseCar(car, Money::Cash(1500));
   GameData::warehouse().AddPart("hatch", std::make_shared<CarPartData>("hood", 0.6f));
   GameData::progress().ChangeTime(120);
+  GameData::warehouse().AddTool(std::make_shared<ToolData>("kit"));
 }
 
 CarPartDataPtr StoredPart() {
@@ -74,6 +75,9 @@ const Operation kOperations[] = {
      }},
     {"DetachPart", false, [](test::TestWorld&) { GameData::DetachPart(CarPart()); }, 1},
     {"AttachPart", false, [](test::TestWorld&) { GameData::AttachPart(StoredPart()); }, 1},
+    {"MendCar", false, [](test::TestWorld&) { GameData::MendCar({CarPart()}, {}); }, 1},
+    {"UseTool", false,
+     [](test::TestWorld&) { GameData::UseTool(GameData::warehouse().GetTools().at(0)); }, 1},
     {"PassTime", false, [](test::TestWorld&) { GameData::PassTime(25); }},
     {"ChangeDay", false, [](test::TestWorld&) { GameData::ChangeDay(); }, 1},
     {"Levelup", false,
