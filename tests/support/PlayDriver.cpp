@@ -126,8 +126,15 @@ void PlayDriver::Restart() {
   Load();
 }
 
+nlohmann::json PlayDriver::Saved(const std::string& key) const {
+  const std::string text = Committed(key);
+  if (text.empty() || !nlohmann::json::accept(text)) return nlohmann::json::object();
+  return nlohmann::json::parse(text);
+}
+
 CarDataPtr PlayDriver::GiveCar(const std::string& templateId, float damage,
-                               const std::vector<std::string>& missing) {
+                               const std::vector<std::string>& missing,
+                               const std::map<std::string, float>& damages) {
   CarTemplatePtr carTemplate = CarTemplates::GetItem(templateId);
   if (!carTemplate) return nullptr;
   CarDataPtr car = carTemplate->CreateCarData();
@@ -137,9 +144,13 @@ CarDataPtr PlayDriver::GiveCar(const std::string& templateId, float damage,
                                            missing.end();
                                   }),
                    car->parts.end());
-  for (const CarPartDataPtr& p : car->parts)
-    p->SetDamage(damage);
+  for (const CarPartDataPtr& p : car->parts) {
+    auto it = damages.find(p->id);
+    p->SetDamage(it == damages.end() ? damage : it->second);
+  }
   car->price = 0;
+  // Bought as a worn car ("Poor"): its restoration earns experience.
+  car->condition = 3;
   GameData::TryPurchaseCar(car, Money::Cash(0));
   return car;
 }
@@ -257,9 +268,18 @@ void PlayDriver::DragAt(glm::vec2 from, glm::vec2 to, int steps) {
 
 bool PlayDriver::Drag(std::string_view from, std::string_view onto) {
   std::optional<glm::vec2> a = Point(from);
+  if (!a) return false;
+  // Picked up first: what it may be dropped on can show only then.
+  Press(*a);
+  Move(*a + glm::vec2(0, 30));
   std::optional<glm::vec2> b = Point(onto);
-  if (!a || !b) return false;
-  DragAt(*a, *b);
+  if (!b) {
+    Release(*a + glm::vec2(0, 30));
+    return false;
+  }
+  for (int i = 1; i <= 6; ++i)
+    Move(*a + (*b - *a) * (static_cast<float>(i) / 6.0f));
+  Release(*b);
   return true;
 }
 

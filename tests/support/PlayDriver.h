@@ -21,6 +21,7 @@
 #include <vector>
 
 #include <glm/glm.hpp>
+#include <nlohmann/json.hpp>
 
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
@@ -80,14 +81,18 @@ class PlayDriver {
   FakeGame& Game() { return game_; }
   // The committed text of a saved key ("" when none) and its parse.
   std::string Committed(const std::string& key) const;
+  // The committed record of a key, parsed (an empty object when none).
+  nlohmann::json Saved(const std::string& key) const;
   // A new process on the committed records: the scene is built again from them.
   void Restart();
 
   // --- the game ---
-  // Buys a worn car of the variant for nothing: each part of it with `damage`, those named in
-  // `missing` left out. Call before Enter (or the workshop rebuilds from the notification).
+  // Buys a worn car (condition class "Poor") of the variant for nothing: each part of it with
+  // `damage` (or its own in `damages`), those named in `missing` left out. Call before Enter (or
+  // the workshop rebuilds from the notification).
   CarDataPtr GiveCar(const std::string& templateId, float damage,
-                     const std::vector<std::string>& missing = {});
+                     const std::vector<std::string>& missing = {},
+                     const std::map<std::string, float>& damages = {});
   // What the title's Start does: the workshop opens.
   void Enter();
 
@@ -104,6 +109,8 @@ class PlayDriver {
   std::string Text(std::string_view nameOrText);
   std::vector<std::string> Screens();
   bool ScreenVisible(std::string_view canvasName);
+  // Where a widget (or else a 3D object) of that name shows on the screen, or none.
+  std::optional<glm::vec2> Where(std::string_view nameOrText) { return Point(nameOrText); }
   // The screen point of a 3D object by name (a part, a bolt, the radio), or none.
   std::optional<glm::vec2> ObjectPoint(std::string_view name);
   // Whether the clip of that name ("Sounds/part_detach") plays now.
@@ -113,7 +120,8 @@ class PlayDriver {
   bool Tap(std::string_view nameOrText);
   void TapAt(glm::vec2 point);
   bool TapObject(std::string_view name);
-  // Drags the widget onto another widget, or to a screen point.
+  // Drags the widget onto another widget (found once the drag has begun, so drop areas that
+  // show only while something is held count), or to a screen point.
   bool Drag(std::string_view from, std::string_view onto);
   bool DragTo(std::string_view from, glm::vec2 point);
   void DragAt(glm::vec2 from, glm::vec2 to, int steps = 8);

@@ -45,7 +45,14 @@ void WorkshopCamera::Place() {
   // 3. Behind the point along the viewing direction.
   engine::Node* node = GetNode();
   node->SetRotation(rotation);
-  node->SetPosition(point_ + rotation * glm::vec3(0, 0, -distance_));
+  glm::vec3 slide(0.0f);
+  if ((framing.x != 0.0f || framing.y != 0.0f) && cam) {
+    // Half the view's height and width at the point's distance.
+    const float halfHeight = distance_ * std::tan(glm::radians(cam->fieldOfView) * 0.5f);
+    const float halfWidth = halfHeight * cam->Aspect(Screen());
+    slide = {-framing.x * 2.0f * halfWidth, -framing.y * 2.0f * halfHeight, 0.0f};
+  }
+  node->SetPosition(point_ + rotation * (glm::vec3(0, 0, -distance_) + slide));
 }
 
 void WorkshopCamera::RestartIdle() {

@@ -47,6 +47,10 @@ class WorkshopCamera : public engine::Component {
   // the last Setup gave.
   void Zoom(float steps);
   glm::vec2 zoomRange{0.6f, 1.5f};
+  // Where on the screen the point shows, as a fraction of the screen from its centre (0, 0:
+  // the centre; 0.2: a fifth of the width right of it), so a panel can cover one side without
+  // covering what is looked at. The camera slides sideways; it still circles the point.
+  glm::vec2 framing{0.0f, 0.0f};
   // The node of the nearest object under a screen point (pixels, origin bottom-left), or null.
   engine::Node* Cast(const glm::vec2& screenPoint) const;
 

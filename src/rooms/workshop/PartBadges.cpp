@@ -36,7 +36,7 @@ void PartBadges::LateUpdate() {
     const glm::vec2 screen = ui->ScreenSize();
     const float scale = ui->Scale();
     auto place = [&](const CarPartObject* part, int32_t value) {
-      const glm::vec3 world = car->GetNode()->TransformPoint(part->Point());
+      const glm::vec3 world = WorkshopController::PartPoint(*part);
       const glm::vec3 p = camera->WorldToScreenPoint(world, screen);
       if (p.z <= 0 || p.x < 0 || p.y < 0 || p.x > screen.x || p.y > screen.y) return;
       Badge& b = At(used++);

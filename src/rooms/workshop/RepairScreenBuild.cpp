@@ -76,13 +76,13 @@ RepairPartView* PartCard(engine::Node* container, int32_t index) {
   view->preview->preserveAspect = true;
   const float x = 156;
   const float w = kCard.x - x - 10;
-  engine::Node* title = Place(card, "Title", {0, 1}, {x, -8}, {w, 58}, {0, 1});
+  engine::Node* title = Place(card, "CardTitle", {0, 1}, {x, -8}, {w, 58}, {0, 1});
   view->titleLabel = Text(title, "", theme.fontSmall, theme.text, engine::HAlign::Left);
   view->titleLabel->bold = true;
   view->titleLabel->minFontSize = 20;
   engine::Node* icon = Place(card, "ConditionIcon", {0, 1}, {x, -70}, {40, 40}, {0, 1});
   view->conditionIcon = icon->AddComponent<engine::Image>();
-  engine::Node* percent = Place(card, "Percent", {0, 1}, {x + 48, -68}, {100, 44}, {0, 1});
+  engine::Node* percent = Place(card, "CardPercent", {0, 1}, {x + 48, -68}, {100, 44}, {0, 1});
   view->conditionLabel = Text(percent, "", theme.fontNormal, theme.text, engine::HAlign::Left);
   view->conditionLabel->bold = true;
   engine::Node* caption = Place(card, "PriceCaption", {0, 0}, {x, 8}, {70, 34}, {0, 0});
@@ -105,7 +105,8 @@ ToolView* ToolCard(engine::Node* container, int32_t index) {
   engine::Node* shot = Place(card, "Preview", {0, 0.5f}, {12, 0}, {124, 124}, {0, 0.5f});
   view->preview = shot->AddComponent<engine::Image>();
   view->preview->preserveAspect = true;
-  engine::Node* title = Place(card, "Title", {0, 0.5f}, {148, 0}, {kCard.x - 158, 120}, {0, 0.5f});
+  engine::Node* title =
+      Place(card, "CardTitle", {0, 0.5f}, {148, 0}, {kCard.x - 158, 120}, {0, 0.5f});
   view->titleLabel = Text(title, "", theme.fontSmall, theme.text, engine::HAlign::Left);
   view->titleLabel->bold = true;
   return view;

@@ -49,11 +49,13 @@ WorkshopController* BuildWorkshop(engine::Scene& scene, const Shell& shell,
   controller->cam = controller->room->cam;
   controller->clouds = controller->room->clouds;
   controller->carMode = CarView();
-  controller->modes = {PartView(CarLayers::kBody, {-5.0f, 70.0f}),
+  controller->modes = {PartView(CarLayers::kBody, {12.0f, 70.0f}),
                        // The chassis is seen from low down as well (the car stands on the lift).
                        PartView(CarLayers::kChassis, {-25.0f, 60.0f}),
-                       PartView(CarLayers::kEngine, {5.0f, 80.0f})};
+                       PartView(CarLayers::kEngine, {25.0f, 80.0f})};
 
+  // Right of the card panel, which takes the left third of the screen.
+  controller->partsFraming = {0.17f, -0.03f};
   controller->infoScreen = shell.infoScreen;
   controller->confirmScreen = shell.confirmScreenPurchase;
   controller->notEnoughMoneyScreen = shell.notEnoughMoneyScreen;

@@ -20,6 +20,7 @@
 #include "rooms/ui/InfoScreen.h"
 #include "rooms/workshop/BoltsScreen.h"
 #include "rooms/workshop/Car.h"
+#include "rooms/workshop/CarBolt.h"
 #include "rooms/workshop/RepairScreen.h"
 #include "rooms/workshop/WorkshopRoom.h"
 #include "rooms/workshop/WorkshopScreen.h"
@@ -242,6 +243,7 @@ void WorkshopController::TurnClouds(bool arg) {
 void WorkshopController::CarMode() {
   view_ = View::Car;
   if (!cam) return;
+  cam->framing = {0.0f, 0.0f};
   glm::vec3 point = GetNode()->Position();
   if (room && room->carPlace) point = room->carPlace->Position() + glm::vec3(0, 0.7f, 0);
   if (car_) point = car_->Center();
@@ -259,6 +261,8 @@ void WorkshopController::PartsMode() {
   const size_t index = std::min(static_cast<size_t>(std::max(viewModeIndex_, 0)), modes.size() - 1);
   const ViewMode& m = modes[index];
   if (cam) {
+    // The card panel covers the left of the screen: the car shows in the rest.
+    cam->framing = partsFraming;
     float distance = m.distance;
     if (index < car_->workshopPoints.size()) distance = car_->workshopPoints[index].distance;
     cam->Setup(
@@ -270,16 +274,28 @@ void WorkshopController::PartsMode() {
   if (repairScreen) repairScreen->Show();
 }
 
+glm::vec3 WorkshopController::PartPoint(const CarPartObject& part) {
+  // The part's point taken now rather than at the car's creation: the car is built under its
+  // place in the room, already turned.
+  const std::vector<CarBolt*>& bolts = part.Bolts();
+  if (bolts.empty()) return part.GetNode()->Position();
+  glm::vec3 sum(0.0f);
+  for (const CarBolt* b : bolts)
+    sum += b->GetNode()->Position();
+  return sum / static_cast<float>(bolts.size());
+}
+
 void WorkshopController::BoltsMode(CarPartObject* part, bool arg) {
   view_ = View::Bolts;
   boltsPart_ = part;
   boltsArg_ = arg;
   if (cam && car_) {
-    const glm::vec3 point = car_->GetNode()->TransformPoint(part->Point());
+    const glm::vec3 point = PartPoint(*part);
     glm::vec2 yRange = cam->YRange();
     if (!modes.empty())
       yRange = modes[std::min(static_cast<size_t>(std::max(viewModeIndex_, 0)), modes.size() - 1)]
                    .yRange;
+    cam->framing = {0.0f, 0.0f};
     cam->Setup(PlayerCameraSettings{point, part->distance, yRange}, false);
   }
   TurnClouds(false);

@@ -78,6 +78,8 @@ class WorkshopController : public engine::Component,
   ViewMode carMode;
   glm::vec3 carRotation{0.0f, 180.0f, 0.0f};
   std::vector<ViewMode> modes;
+  // Where the car shows on the screen in the part views (WorkshopCamera::framing).
+  glm::vec2 partsFraming{0.0f, 0.0f};
   std::shared_ptr<const engine::AudioClip> partAttachSound;
   std::shared_ptr<const engine::AudioClip> partDetachSound;
   std::shared_ptr<const engine::AudioClip> partRepairSound;
@@ -170,6 +172,9 @@ class WorkshopController : public engine::Component,
   void Sale() override;
   void SaleVideo() override;
   void SalePremium() override;
+
+  // Where a part sits now, in the world: the middle of its bolts, or its node without bolts.
+  static glm::vec3 PartPoint(const CarPartObject& part);
 
   // The information dialog "Label_error" / text / "Label_ok".
   void ShowError(const std::string& text);
