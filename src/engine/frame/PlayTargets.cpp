@@ -2,6 +2,7 @@
 
 #include "engine/render/Camera.h"
 #include "engine/render/HitVolume.h"
+#include "engine/render/Raycast.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
@@ -73,11 +74,31 @@ std::optional<glm::vec2> ObjectPoint(const Scene& scene, const UiSystem& ui, con
   const Camera* camera = Camera::Main(scene);
   if (!node || !camera) return std::nullopt;
   const HitVolume* v = node->GetComponent<HitVolume>();
-  const glm::vec3 world = node->TransformPoint(v ? v->center : glm::vec3(0.0f));
   const glm::vec2 screen = ui.ScreenSize();
-  const glm::vec3 p = camera->WorldToScreenPoint(world, screen);
-  if (p.z <= 0 || p.x < 0 || p.y < 0 || p.x > screen.x || p.y > screen.y) return std::nullopt;
-  return glm::vec2(p.x, p.y);
+  // A point whose ray, cast as the camera casts, hits this very object: the centre first, then
+  // points spread over its volume (another object may cover the centre).
+  auto strikes = [&](const glm::vec3& local) -> std::optional<glm::vec2> {
+    const glm::vec3 p = camera->WorldToScreenPoint(node->TransformPoint(local), screen);
+    if (p.z <= 0 || p.x < 0 || p.y < 0 || p.x > screen.x || p.y > screen.y) return std::nullopt;
+    const glm::vec2 point(p.x, p.y);
+    if (!v) return point;
+    auto hit =
+        Raycast(scene, camera->ScreenPointToRay(point, screen), camera->farClip, camera->layerMask);
+    if (!hit || hit->node != node) return std::nullopt;
+    return point;
+  };
+  const glm::vec3 centre = v ? v->center : glm::vec3(0.0f);
+  if (auto point = strikes(centre)) return point;
+  if (!v) return std::nullopt;
+  const glm::vec3 half = v->shape == HitVolume::Shape::Box ? v->size * 0.5f : glm::vec3(v->radius);
+  constexpr int kSteps = 4;
+  for (int i = -kSteps; i <= kSteps; ++i)
+    for (int j = -kSteps; j <= kSteps; ++j)
+      for (int k = -kSteps; k <= kSteps; k += kSteps) {
+        const glm::vec3 f(static_cast<float>(i), static_cast<float>(j), static_cast<float>(k));
+        if (auto point = strikes(centre + half * (f / (kSteps + 1.0f)))) return point;
+      }
+  return std::nullopt;
 }
 
 std::optional<glm::vec2> FindPoint(UiSystem& ui, std::string_view name) {

@@ -5,8 +5,9 @@
 //     showing exactly that text; it must be active and not faded out. Its point is the centre
 //     of its laid-out rectangle.
 //   - A 3D object: the active node of that name carrying a hit volume (a car part, a bolt, the
-//     radio), seen through the main camera; its point is where the centre of its hit volume
-//     falls on the screen, when that is in front of the camera and on the screen.
+//     radio), seen through the main camera; its point is a screen point whose ray (cast on the
+//     camera's layers) hits that very object first: the centre of its hit volume when nothing
+//     covers it, else another point of its volume.
 // Points are screen pixels with the origin at the bottom-left (the interface's convention).
 #include <optional>
 #include <string>

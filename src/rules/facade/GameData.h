@@ -124,8 +124,7 @@ class GameData {
   // A car whose record does not fit its model (an older save, changed content): the records in
   // `store` leave the car for the warehouse, those in `drop` leave it for good; one commit.
   // Records that are not on the car are ignored; false when nothing changed.
-  static bool MendCar(const std::vector<CarPartDataPtr>& store,
-                      const std::vector<CarPartDataPtr>& drop);
+  static bool MendCar(std::vector<CarPartDataPtr> store, std::vector<CarPartDataPtr> drop);
   // A tool has been used on the car in the workshop (the car record already holds what it did):
   // the tool leaves the warehouse, which saves the car with it. False when it was not owned.
   static bool UseTool(const ToolDataPtr& tool);

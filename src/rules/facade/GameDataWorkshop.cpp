@@ -28,7 +28,9 @@ CarDataPtr CarFor(const char* operation, const CarPartDataPtr& data) {
 
 }  // namespace
 
-bool GameData::DetachPart(const CarPartDataPtr& data) {
+bool GameData::DetachPart(const CarPartDataPtr& record) {
+  // Held here: the caller's pointer may be an element of the very list it leaves.
+  const CarPartDataPtr data = record;
   CarDataPtr car = CarFor("DetachPart", data);
   if (car == nullptr) return false;
   if (std::find(car->parts.begin(), car->parts.end(), data) == car->parts.end()) {
@@ -42,7 +44,8 @@ bool GameData::DetachPart(const CarPartDataPtr& data) {
   return true;
 }
 
-bool GameData::AttachPart(const CarPartDataPtr& data) {
+bool GameData::AttachPart(const CarPartDataPtr& record) {
+  const CarPartDataPtr data = record;
   CarDataPtr car = CarFor("AttachPart", data);
   if (car == nullptr) return false;
   if (std::find(car->parts.begin(), car->parts.end(), data) != car->parts.end()) {
@@ -56,8 +59,7 @@ bool GameData::AttachPart(const CarPartDataPtr& data) {
   return true;
 }
 
-bool GameData::MendCar(const std::vector<CarPartDataPtr>& store,
-                       const std::vector<CarPartDataPtr>& drop) {
+bool GameData::MendCar(std::vector<CarPartDataPtr> store, std::vector<CarPartDataPtr> drop) {
   const CarDataPtr& car = warehouse().Car();
   if (car == nullptr) return false;
   auto onCar = [&car](const CarPartDataPtr& d) {
