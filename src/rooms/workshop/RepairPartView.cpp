@@ -21,6 +21,9 @@ std::shared_ptr<const engine::Picture> Picture(const engine::Component& c,
   return platform->assets->FindPicture(name);
 }
 
+// A point outside every screen: a drop there hits no area.
+constexpr glm::vec2 kNowhere{-1.0e6f, -1.0e6f};
+
 void ToTop(engine::Node* node, int& index) {
   index = node->SiblingIndex();
   if (node->Parent()) node->SetSiblingIndex(static_cast<int>(node->Parent()->ChildCount()) - 1);
@@ -37,6 +40,8 @@ void RepairPartView::Setup() {
   if (!drag) return;
   drag->onBeginDrag.Add([this](glm::vec2) { BeginDrag(); });
   drag->onEndDrag.Add([this](glm::vec2 point) { EndDrag(point); });
+  // Called off mid-drag: dropped nowhere.
+  drag->onCancelDrag.Add([this] { EndDrag(kNowhere); });
 }
 
 void RepairPartView::Init(const CarPartInfoWorkshop& info, DragHandler onDrag, DropHandler onDrop) {
@@ -92,6 +97,7 @@ void ToolView::Setup() {
     const ToolInfo info = *info_;
     handler(info, point);
   });
+  drag->onCancelDrag.Add([this] { GetNode()->SetSiblingIndex(siblingIndex_); });
 }
 
 void ToolView::Init(const ToolInfo& info, DropHandler onDrop) {

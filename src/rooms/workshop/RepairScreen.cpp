@@ -153,16 +153,15 @@ bool RepairScreen::DayEnded() {
 
 void RepairScreen::DropPart(const CarPartInfoWorkshop& partInfo, glm::vec2 point) {
   if (!controller_) return;
-  // 1.
-  if (DayEnded()) {
-    ShowDropAreas(false);
-    return;
-  }
   const bool repair = InBounds(repairArea, point);
   const bool recycle = !repair && InBounds(recycleArea, point);
   const bool car = !repair && !recycle && InBounds(carArea, point);
-  // 5. The areas go before anything else shows.
+  // 5. The areas go before anything else shows. A drop on no area does nothing (not even the
+  // day's end speaks: the card only went back).
   ShowDropAreas(false);
+  if (!repair && !recycle && !car) return;
+  // 1.
+  if (DayEnded()) return;
   WorkshopController* controller = controller_;
   if (repair && confirmScreenPurchase) {
     // 2.

@@ -127,8 +127,10 @@ void WorkshopController::MoveCar() {
     ShowError(LocalizationValues::MoveCarErrorGarageDescr());
     return;
   }
-  // The workshop empties through the warehouse's notification.
-  GameData::MoveCarToGarage(car_->Data());
+  // The workshop empties through the warehouse's notification, which destroys the car object:
+  // its record is held here.
+  const CarDataPtr data = car_->Data();
+  GameData::MoveCarToGarage(data);
   if (infoScreen)
     infoScreen->Show(LocalizationValues::MoveCarTitle(), LocalizationValues::MoveCarGarageDescr(),
                      LocalizationValues::LabelOk(), {});

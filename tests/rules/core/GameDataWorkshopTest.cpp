@@ -6,6 +6,7 @@
 #include "rules/core/Warehouse.h"
 #include "rules/facade/GameData.h"
 #include "rules/progression/Experience.h"
+#include "rules/progression/Garage.h"
 #include "rules/progression/Progress.h"
 #include "support/TestCars.h"
 #include "support/TestWorld.h"
@@ -77,6 +78,14 @@ TEST_F(GameDataWorkshopTest, AnElementOfTheListItLeavesMovesItselfNotItsNeighbou
   EXPECT_EQ(door->damage, 1.0f) << "the recycled record is left as scrap";
   EXPECT_EQ(wheel->damage, 0.2f) << "its neighbour is untouched";
   EXPECT_EQ(w.GetParts("testcar"), (std::vector<CarPartDataPtr>{wheel}));
+}
+
+TEST_F(GameDataWorkshopTest, TheWarehousesOwnCarMovesToTheGarageWhole) {
+  // The natural call hands in the warehouse's own pointer, which the move clears first.
+  GameData::MoveCarToGarage(GameData::warehouse().Car());
+  EXPECT_FALSE(GameData::warehouse().HasCar());
+  ASSERT_EQ(GameData::garage().Cars(), 1);
+  EXPECT_EQ(GameData::garage().GetCars()[0], car);
 }
 
 TEST_F(GameDataWorkshopTest, AMendedCarLeavesTheUnfitPartsInOneCommit) {
