@@ -8,6 +8,7 @@
 #include <cstdlib>
 #include <filesystem>
 #include <fstream>
+#include <map>
 #include <optional>
 #include <string>
 
@@ -39,8 +40,10 @@ class WorkshopWindow : public ::testing::Test {
   void TearDown() override { fs::remove_all(dir_); }
 
   // A new game, as the first order will bring it: a worn car of the starting variant in the
-  // workshop, every part of it at `damage`.
-  void NewGameWithCar(float damage) {
+  // workshop, every part of it at `damage`; `stored` parts of it lie in the warehouse at their
+  // own damage; `levels` level-ups already taken.
+  void NewGameWithCar(float damage, const std::map<std::string, float>& stored = {},
+                      int levels = 0) {
     auto store = engine::SqliteStore::Open(dir_ / "save.db");
     ASSERT_TRUE(store && store->Ok());
     engine::Assets assets(std::string(SPANNER_SOURCE_DIR) + "/assets");
@@ -53,6 +56,15 @@ class WorkshopWindow : public ::testing::Test {
     for (const CarPartDataPtr& part : car->parts)
       part->SetDamage(damage);
     GameData::TryPurchaseCar(car, Money::Cash(0));
+    for (const auto& [id, wear] : stored)
+      for (const CarPartDataPtr& part : car->parts)
+        if (part->id == id) {
+          part->SetDamage(wear);
+          GameData::DetachPart(part);
+          break;
+        }
+    for (int i = 0; i < levels; ++i)
+      GameData::Levelup(Money::Cash(0), Money::Premium(0));
     GameData::Reset();
     CarTemplates::Reset();
     MaterialManager::Reset();
@@ -129,6 +141,38 @@ TEST_F(WorkshopWindow, AScriptTakesTheHoodOffAndPutsItBack) {
   for (const auto& entry : (*warehouse)["carParts"])
     EXPECT_TRUE(entry["parts"].empty()) << entry.dump();
   EXPECT_EQ(warehouse->value("money", -1), 5000);
+}
+
+TEST_F(WorkshopWindow, TheWorkshopsScreensInEnglishAndRussian) {
+  for (const char* language : {"English", "Russian"}) {
+    SCOPED_TRACE(language);
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    NewGameWithCar(0.35f,
+                   {{"mirrorL", 0.95f},
+                    {"mirrorR", 0.3f},
+                    {"plateF", 0.1f},
+                    {"plateR", 0.6f},
+                    {"grille", 0.5f},
+                    {"headlightL", 0.0f},
+                    {"taillightL", 0.85f},
+                    {"windshield", 0.2f}},
+                   2);
+    ASSERT_EQ(Run("workshop-shots.txt", std::string("--window 1280x720 --language ") + language), 0)
+        << Output();
+    EXPECT_EQ(Output().find("nothing called"), std::string::npos) << Output();
+    const std::string prefix = std::string("workshop-") + language + "-";
+    for (const char* shot : {"whole-car", "locked", "part-group", "part-status", "bolts",
+                             "upgrade-ask", "upgrade-after", "upgrade-done"})
+      Keep(std::string(shot) + ".png", prefix + shot + ".png");
+    // The fade may be all but black; it is kept, not judged by its colours.
+    if (auto fade = Load(dir_ / "upgrade-fade.png"))
+      test::SaveShot(*fade, prefix + "upgrade-fade.png");
+    // The upgrade was paid and saved.
+    auto workshop = Stored("Workshop");
+    ASSERT_TRUE(workshop);
+    EXPECT_EQ(workshop->value("level", -1), 1);
+  }
 }
 
 }  // namespace

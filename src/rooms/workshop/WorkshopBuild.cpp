@@ -55,7 +55,7 @@ WorkshopController* BuildWorkshop(engine::Scene& scene, const Shell& shell,
                        PartView(CarLayers::kEngine, {25.0f, 80.0f})};
 
   // Right of the card panel, which takes the left third of the screen.
-  controller->partsFraming = {0.17f, -0.03f};
+  controller->partsFraming = {0.15f, 0.0f};
   controller->infoScreen = shell.infoScreen;
   controller->confirmScreen = shell.confirmScreenPurchase;
   controller->notEnoughMoneyScreen = shell.notEnoughMoneyScreen;
