@@ -146,6 +146,14 @@ TEST_F(WorkshopWindow, AScriptTakesTheHoodOffAndPutsItBack) {
 TEST_F(WorkshopWindow, TheWorkshopsScreensInEnglishAndRussian) {
   for (const char* language : {"English", "Russian"}) {
     SCOPED_TRACE(language);
+    const std::string prefix = std::string("workshop-") + language + "-";
+    // A new game: no car yet.
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+    ASSERT_EQ(Run("workshop-empty.txt", std::string("--window 1280x720 --language ") + language), 0)
+        << Output();
+    Keep("empty.png", prefix + "empty.png");
+    Keep("orders.png", prefix + "orders.png");
     fs::remove_all(dir_);
     fs::create_directories(dir_);
     NewGameWithCar(0.35f,
@@ -161,7 +169,6 @@ TEST_F(WorkshopWindow, TheWorkshopsScreensInEnglishAndRussian) {
     ASSERT_EQ(Run("workshop-shots.txt", std::string("--window 1280x720 --language ") + language), 0)
         << Output();
     EXPECT_EQ(Output().find("nothing called"), std::string::npos) << Output();
-    const std::string prefix = std::string("workshop-") + language + "-";
     for (const char* shot : {"whole-car", "locked", "part-group", "part-status", "bolts",
                              "upgrade-ask", "upgrade-after", "upgrade-done"})
       Keep(std::string(shot) + ".png", prefix + shot + ".png");

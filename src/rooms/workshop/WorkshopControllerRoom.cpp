@@ -28,6 +28,14 @@ constexpr float kFadeSeconds = 2.0f;
 }  // namespace
 
 void WorkshopController::Show(bool arg) {
+  // Leaving mid-upgrade would stop the room change with the black still up: it ends at once.
+  if (!arg && Fading()) {
+    StopSequence(roomSequence_);
+    roomSequence_ = 0;
+    if (fadeInScreen) fadeInScreen->Hide();
+    if (fadeOutScreen) fadeOutScreen->Hide();
+    ChangeRoom();
+  }
   GetNode()->SetActive(arg);
   if (cam) cam->Show(arg);
   if (arg) {

@@ -21,6 +21,7 @@
 #include "rules/cars/CarTemplates.h"
 #include "rules/core/Warehouse.h"
 #include "rules/facade/GameData.h"
+#include "rules/progression/Experience.h"
 #include "rules/progression/Garage.h"
 #include "rules/progression/Workshop.h"
 #include "rules/services/Settings.h"
@@ -142,13 +143,30 @@ TEST(WorkshopScreenTest, AnUpgradeIsPaidThenTheRoomChangesBehindAFade) {
   EXPECT_FALSE(play.ScreenVisible("FadeOutScreen"));
   EXPECT_FALSE(play.Workshop().Fading());
 
-  // Without the money: the not-enough-money dialog, nothing changes.
+  // Leaving the room mid-fade ends the fade with the new room in place, never a black screen.
   LevelUp(2);
+  GameData::warehouse().SetCash(20000);
+  play.Frame();
+  ASSERT_TRUE(play.Tap("UpgradeButton"));
+  ASSERT_TRUE(play.Tap("Yes"));
+  ASSERT_TRUE(play.Workshop().Fading());
+  play.Workshop().Show(false);
+  play.Frame();
+  EXPECT_FALSE(play.ScreenVisible("FadeInScreen"));
+  EXPECT_FALSE(play.ScreenVisible("FadeOutScreen"));
+  EXPECT_EQ(room->Level(), 2);
+  play.Workshop().Show();
+  play.Frame();
+
+  // Without the money (the last upgrade asks for premium): the not-enough-money dialog,
+  // nothing changes.
+  LevelUp(3);
+  GameData::warehouse().SetPremium(0);
   play.Frame();
   ASSERT_TRUE(play.Tap("UpgradeButton"));
   ASSERT_TRUE(play.Tap("Yes"));
   EXPECT_TRUE(play.ScreenVisible("NotEnoughMoneyScreen"));
-  EXPECT_EQ(play.Saved("Workshop").value("level", -1), 1);
+  EXPECT_EQ(play.Saved("Workshop").value("level", -1), 2);
   EXPECT_FALSE(play.Workshop().Fading());
 }
 
@@ -260,7 +278,6 @@ TEST(WorkshopScreenTest, TheCarCardMovesTheCarToTheGarageOrSellsIt) {
   EXPECT_EQ(GameData::garage().Cars(), 1);
   EXPECT_FALSE(play.Workshop().HasCar());
   // For premium currency the player must hold enough of it.
-  GameData::garage();
   play.GiveCar("minnowFactory", 0.3f);
   play.Frame();
   GameData::warehouse().SetPremium(0);
