@@ -1,5 +1,8 @@
 #include "engine/frame/PlayTargets.h"
 
+#include <algorithm>
+#include <cstdlib>
+
 #include "engine/render/Camera.h"
 #include "engine/render/HitVolume.h"
 #include "engine/render/Raycast.h"
@@ -91,13 +94,16 @@ std::optional<glm::vec2> ObjectPoint(const Scene& scene, const UiSystem& ui, con
   if (auto point = strikes(centre)) return point;
   if (!v) return std::nullopt;
   const glm::vec3 half = v->shape == HitVolume::Shape::Box ? v->size * 0.5f : glm::vec3(v->radius);
+  // From the centre outwards, so a point found lies well inside what it hits.
   constexpr int kSteps = 4;
-  for (int i = -kSteps; i <= kSteps; ++i)
-    for (int j = -kSteps; j <= kSteps; ++j)
-      for (int k = -kSteps; k <= kSteps; k += kSteps) {
-        const glm::vec3 f(static_cast<float>(i), static_cast<float>(j), static_cast<float>(k));
-        if (auto point = strikes(centre + half * (f / (kSteps + 1.0f)))) return point;
-      }
+  for (int ring = 1; ring <= kSteps; ++ring)
+    for (int i = -ring; i <= ring; ++i)
+      for (int j = -ring; j <= ring; ++j)
+        for (int k = -ring; k <= ring; k += std::max(1, ring)) {
+          if (std::max({std::abs(i), std::abs(j), std::abs(k)}) != ring) continue;
+          const glm::vec3 f(static_cast<float>(i), static_cast<float>(j), static_cast<float>(k));
+          if (auto point = strikes(centre + half * (f / (kSteps + 1.0f)))) return point;
+        }
   return std::nullopt;
 }
 

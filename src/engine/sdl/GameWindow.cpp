@@ -229,6 +229,7 @@ Picture GameWindow::Capture() const {
 
 int GameWindow::Run(const RunOptions& options) {
   if (!window_) return 1;
+  if (options.script) input_->SetKeepPressesOnFocusLoss(true);
   bool running = true;
   while (running) {
     if (options.script) ApplyScript(*options.script);

@@ -35,6 +35,9 @@ class SdlInput {
   // Wheel steps this frame (positive away from the user: zoom in).
   float Zoom() const { return zoom_; }
   bool BackPressed() const { return back_; }
+  // A scripted run keeps its presses when the window loses focus (another window on the same
+  // display, as when window tests run side by side); a player's presses end with the focus.
+  void SetKeepPressesOnFocusLoss(bool keep) { keepPresses_ = keep; }
   Event<> onBack;
 
  private:
@@ -49,6 +52,7 @@ class SdlInput {
   float zoom_ = 0.0f;
   bool back_ = false;
   bool mouseDown_ = false;
+  bool keepPresses_ = false;
 };
 
 }  // namespace engine
