@@ -158,11 +158,29 @@ bool CareerPlayer::FitPart(const CarPart& part) {
   return false;
 }
 
+int CareerPlayer::Depth(const std::string& carId, const std::string& partId, int guard) const {
+  const CarPart* part = FindPart(carId, partId);
+  if (!part || guard > 16) return 0;
+  int depth = 0;
+  for (const CarPart* other : Config(carId).carModel.Parts())
+    if (other->type == part->type &&
+        std::find(other->childs.begin(), other->childs.end(), partId) != other->childs.end())
+      depth = std::max(depth, 1 + Depth(carId, other->id, guard + 1));
+  return depth;
+}
+
 CareerPlayer::Step CareerPlayer::WorkOnCar() {
   const CarDataPtr car = GameData::warehouse().Car();
   // An order completed at the last attach has left with its client.
   if (!car) return Step::Complete;
-  for (const std::string& id : RequiredParts()) {
+  // Carrying parts before what they carry: the workshop fits nothing on a missing part.
+  std::vector<std::string> required = RequiredParts();
+  std::vector<std::pair<int, std::string>> ordered;
+  for (const std::string& id : required)
+    ordered.emplace_back(Depth(car->id, id), id);
+  std::stable_sort(ordered.begin(), ordered.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [depth, id] : ordered) {
     const CarPart* part = FindPart(car->id, id);
     if (!part) continue;
     CarPartDataPtr data = car->GetPartData(id);

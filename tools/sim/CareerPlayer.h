@@ -83,6 +83,8 @@ class CareerPlayer {
   int32_t RepairTime(const CarPart& part, float damage) const;
   int32_t CurrentPrice(const CarData& car) const;
   const CarPart* FindPart(const std::string& carId, const std::string& partId) const;
+  // How many carrying parts lie above the part in its model (0: carried by none).
+  int Depth(const std::string& carId, const std::string& partId, int guard = 0) const;
   const CarConfig& Config(const std::string& carId) const;
 
   engine::Assets& assets_;
