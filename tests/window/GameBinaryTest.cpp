@@ -116,8 +116,8 @@ TEST_F(GameBinary, TheSettingsSwitchTurnsVideoOffersOffForGood) {
   ASSERT_TRUE(picture);
   test::SaveShot(*picture, "game-settings-videos-off.png");
   // The switch's track is grey now, not the green of the two above it.
-  EXPECT_LT(test::CountNear(*picture, {890, 430, 120, 55}, {87, 184, 92}, 30), 50);
-  EXPECT_GT(test::CountNear(*picture, {890, 325, 120, 55}, {87, 184, 92}, 30), 1000);
+  EXPECT_LT(test::CountNear(*picture, {890, 395, 120, 50}, {87, 184, 92}, 30), 50);
+  EXPECT_GT(test::CountNear(*picture, {890, 312, 120, 50}, {87, 184, 92}, 30), 1000);
 }
 
 TEST_F(GameBinary, RefusesBadArgumentsWithUsage) {

@@ -206,7 +206,9 @@ void Warehouse::RepairPart(const CarPartDataPtr& part) {
   listeners_.Notify([](IWarehouseListener& l) { l.OnPartRepaired(); });
 }
 
-void Warehouse::RecyclePart(const std::string& carId, const CarPartDataPtr& part) {
+void Warehouse::RecyclePart(const std::string& carId, const CarPartDataPtr& record) {
+  // Held here: the caller's pointer may be the list's element, gone after the removal.
+  const CarPartDataPtr part = record;
   data->RemovePart(carId, part);
   if (part) part->Recycle();
   Save();

@@ -67,13 +67,17 @@ void GameData::SellCarFromGarage(const CarDataPtr& data, Money money, Money pric
   progress().AddStat(Progress::StatType::Cars, money.amount);
 }
 
-void GameData::MoveCarToGarage(const CarDataPtr& carData) {
+void GameData::MoveCarToGarage(const CarDataPtr& record) {
+  // Held here: the caller's pointer is often the warehouse's own, which the first step clears
+  // (and the workshop's car object, destroyed by its notification).
+  const CarDataPtr carData = record;
   engine::KeyValueStore::Transaction transaction(*Platform().store);
   warehouse().SetCar(nullptr);
   garage().AddCar(carData);
 }
 
-void GameData::MoveCarToWorkshop(const CarDataPtr& carData) {
+void GameData::MoveCarToWorkshop(const CarDataPtr& record) {
+  const CarDataPtr carData = record;
   engine::KeyValueStore::Transaction transaction(*Platform().store);
   warehouse().SetCar(carData);
   garage().RemoveCar(carData);
