@@ -176,6 +176,7 @@ CareerPlayer::Step CareerPlayer::WorkOnCar() {
   // Carrying parts before what they carry: the workshop fits nothing on a missing part.
   std::vector<std::string> required = RequiredParts();
   std::vector<std::pair<int, std::string>> ordered;
+  ordered.reserve(required.size());
   for (const std::string& id : required)
     ordered.emplace_back(Depth(car->id, id), id);
   std::stable_sort(ordered.begin(), ordered.end(),

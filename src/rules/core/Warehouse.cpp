@@ -206,9 +206,7 @@ void Warehouse::RepairPart(const CarPartDataPtr& part) {
   listeners_.Notify([](IWarehouseListener& l) { l.OnPartRepaired(); });
 }
 
-void Warehouse::RecyclePart(const std::string& carId, const CarPartDataPtr& record) {
-  // Held here: the caller's pointer may be the list's element, gone after the removal.
-  const CarPartDataPtr part = record;
+void Warehouse::RecyclePart(const std::string& carId, CarPartDataPtr part) {
   data->RemovePart(carId, part);
   if (part) part->Recycle();
   Save();

@@ -92,9 +92,11 @@ class GameData {
 
   // Garage and facilities.
   static void SellCarFromGarage(const CarDataPtr& data, Money money, Money price);
-  static void MoveCarToGarage(const CarDataPtr& carData);
+  // The car records are taken by value: the caller's is often the model's own, which the
+  // operation clears.
+  static void MoveCarToGarage(CarDataPtr carData);
   // The car becomes the workshop's before it leaves the garage list.
-  static void MoveCarToWorkshop(const CarDataPtr& carData);
+  static void MoveCarToWorkshop(CarDataPtr carData);
   static bool TryUpgradeWorkshop(Money price);
   static bool TryUpgradeGarage(Money price);
   static bool TryUpgradePaintshop(Money price);
@@ -128,8 +130,8 @@ class GameData {
 
   // The workshop and the day flow. A part moves between the current car and the warehouse
   // (false, with a warning, when there is no car or the part is not where it should be).
-  static bool DetachPart(const CarPartDataPtr& data);
-  static bool AttachPart(const CarPartDataPtr& data);
+  static bool DetachPart(CarPartDataPtr data);
+  static bool AttachPart(CarPartDataPtr data);
   // A car whose record does not fit its model (an older save, changed content): the records in
   // `store` leave the car for the warehouse, those in `drop` leave it for good; one commit.
   // Records that are not on the car are ignored; false when nothing changed.

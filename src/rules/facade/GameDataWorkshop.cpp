@@ -29,9 +29,8 @@ CarDataPtr CarFor(const char* operation, const CarPartDataPtr& data) {
 
 }  // namespace
 
-bool GameData::DetachPart(const CarPartDataPtr& record) {
-  // Held here: the caller's pointer may be an element of the very list it leaves.
-  const CarPartDataPtr data = record;
+bool GameData::DetachPart(CarPartDataPtr data) {
+  // Held by value: the caller's pointer may be an element of the very list it leaves.
   CarDataPtr car = CarFor("DetachPart", data);
   if (car == nullptr) return false;
   if (std::find(car->parts.begin(), car->parts.end(), data) == car->parts.end()) {
@@ -45,8 +44,7 @@ bool GameData::DetachPart(const CarPartDataPtr& record) {
   return true;
 }
 
-bool GameData::AttachPart(const CarPartDataPtr& record) {
-  const CarPartDataPtr data = record;
+bool GameData::AttachPart(CarPartDataPtr data) {
   CarDataPtr car = CarFor("AttachPart", data);
   if (car == nullptr) return false;
   if (std::find(car->parts.begin(), car->parts.end(), data) != car->parts.end()) {
