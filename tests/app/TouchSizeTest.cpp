@@ -13,10 +13,13 @@
 #include "app/TitleScreen.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Label.h"
+#include "rooms/progression/ProgressController.h"
 #include "rooms/ui/ConfirmScreenPurchase.h"
 #include "rooms/ui/InfoScreen.h"
 #include "rooms/ui/NotEnoughMoneyScreen.h"
 #include "rooms/ui/SettingsScreen.h"
+#include "rules/progression/History.h"
+#include "rules/progression/Progress.h"
 
 namespace {
 
@@ -121,6 +124,21 @@ TEST_P(TouchSize, EveryScreenKeepsTheMinimumSizes) {
   Find<ConfirmScreenPurchase>("ConfirmScreenPurchase")->Hide();
   Find<NotEnoughMoneyScreen>("NotEnoughMoneyScreen")->Show();
   CheckRule("not enough money");
+  Find<NotEnoughMoneyScreen>("NotEnoughMoneyScreen")->CloseButtonClicked();
+
+  // The day's summary with a line of every statistic, and the history of a full month.
+  for (int type = 0; type < 7; ++type)
+    GameData::progress().AddStat(static_cast<Progress::StatType>(type),
+                                 (type % 2 ? -1 : 1) * 10000 * (type + 1));
+  auto* day = Find<ProgressController>("ProgressController");
+  day->Show();
+  CheckRule("question before the day's end");
+  Tap("ConfirmScreen", "Panel/Yes");
+  CheckRule("day summary");
+  for (int32_t d = 0; d < 30; ++d)
+    GameData::history().Record(History::Entry{d, 250000 + 1000 * d, d % 3 ? 12000 : -8000});
+  day->ShowHistory();
+  CheckRule("history");
 }
 
 // The phone (a 6.3-inch 2340 x 1080 at about 400 dpi), a small phone (1280 x 720 at 320 dpi),

@@ -24,6 +24,7 @@
 #include "rules/cars/CarConditions.h"
 #include "rules/cars/CarModel.h"
 #include "rules/cars/MaterialManager.h"
+#include "rules/records/ConditionPalette.h"
 
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
@@ -74,9 +75,15 @@ MaterialManager Materials() {
                           M("ConditionNormal", 0.62f, 0.55f, 0.44f, 0.05f, 0.18f),
                           M("ConditionBad", 0.55f, 0.32f, 0.17f, 0.05f, 0.1f),
                           M("ConditionBroken", 0.33f, 0.17f, 0.1f, 0, 0.05f)};
-  m.statusMaterials = {
-      M("StatusGood", 0.2f, 0.75f, 0.35f, 0, 0.2f), M("StatusNormal", 0.9f, 0.8f, 0.2f, 0, 0.2f),
-      M("StatusBad", 0.9f, 0.45f, 0.1f, 0, 0.2f), M("StatusBroken", 0.8f, 0.12f, 0.1f, 0, 0.2f)};
+  // The status colouring takes the condition palette, which colour-blind players can tell apart.
+  auto status = [](const char* name, CarPartCondition::Type type) {
+    const engine::Color c = condition_palette::Of(type);
+    return M(name, c.r, c.g, c.b, 0, 0.2f);
+  };
+  m.statusMaterials = {status("StatusGood", CarPartCondition::Type::Good),
+                       status("StatusNormal", CarPartCondition::Type::Normal),
+                       status("StatusBad", CarPartCondition::Type::Bad),
+                       status("StatusBroken", CarPartCondition::Type::Broken)};
   m.lockedMaterial = M("Locked", 0.08f, 0.08f, 0.1f, 0, 0.2f);
   m.bodyMatSettings = {{0, 0.2f}, {0, 0.75f}, {0.7f, 0.65f}, {0.4f, 0.9f}};
   m.defaultWindowsColor = m.windowsMat.color;

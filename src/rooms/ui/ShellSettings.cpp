@@ -124,10 +124,14 @@ void BuildShellSettings(engine::Scene& scene, Shell& shell) {
 
   // Page 0: the switches.
   engine::Node* audio = screen->menuItems[0];
-  screen->soundItem = Switch(audio, "Sound", Localization::GetText("Settings_sound"), -164,
+  screen->soundItem = Switch(audio, "Sound", Localization::GetText("Settings_sound"), -140,
                              [screen] { screen->SoundButtonClicked(); });
-  screen->musicItem = Switch(audio, "Music", Localization::GetText("Settings_music"), -324,
+  screen->musicItem = Switch(audio, "Music", Localization::GetText("Settings_music"), -265,
                              [screen] { screen->MusicButtonClicked(); });
+  screen->videosItem = Switch(audio, "Videos", Localization::GetText("Settings_videos"), -390,
+                              [screen] { screen->VideosButtonClicked(); });
+  screen->quickBoltsItem = Switch(audio, "QuickBolts", Localization::GetText("Settings_quickBolts"),
+                                  -515, [screen] { screen->QuickBoltsButtonClicked(); });
 
   // Page 1: one button per language, in a column.
   engine::Node* languages =

@@ -172,6 +172,14 @@ std::shared_ptr<const engine::Picture> Gear() {
   return Cached("gear", GearShape);
 }
 
+std::shared_ptr<const engine::Picture> Painted(
+    const std::string& name, const std::function<engine::Color(glm::vec2)>& shape) {
+  return Cached(name, [&shape](glm::vec2 p) {
+    const engine::Color c = shape(p);
+    return Rgba{c.r, c.g, c.b, c.a};
+  });
+}
+
 std::shared_ptr<const engine::Picture> Find(std::string_view name) {
   constexpr std::string_view prefix = "Textures/Ui/";
   if (name.substr(0, prefix.size()) != prefix) return nullptr;
