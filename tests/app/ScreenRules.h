@@ -46,10 +46,15 @@ inline std::string TextProblem(const engine::UiSystem& ui, const engine::Label& 
   };
   const std::string at = " at " + std::to_string(static_cast<int>(layout.fontSize + 0.5f)) + " (" +
                          std::to_string(px / ui.PixelsPerDp()).substr(0, 4) + " dp)";
+  // The lines as laid out, for the message.
+  std::string lines;
+  for (const engine::TextLine& line : layout.lines)
+    lines += (lines.empty() ? " [" : " | ") + label.text.substr(line.begin, line.length);
+  if (!lines.empty()) lines += "]";
   if (!layout.fits)
     return "overflows its box: " + size(layout.width, layout.height) + " in " + size(box.x, box.y) +
-           at;
-  if (layout.brokenWord) return "cuts a word in two to fit " + size(box.x, box.y) + at;
+           at + lines;
+  if (layout.brokenWord) return "cuts a word in two to fit " + size(box.x, box.y) + at + lines;
   if (px < ui.MinTextPixels() - 0.05f)
     return "is drawn below the smallest readable size: " + std::to_string(px) + " px" + at;
   return "";

@@ -42,6 +42,8 @@
 #include "rooms/ui/ScreenLabel.h"
 #include "rooms/ui/SettingsScreen.h"
 #include "rules/cars/CarConfig.h"
+#include "rules/cars/CarTemplates.h"
+#include "rules/facade/GameData.h"
 #include "rules/text/DurationText.h"
 #include "rules/text/LocalizationData.h"
 #include "support/LocalizationTestSupport.h"
@@ -96,10 +98,11 @@ bool Matches(const std::string& key, const char* pattern) {
 
 // Where a text goes, by its key. Whatever is not a title, a button, a room's name or a weekday
 // is a dialog's text: the place for sentences, and the strictest test of a name too.
-enum class Place { Title, Text, Button, RoomName, Weekday, Skip };
+enum class Place { Title, Text, Button, RoomName, Weekday, Skip, Name, PriceCaption };
 
 Place PlaceOf(const std::string& key) {
   if (key == "Language") return Place::Skip;
+  if (Matches(key, "RepairCard_.*")) return Place::PriceCaption;
   if (Matches(key, "Label_(map|workshop|warehouse|garage|paintshop|catalogue|museum|tuning|store)"))
     return Place::RoomName;
   if (Matches(key, "Label_(yes|no|ok|great|start|close|cancel|reject|next|wait)|CarSale_.*"))
@@ -173,7 +176,7 @@ class TextFit : public test::MainSceneFixture, public ::testing::WithParamInterf
                              (label->wrap ? " w" : "") + (label->shrinkToFit ? " s" : "");
     if (!checkedLooks_.insert(look).second) return;
     for (const auto& [key, value] : items_)
-      if (PlaceOf(key) == place) {
+      if (place == Place::Name ? names_.count(key) > 0 : PlaceOf(key) == place) {
         label->SetText(Filled(key, value));
         CheckLabel(screen, *label, "\"" + key + "\"");
       }
@@ -212,9 +215,9 @@ class TextFit : public test::MainSceneFixture, public ::testing::WithParamInterf
     std::string longest;
     for (const auto& [key, value] : items_) {
       const bool tool = key.rfind("StoreItemTitle_", 0) == 0;
-      if ((tool || std::find(keys.begin(), keys.end(), key) != keys.end()) &&
-          Font().TextWidth(value, 1) > Font().TextWidth(longest, 1))
-        longest = value;
+      if (!tool && std::find(keys.begin(), keys.end(), key) == keys.end()) continue;
+      names_.insert(key);
+      if (Font().TextWidth(value, 1) > Font().TextWidth(longest, 1)) longest = value;
     }
     return longest;
   }
@@ -222,6 +225,7 @@ class TextFit : public test::MainSceneFixture, public ::testing::WithParamInterf
   std::vector<std::pair<std::string, std::string>> items_;  // the language file, in order
   std::map<std::string, std::string> byText_;
   std::string longestName_;
+  std::set<std::string> names_;  // the keys of car, variant, part and tool names
   std::set<std::string> checkedLooks_;
   int checked_ = 0;  // labels with a text that were checked
 };
@@ -334,6 +338,43 @@ TEST_P(TextFit, TheSaveErrorScreenForEveryFaultAndTheTurnMessageInPortrait) {
     CheckCanvas(std::string("save error ") + engine::SaveFaultName(fault),
                 Find<engine::Canvas>("SaveErrorCanvas"));
   }
+}
+
+// The busiest screen: the repair view with part cards, every part, car and tool name in a
+// card's title and both price captions under it.
+TEST_P(TextFit, TheRepairScreenWithEveryNameOnItsCards) {
+  // The save of a game with a worn car in the workshop and one part of each group off it.
+  TearDown();
+  GameData::Init(platform);
+  CarTemplatePtr carTemplate = CarTemplates::GetItem("brambleFactory");
+  ASSERT_TRUE(carTemplate);
+  CarDataPtr car = carTemplate->CreateCarData();
+  for (const CarPartDataPtr& part : car->parts)
+    part->SetDamage(0.5f);
+  GameData::TryPurchaseCar(car, Money::Cash(0));
+  for (const char* id : {"mirrorL", "wheelFL", "battery"})
+    for (const CarPartDataPtr& part : car->parts)
+      if (part->id == id) {
+        GameData::DetachPart(part);
+        break;
+      }
+  GameData::Reset();
+  Build();
+
+  Tap("TitleCanvas", "Menu/StartButton");
+  Frames(60);
+  Tap("WorkshopScreen", "RepairButton");
+  Frames(90);
+  auto* repair = Find<engine::Canvas>("RepairScreen");
+  ASSERT_TRUE(repair && repair->Visible());
+  for (engine::Canvas* canvas : ui.SortedCanvases())
+    CheckCanvas(std::string("repair view, ") + canvas->GetNode()->Name(), canvas);
+  engine::Node* card = repair->GetNode()->Find("CardPanel/PartsList/Cards/PartCard0");
+  ASSERT_TRUE(card && card->ActiveInHierarchy()) << "no part card is shown";
+  CheckPlace("part card title", card->Find("CardTitle")->GetComponent<engine::Label>(),
+             Place::Name);
+  CheckPlace("part card price", card->Find("PriceCaption")->GetComponent<engine::Label>(),
+             Place::PriceCaption);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextFit, ::testing::ValuesIn(Cases()), [](const auto& row) {

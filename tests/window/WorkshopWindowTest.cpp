@@ -143,8 +143,8 @@ TEST_F(WorkshopWindow, AScriptTakesTheHoodOffAndPutsItBack) {
   EXPECT_EQ(warehouse->value("money", -1), 5000);
 }
 
-TEST_F(WorkshopWindow, TheWorkshopsScreensInEnglishAndRussian) {
-  for (const char* language : {"English", "Russian"}) {
+TEST_F(WorkshopWindow, TheWorkshopsScreensInEveryLanguage) {
+  for (const char* language : {"English", "Russian", "German"}) {
     SCOPED_TRACE(language);
     const std::string prefix = std::string("workshop-") + language + "-";
     // A new game: no car yet.
