@@ -34,8 +34,11 @@ inline std::string NodePath(const engine::Node* node) {
 }
 
 // What is wrong with a label as it is laid out now, or "" when it reads well: it must fit its
-// box, keep every word whole (lines break at spaces only) and not be drawn smaller than 12 dp.
-inline std::string TextProblem(const engine::UiSystem& ui, const engine::Label& label) {
+// box, keep every word whole (lines break at spaces and after a compound's hyphen only) and not
+// be drawn smaller than `minPixels` (12 dp unless given).
+inline std::string TextProblem(const engine::UiSystem& ui, const engine::Label& label,
+                               float minPixels = 0) {
+  if (minPixels <= 0) minPixels = ui.MinTextPixels();
   if (label.text.empty() || !label.IsActiveAndEnabled()) return "";
   const engine::TextLayoutResult& layout = label.Layout(ui.Fonts());
   const float px = layout.fontSize * ui.Scale();
@@ -55,7 +58,7 @@ inline std::string TextProblem(const engine::UiSystem& ui, const engine::Label& 
     return "overflows its box: " + size(layout.width, layout.height) + " in " + size(box.x, box.y) +
            at + lines;
   if (layout.brokenWord) return "cuts a word in two to fit " + size(box.x, box.y) + at + lines;
-  if (px < ui.MinTextPixels() - 0.05f)
+  if (px < minPixels - 0.05f)
     return "is drawn below the smallest readable size: " + std::to_string(px) + " px" + at;
   return "";
 }

@@ -146,9 +146,16 @@ class TextFit : public test::MainSceneFixture, public ::testing::WithParamInterf
   }
 
   // Checks one label as it is laid out now; `key` names its text ("" to look it up).
+  // The smallest a text may be drawn: 12 dp, or where the screen is too small for the scale to
+  // reach the 12 dp rule (past the smallest canvas the layouts are made for, UiSystem.h), the
+  // theme's smallest size, the least the interface promises there.
+  float MinPixels() const {
+    return std::min(ui.MinTextPixels(), ui.theme.minFontSize * ui.Scale());
+  }
+
   void CheckLabel(const std::string& screen, const engine::Label& label, std::string key = {}) {
     if (!label.text.empty() && label.IsActiveAndEnabled()) ++checked_;
-    const std::string problem = test::TextProblem(ui, label);
+    const std::string problem = test::TextProblem(ui, label, MinPixels());
     if (problem.empty()) return;
     if (key.empty()) key = KeyOf(label.text);
     ADD_FAILURE() << Language() << ", " << screen << ": " << key << " (\"" << label.text

@@ -34,9 +34,9 @@ void PushLine(std::string_view text, size_t begin, size_t end, float size, const
   lines.push_back(TextLine{begin, end - begin, width(text.substr(begin, end - begin), size)});
 }
 
-// Greedy breaking of one paragraph [begin, end) at spaces; a word wider than the box is
-// broken between characters.
-// Returns true when a word had to be broken.
+// Greedy breaking of one paragraph [begin, end) at spaces and after the hyphen of a compound
+// ("Motor-|Reparaturset"); a word wider than the box is broken between characters. Returns
+// true when a word had to be broken so.
 bool BreakParagraph(std::string_view text, size_t begin, size_t end, float width, float size,
                     bool wrap, const Measure& measure, std::vector<TextLine>& lines) {
   if (!wrap) {
@@ -53,8 +53,13 @@ bool BreakParagraph(std::string_view text, size_t begin, size_t end, float width
     while (wordStart < end && text[wordStart] == ' ')
       ++wordStart;
     size_t wordEnd = wordStart;
-    while (wordEnd < end && text[wordEnd] != ' ')
+    while (wordEnd < end && text[wordEnd] != ' ') {
+      // A hyphen between two letters ends a part of the word the line may break after.
+      const bool joint = text[wordEnd] == '-' && wordEnd > wordStart && wordEnd + 1 < end &&
+                         text[wordEnd + 1] != ' ' && text[wordEnd + 1] != '-';
       ++wordEnd;
+      if (joint) break;
+    }
     if (wordStart == wordEnd) break;
     const float w = measure(text.substr(lineStart, wordEnd - lineStart), size);
     if (w <= width || lineEnd == lineStart) {

@@ -52,8 +52,10 @@ engine::Button* Button(engine::Node* parent, const std::string& name, const std:
   return button;
 }
 
-// The card of one part: the condition band on the left edge, the preview, the title, the
-// condition (icon and percentage) and the price of what dropping it on the areas brings.
+// The card of one part: the condition band on the left edge; the title across the card, in
+// two lines if need be, so long names of every language keep their words whole at 12 dp; under
+// it the preview, the condition (icon and percentage) and the price of what dropping it on the
+// areas brings, with its caption.
 RepairPartView* PartCard(engine::Node* container, int32_t index) {
   const engine::Theme& theme = Theme();
   const int col = index % 2;
@@ -70,25 +72,33 @@ RepairPartView* PartCard(engine::Node* container, int32_t index) {
     Panel(band, condition_palette::Of(static_cast<CarPartCondition::Type>(c)), 6);
     view->conditionViews.push_back(band);
   }
-  engine::Node* shot = Place(card, "Preview", {0, 0.5f}, {20, 0}, {124, 124}, {0, 0.5f});
+  constexpr float kLeft = 20;
+  constexpr float kRow = 31;  // a line of the theme's smallest text
+  const float right = kCard.x - 6;
+  engine::Node* title =
+      Place(card, "CardTitle", {0, 1}, {kLeft, -4}, {right - kLeft, 2 * kRow - 2}, {0, 1});
+  view->titleLabel = Text(title, "", theme.fontSmall, theme.text, engine::HAlign::Left);
+  view->titleLabel->vAlign = engine::VAlign::Top;
+  constexpr float kShot = 2 * kRow + 2;
+  engine::Node* shot = Place(card, "Preview", {0, 0}, {kLeft, 6}, {kShot, kShot}, {0, 0});
   Panel(shot, {0.09f, 0.10f, 0.12f, 1}, theme.cornerRadius);
   view->preview = Fill(shot, "Picture", 4)->AddComponent<engine::Image>();
   view->preview->preserveAspect = true;
-  const float x = 156;
-  const float w = kCard.x - x - 10;
-  engine::Node* title = Place(card, "CardTitle", {0, 1}, {x, -8}, {w, 58}, {0, 1});
-  view->titleLabel = Text(title, "", theme.fontSmall, theme.text, engine::HAlign::Left);
-  view->titleLabel->bold = true;
-  view->titleLabel->minFontSize = 20;
-  engine::Node* icon = Place(card, "ConditionIcon", {0, 1}, {x, -70}, {40, 40}, {0, 1});
+  const float x = kLeft + kShot + 6;
+  engine::Node* icon =
+      Place(card, "ConditionIcon", {0, 0}, {x, 6 + kRow + 2}, {kRow - 2, kRow - 2}, {0, 0});
   view->conditionIcon = icon->AddComponent<engine::Image>();
-  engine::Node* percent = Place(card, "CardPercent", {0, 1}, {x + 48, -68}, {100, 44}, {0, 1});
+  engine::Node* percent =
+      Place(card, "CardPercent", {0, 0}, {x + kRow + 4, 6 + kRow}, {110, kRow + 2}, {0, 0});
   view->conditionLabel = Text(percent, "", theme.fontNormal, theme.text, engine::HAlign::Left);
   view->conditionLabel->bold = true;
-  engine::Node* caption = Place(card, "PriceCaption", {0, 0}, {x, 8}, {70, 34}, {0, 0});
-  view->priceCaption = Text(caption, "", 22, theme.textDim, engine::HAlign::Left);
-  view->priceView =
-      MakePrice(Place(card, "Price", {0, 0}, {x + 66, 8}, {w - 66, 36}, {0, 0}), 26, false);
+  // The price at the right of the bottom line, its caption left of it.
+  constexpr float kPrice = 102;  // four digits and the icon
+  engine::Node* caption =
+      Place(card, "PriceCaption", {0, 0}, {x, 6}, {right - kPrice - 2 - x, kRow}, {0, 0});
+  view->priceCaption = Text(caption, "", theme.minFontSize, theme.textDim, engine::HAlign::Left);
+  view->priceView = MakePrice(Place(card, "Price", {1, 0}, {-6, 6}, {kPrice, kRow}, {1, 0}),
+                              theme.minFontSize, false);
   return view;
 }
 
@@ -297,11 +307,12 @@ RepairScreen* BuildRepairScreen(engine::Scene& scene, const Shell& shell) {
       CarPartCondition::Type::Missing, CarPartCondition::Type::Bad, CarPartCondition::Type::Good};
   for (int s = 0; s < 3; ++s) {
     engine::Node* image =
-        Place(state, "State" + std::to_string(s), {0, 0.5f}, {12, 0}, {68, 68}, {0, 0.5f});
+        Place(state, "State" + std::to_string(s), {0, 0.5f}, {12, 0}, {56, 56}, {0, 0.5f});
     image->AddComponent<engine::Image>()->picture = condition_icons::Icon(looks[s]);
     assembly->statusImages.push_back(image);
-    engine::Node* label = Place(state, "StateText" + std::to_string(s), {0, 0.5f}, {90, 0},
-                                {kSide.x - 104, 80}, {0, 0.5f});
+    // The state's text takes what the icon leaves (long in German: "Nicht zusammengebaut").
+    engine::Node* label = Place(state, "StateText" + std::to_string(s), {0, 0.5f}, {76, 0},
+                                {kSide.x - 76 - 12, 80}, {0, 0.5f});
     Text(label, Localization::GetText("CarAssembly_" + std::to_string(s)), theme.fontSmall,
          theme.text, engine::HAlign::Left)
         ->bold = true;

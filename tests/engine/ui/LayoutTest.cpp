@@ -116,6 +116,20 @@ TEST(TextLayoutTest, ShrinkingKeepsLongWordsWholeWhileItCan) {
   LayoutText(word, 40, 100, o, m, r);
   EXPECT_TRUE(r.brokenWord);
   EXPECT_FLOAT_EQ(r.fontSize, 5.0f);
+
+  // A compound with a hyphen may break after it, and only there; a sign is no hyphen.
+  o.shrinkToFit = false;
+  const std::string compound = "Motor-Reparaturset";  // 6 and 12 letters
+  LayoutText(compound, 70, 100, o, m, r);
+  ASSERT_EQ(r.lines.size(), 2u);
+  EXPECT_EQ(compound.substr(r.lines[0].begin, r.lines[0].length), "Motor-");
+  EXPECT_EQ(compound.substr(r.lines[1].begin, r.lines[1].length), "Reparaturset");
+  EXPECT_FALSE(r.brokenWord);
+  LayoutText(compound, 200, 100, o, m, r);
+  EXPECT_EQ(r.lines.size(), 1u) << "no break where the line has room";
+  LayoutText("-20 +5", 20, 100, o, m, r);
+  EXPECT_EQ(r.lines.size(), 2u);
+  EXPECT_EQ(r.lines[0].length, 3u) << "\"-20\" stays whole";
 }
 
 // Bold text is measured with the bold face where the metrics have one.
