@@ -101,9 +101,11 @@ TEST_F(GameBinary, TheTitlesLanguageButtonAsksAndThenChangesTheLanguage) {
 }
 
 TEST_F(GameBinary, TheSettingsSwitchTurnsVideoOffersOffForGood) {
-  // Start, the gear at the top right, then the third switch of the sound page.
-  std::ofstream(dir_ / "videos.txt") << "1.0 click 249 549\n2.5 click 1224 56\n"
-                                        "3.5 click 950 457\n4.5 quit\n";
+  // Start, the gear at the top right once the day's opening overlay is gone, then the third
+  // switch of the sound page. Counted in frames: a loaded machine draws fewer frames a second,
+  // and the overlay's time is the game's, which each frame advances by at least a 60th.
+  std::ofstream(dir_ / "videos.txt") << "f60 click 249 549\nf300 click 1224 56\n"
+                                        "f360 click 950 457\nf420 quit\n";
   const fs::path shot = dir_ / "videos.png";
   ASSERT_EQ(Run("--language English --script \"" + (dir_ / "videos.txt").string() +
                 "\" --screenshot \"" + shot.string() + "\""),
