@@ -101,11 +101,12 @@ TEST_F(GameBinary, TheTitlesLanguageButtonAsksAndThenChangesTheLanguage) {
 }
 
 TEST_F(GameBinary, TheSettingsSwitchTurnsVideoOffersOffForGood) {
-  // Start, the gear at the top right once the day's opening overlay is gone, then the third
-  // switch of the sound page. Counted in frames: a loaded machine draws fewer frames a second,
-  // and the overlay's time is the game's, which each frame advances by at least a 60th.
-  std::ofstream(dir_ / "videos.txt") << "f60 click 249 549\nf300 click 1224 56\n"
-                                        "f360 click 950 457\nf420 quit\n";
+  // Start, the gear at the top right, then the "Offer videos" switch of the sound page; each
+  // step waits for the one before it, however slow the frames.
+  std::ofstream(dir_ / "videos.txt")
+      << "wait 1\ntap TitleCanvas/Menu/StartButton\nwait 1\n"
+         "tap Hud/Safe/Bar/SettingsButton\nwait 1\n"
+         "tap SettingsScreen/Panel/Page0/Videos/Track\nwait 1\nquit\n";
   const fs::path shot = dir_ / "videos.png";
   ASSERT_EQ(Run("--language English --script \"" + (dir_ / "videos.txt").string() +
                 "\" --screenshot \"" + shot.string() + "\""),

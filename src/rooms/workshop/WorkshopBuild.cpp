@@ -1,5 +1,7 @@
 #include "rooms/workshop/WorkshopBuild.h"
 
+#include "engine/ui/BackHandler.h"
+
 #include "engine/scene/Node.h"
 #include "rooms/services/WorkshopCamera.h"
 #include "rooms/ui/Shell.h"
@@ -66,6 +68,12 @@ WorkshopController* BuildWorkshop(engine::Scene& scene, const Shell& shell,
   controller->workshopScreen = BuildWorkshopScreen(scene, shell);
   controller->repairScreen = BuildRepairScreen(scene, shell);
   controller->boltsScreen = BuildBoltsScreen(scene);
+  // Back in the part views and in bolt mode does what their own back button does; in the
+  // whole-car view the hub's entry takes the player to the title.
+  if (RepairScreen* repair = controller->repairScreen; repair && repair->canvas)
+    engine::BackHandler::Add(repair->canvas, [repair] { repair->Back(); });
+  if (BoltsScreen* bolts = controller->boltsScreen; bolts && bolts->canvas)
+    engine::BackHandler::Add(bolts->canvas, [bolts] { bolts->Back(); });
   if (options.loadClips) {
     controller->LoadDefaultClips();
     controller->boltsScreen->LoadDefaultClips();

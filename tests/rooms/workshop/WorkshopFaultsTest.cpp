@@ -188,3 +188,24 @@ TEST_F(WorkshopFaultsTest, ACarRecordThatDoesNotFitItsModelOpensWithWhatFits) {
 }
 
 }  // namespace
+
+namespace {
+
+// Back (Esc, the phone's back) in bolt mode cancels it as its own button does, and in the
+// part views returns to the whole car.
+TEST_F(WorkshopFaultsTest, BackLeavesBoltModeThenThePartViews) {
+  Open();
+  ASSERT_TRUE(play.TapObject("hood"));
+  ASSERT_TRUE(play.ScreenVisible("BoltsScreen"));
+  play.Ui().Back();
+  play.Frames(2);
+  EXPECT_FALSE(play.ScreenVisible("BoltsScreen"));
+  EXPECT_TRUE(play.ScreenVisible("RepairScreen"));
+  EXPECT_TRUE(play.Workshop().GetCar()->GetPart("hood")->Attached());
+  play.Ui().Back();
+  play.Frames(2);
+  EXPECT_FALSE(play.ScreenVisible("RepairScreen"));
+  EXPECT_TRUE(play.ScreenVisible("WorkshopScreen"));
+}
+
+}  // namespace
