@@ -45,6 +45,13 @@ if ! xvfb-run -a -s "-screen 0 1280x720x24" \
   status=1
 fi
 
+# A few seconds of every fuzz target, from its seeds (skipped without clang and libFuzzer);
+# scripts/fuzz.sh runs them for longer.
+echo "== fuzz smoke run"
+if ! ./scripts/fuzz.sh 5; then
+  status=1
+fi
+
 # Tests write only to temporary folders: the tree must look the same after them.
 if [ "$(git status --porcelain 2>/dev/null)" != "$before" ]; then
   echo "test.sh: the tests changed files in the tree:"

@@ -1,12 +1,13 @@
 #include "app/GameController.h"
 
-#include "app/HubButtons.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneServices.h"
 #include "engine/scene/Time.h"
 #include "rooms/business/MapController.h"
+#include "rooms/progression/ProgressController.h"
+#include "rooms/workshop/WorkshopController.h"
 #include "rules/facade/GameData.h"
 #include "rules/services/Settings.h"
 #include "rules/text/Localization.h"
@@ -33,13 +34,17 @@ void GameController::InitRooms() {
   if (!startupDone_) return;
   // In this order, as each room comes into the game: workshop, garage, paintshop, map,
   // museum, progress, warehouse.
+  if (workshopController) workshopController->Init(this);
+  // The day flow opens the workshop when it first runs; the day-end video comes from the ads
+  // of the scene.
+  if (progressController) progressController->Init([this] { ShowWorkshop(); }, nullptr);
   if (mapController) mapController->Init(this);
 }
 
 bool GameController::HasRoom(GameRoom room) const {
   switch (room) {
     case GameRoom::Workshop:
-      return hub != nullptr;
+      return workshopController != nullptr;
     case GameRoom::Map:
       return mapController != nullptr;
     case GameRoom::Garage:
@@ -51,12 +56,12 @@ bool GameController::HasRoom(GameRoom room) const {
   return false;
 }
 
-void GameController::ShowMap() {
-  if (mapController) mapController->Show();
+void GameController::ShowWorkshop() {
+  if (workshopController) workshopController->Show();
 }
 
-void GameController::ShowWorkshop() {
-  if (hub) hub->Show();
+void GameController::ShowMap() {
+  if (mapController) mapController->Show();
 }
 
 // The rooms below open their controller once it is in the game.

@@ -13,15 +13,16 @@
 #include "rooms/services/IGameController.h"
 
 class MapController;
-class HubButtons;
+class ProgressController;
+class WorkshopController;
 
 class GameController : public engine::Component, public IGameController {
  public:
   // The room controllers, set where the main scene is built. Each room's issue adds its own
   // field here, and a line to HasRoom, InitRooms and its Show….
+  WorkshopController* workshopController = nullptr;
+  ProgressController* progressController = nullptr;
   MapController* mapController = nullptr;
-  // The started view over the workshop room with its map and sell buttons.
-  HubButtons* hub = nullptr;
 
   // Whether the start-up ran to the end (false when the platform lacked a store or assets).
   bool StartupDone() const { return startupDone_; }

@@ -131,18 +131,26 @@ void TitleScreen::Refresh() {
   }
   if (day && dayNumber != shownDay_) {
     shownDay_ = dayNumber;
-    day->text = engine::FormatText(Localization::GetText("Label_day"), {dayNumber + 1});
+    // Shown plus one, computed wide: the last representable day must not wrap to a negative.
+    day->text = engine::FormatText(Localization::GetText("Label_day"),
+                                   {static_cast<int64_t>(dayNumber) + 1});
   }
 }
 
 void TitleScreen::StartClicked() {
+  if (started_) return;
   started_ = true;
   if (hud) hud->Show();
+  if (dayFlow) dayFlow->SetActive(true);
+  if (onStart) onStart();
 }
 
 void TitleScreen::Back() {
+  if (!started_) return;
   started_ = false;
   if (hud) hud->Hide();
+  if (dayFlow) dayFlow->SetActive(false);
+  if (onBack) onBack();
 }
 
 void TitleScreen::LanguageClicked() {

@@ -4,6 +4,7 @@
 // the settings on their language page (where a choice asks before it reloads the scene).
 // Back on the title asks whether to quit; back in the started view returns to the title.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -15,6 +16,7 @@ class Group;
 class Button;
 class Assets;
 class Canvas;
+class Node;
 }  // namespace engine
 class SettingsController;
 class SettingsScreen;
@@ -29,8 +31,14 @@ class TitleScreen : public engine::Component {
   engine::Button* languageButton = nullptr;
   // The rooms' HUD, shown once the player starts and hidden again on the way back.
   engine::Canvas* hud = nullptr;
+  // The working day (its controller's node): it runs while the player plays, not behind the
+  // title.
+  engine::Node* dayFlow = nullptr;
   SettingsScreen* settingsScreen = nullptr;
   SettingsController* settingsController = nullptr;
+  // Start: into the workshop. Back: the workshop's screens close under the title.
+  std::function<void()> onStart;
+  std::function<void()> onBack;
 
   // Builds the canvas and its widgets into the scene.
   static TitleScreen* Build(engine::Scene& scene);

@@ -41,10 +41,10 @@ class MarketFixture : public MainSceneFixture {
   CarSaleScreen* Sale() { return Find<CarSaleScreen>("CarSaleScreen"); }
   LevelupController* Levelup() { return Find<LevelupController>("LevelupController"); }
 
-  // Start, then the hub's Map button.
+  // Start (unless started), then the workshop's Map button.
   void OpenMap() {
-    Tap("TitleCanvas", "Menu/StartButton");
-    Tap("HubButtons", "Bar/MapButton");
+    if (Visible("TitleCanvas")) Tap("TitleCanvas", "Menu/StartButton");
+    Tap("WorkshopScreen", "MapButton");
   }
   // The markers holding an offer.
   std::vector<MapOfferView*> Shown() {

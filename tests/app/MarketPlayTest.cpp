@@ -9,13 +9,13 @@
 #include <string>
 
 #include "MarketFixture.h"
-#include "app/HubButtons.h"
 #include "engine/render/Camera.h"
 #include "rooms/ui/PriceView.h"
 #include "rooms/ui/ScreenLabel.h"
 #include "rooms/workshop/Car.h"
 #include "rooms/workshop/CarAnimationOpen.h"
 #include "rooms/workshop/CarRenderer.h"
+#include "rooms/workshop/WorkshopScreen.h"
 #include "rules/cars/CarTemplates.h"
 #include "rules/facade/GameData.h"
 #include "rules/progression/Workshop.h"
@@ -47,12 +47,12 @@ TEST_F(MarketPlay, OffersAreMadeCountDownRunOutAndGoWithTheDay) {
   std::map<std::string, std::optional<std::string>> saved;
   for (const char* key : keys)
     saved[key] = store.Get(key);
-  Tap("HubButtons", "Bar/MapButton");
+  Tap("WorkshopScreen", "MapButton");
   for (const char* key : keys) {
     EXPECT_EQ(store.Get(key), saved[key]) << key;
   }
   ASSERT_TRUE(Screen()->Visible());
-  EXPECT_FALSE(Find<HubButtons>("HubButtons")->canvas->Visible()) << "the hub is left";
+  EXPECT_FALSE(Find<WorkshopScreen>("WorkshopScreen")->Visible()) << "the workshop is left";
   EXPECT_EQ(GameData::tutorial().CurrentScreen(), TutorialScreenType::Map);
   auto* title = Find<ScreenLabel>("ScreenLabel")
                     ? Find<ScreenLabel>("ScreenLabel")
@@ -212,7 +212,7 @@ TEST_F(MarketPlay, TheOfferDialogShowsTheCarFromEachPointAndTheEstimate) {
   EXPECT_TRUE(Screen()->Visible());
   Back();
   EXPECT_FALSE(Screen()->Visible()) << "back from the map goes to the workshop";
-  EXPECT_TRUE(Find<HubButtons>("HubButtons")->canvas->Visible());
+  EXPECT_TRUE(Find<WorkshopScreen>("WorkshopScreen")->Visible());
 }
 
 TEST_F(MarketPlay, BuyingWithExactCashSucceedsAndOneShortDoesNot) {

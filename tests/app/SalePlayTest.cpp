@@ -5,13 +5,14 @@
 #include <cmath>
 
 #include "MarketFixture.h"
-#include "app/HubButtons.h"
 #include "engine/core/Numbers.h"
+#include "rooms/business/CarInfoScreen.h"
 #include "rooms/ui/PriceView.h"
+#include "rooms/workshop/WorkshopScreen.h"
 #include "rules/cars/CarConfig.h"
 #include "rules/facade/GameData.h"
 #include "rules/text/Localization.h"
-#include "support/FakeSaleVideo.h"
+#include "support/FakeAds.h"
 
 namespace {
 
@@ -49,14 +50,26 @@ class SalePlay : public test::MarketFixture {
       if (s.type == Progress::StatType::Cars) return s.value;
     return 0;
   }
-  void OpenSale() { Tap("HubButtons", "Bar/SellButton"); }
-  test::FakeSaleVideo video;
+  void SetUp() override {
+    MarketFixture::SetUp();
+    Sale()->ads = &video;
+  }
+  // The workshop's Info, then the car card's Sell.
+  void OpenSale() {
+    Tap("WorkshopScreen", "InfoButton");
+    ASSERT_TRUE(Find<CarInfoScreen>("CarInfoScreen")->Visible());
+    Tap("CarInfoScreen", "Panel/Buttons/Sell");
+  }
+  test::FakeAds video;
 };
 
 TEST_F(SalePlay, ThePlainSalePaysTheFittedPartsValue) {
-  EXPECT_FALSE(Current().FindNode("HubButtons")->Find("Bar/SellButton")->ActiveSelf())
-      << "nothing to sell in an empty workshop";
+  Tap("TitleCanvas", "Menu/StartButton");
+  Tap("WorkshopScreen", "InfoButton");
+  EXPECT_FALSE(Find<CarInfoScreen>("CarInfoScreen")->Visible())
+      << "no car card in an empty workshop";
   const CarDataPtr car = BuyACar();
+  video.SetReady(AdPlacement::CarSale, false);
   const int32_t cash = GameData::warehouse().Cash();
   const int32_t stat = CarsStat();
   const int32_t base = Base(*car);
@@ -69,9 +82,9 @@ TEST_F(SalePlay, ThePlainSalePaysTheFittedPartsValue) {
   EXPECT_EQ(sale->sellPremiumPrice->amount->text, "10");
   EXPECT_EQ(sale->sellVideoLabel->text, "Sell +10%");
   EXPECT_EQ(sale->sellPremiumLabel->text, "Sell +25%");
-  // No videos in the game yet: the video way is closed and says why.
+  // No video ready: the video way is closed and says why.
   EXPECT_FALSE(sale->sellVideoButton->interactable);
-  EXPECT_EQ(sale->videoNote->text, Localization::GetText("CarSale_videoNone"));
+  EXPECT_EQ(sale->videoNote->text, Localization::GetText("CarSale_videoWait"));
 
   Tap("CarSaleScreen", "Panel/Cards/Plain/Button");
   EXPECT_FALSE(sale->Visible());
@@ -79,12 +92,12 @@ TEST_F(SalePlay, ThePlainSalePaysTheFittedPartsValue) {
   EXPECT_EQ(GameData::warehouse().Cash(), cash + base);
   EXPECT_EQ(CarsStat(), stat + base) << "the day's car statistic takes the money received";
   Frames(2);
-  EXPECT_FALSE(Current().FindNode("HubButtons")->Find("Bar/SellButton")->ActiveSelf());
+  Tap("WorkshopScreen", "InfoButton");
+  EXPECT_FALSE(Find<CarInfoScreen>("CarInfoScreen")->Visible()) << "the workshop is empty again";
 }
 
 TEST_F(SalePlay, TheVideoSalePaysTenPercentMoreOnlyForAWatchedVideo) {
   const CarDataPtr car = BuyACar();
-  Sale()->ads = &video;
   const int32_t cash = GameData::warehouse().Cash();
   const int32_t base = Base(*car);
   OpenSale();
@@ -94,11 +107,11 @@ TEST_F(SalePlay, TheVideoSalePaysTenPercentMoreOnlyForAWatchedVideo) {
 
   // Skipped: nothing sold, the dialog stays with its video way closed.
   Tap("CarSaleScreen", "Panel/Cards/Video/Button");
-  EXPECT_EQ(video.shown, 1);
+  EXPECT_EQ(video.shown.size(), 1u);
   EXPECT_FALSE(sale->sellVideoButton->interactable) << "one press, one video";
   Tap("CarSaleScreen", "Panel/Cards/Video/Button");
-  EXPECT_EQ(video.shown, 1);
-  video.End(SaleVideoResult::Skipped);
+  EXPECT_EQ(video.shown.size(), 1u);
+  video.Finish(AdResult::Skipped);
   EXPECT_TRUE(sale->Visible());
   EXPECT_TRUE(GameData::warehouse().HasCar());
   EXPECT_FALSE(sale->sellVideoButton->interactable);
@@ -107,7 +120,7 @@ TEST_F(SalePlay, TheVideoSalePaysTenPercentMoreOnlyForAWatchedVideo) {
   sale->Hide();
   OpenSale();
   Tap("CarSaleScreen", "Panel/Cards/Video/Button");
-  video.End(SaleVideoResult::Finished);
+  video.Finish(AdResult::Finished);
   EXPECT_FALSE(sale->Visible());
   EXPECT_FALSE(GameData::warehouse().HasCar());
   EXPECT_EQ(GameData::warehouse().Cash(), cash + base + Bonus(base, 0.1f));

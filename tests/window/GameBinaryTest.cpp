@@ -100,12 +100,73 @@ TEST_F(GameBinary, TheTitlesLanguageButtonAsksAndThenChangesTheLanguage) {
   test::SaveShot(*picture, "game-after-click.png");
 }
 
+TEST_F(GameBinary, TheSettingsSwitchTurnsVideoOffersOffForGood) {
+  // Start, the gear at the top right, then the "Offer videos" switch of the sound page; each
+  // step waits for the one before it, however slow the frames.
+  std::ofstream(dir_ / "videos.txt")
+      << "wait 1\ntap TitleCanvas/Menu/StartButton\nwait 1\n"
+         "tap Hud/Safe/Bar/SettingsButton\nwait 1\n"
+         "tap SettingsScreen/Panel/Page0/Videos/Track\nwait 1\nquit\n";
+  const fs::path shot = dir_ / "videos.png";
+  ASSERT_EQ(Run("--language English --script \"" + (dir_ / "videos.txt").string() +
+                "\" --screenshot \"" + shot.string() + "\""),
+            0)
+      << Output();
+  const auto settings = Stored("Settings");
+  ASSERT_TRUE(settings);
+  EXPECT_NE(settings->find("\"videos\":false"), std::string::npos) << *settings;
+  auto picture = Load(shot);
+  ASSERT_TRUE(picture);
+  test::SaveShot(*picture, "game-settings-videos-off.png");
+  // The switch's track is grey now, not the green of the two above it.
+  EXPECT_LT(test::CountNear(*picture, {890, 395, 120, 50}, {87, 184, 92}, 30), 50);
+  EXPECT_GT(test::CountNear(*picture, {890, 312, 120, 50}, {87, 184, 92}, 30), 1000);
+}
+
 TEST_F(GameBinary, RefusesBadArgumentsWithUsage) {
-  for (const char* args : {"--frames zero", "--window 10x10", "--language Klingon", "--bogus"}) {
+  const std::string folder = "--script \"" + dir_.string() + "\"";
+  for (const std::string& args :
+       {std::string("--frames zero"), std::string("--window 10x10"),
+        std::string("--language Klingon"), std::string("--bogus"), std::string("--remote-log"),
+        folder, std::string("--script /dev/zero")}) {
     SCOPED_TRACE(args);
     EXPECT_EQ(Run(args), 2);
     EXPECT_NE(Output().find("spanner-street:"), std::string::npos) << Output();
   }
+  EXPECT_NE(Output().find("/dev/zero: not a file"), std::string::npos) << Output();
+}
+
+TEST_F(GameBinary, ASaveHeldByAnotherCopyIsToldInTheWindowAndNoCareerStarts) {
+  auto other = engine::SqliteStore::Open(dir_ / "save.db");  // "another copy" holds it
+  ASSERT_TRUE(other->Ok());
+  const fs::path shot = dir_ / "in-use.png";
+  EXPECT_EQ(Run("--frames 10 --mute --screenshot \"" + shot.string() + "\""), 1) << Output();
+  EXPECT_NE(Output().find("another copy of the game is running"), std::string::npos) << Output();
+  auto picture = Load(shot);
+  ASSERT_TRUE(picture) << Output();
+  test::SaveShot(*picture, "game-save-in-use.png");
+  // The message panel with its accent-coloured button, over the plain background.
+  EXPECT_GT(test::CountNear(*picture, {480, 492, 320, 76}, {250, 168, 38}, 40), 10000);
+  EXPECT_GT(test::CountColours(*picture), 20);
+  EXPECT_EQ(other->Get("Warehouse"), std::nullopt) << "no career was started";
+}
+
+TEST_F(GameBinary, AnOversizedWindowIsCappedAndTheLastDayIsShownWithoutWrapping) {
+  {
+    auto store = engine::SqliteStore::Open(dir_ / "save.db");
+    ASSERT_TRUE(store->Ok());
+    store->Set("Progress", R"({"day":2147483647,"time":0,"stats":[]})");
+    ASSERT_TRUE(store->Flush());
+  }
+  const fs::path shot = dir_ / "big.png";
+  ASSERT_EQ(Run("--window 16384x16384 --frames 3 --mute --screenshot \"" + shot.string() + "\""), 0)
+      << Output();
+  auto picture = Load(shot);
+  ASSERT_TRUE(picture) << Output();
+  EXPECT_LE(picture->width, 3840);
+  EXPECT_LE(picture->height, 2160);
+  EXPECT_NE(Output().find("more than this display and GL allow"), std::string::npos) << Output();
+  EXPECT_NE(Output().find("day 2147483647 is outside"), std::string::npos) << Output();
 }
 
 }  // namespace

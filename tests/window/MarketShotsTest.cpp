@@ -9,7 +9,6 @@
 #include <ostream>
 #include <string>
 
-#include "app/HubButtons.h"
 #include "app/SceneController.h"
 #include "app/Scenes.h"
 #include "app/TitleScreen.h"
@@ -23,6 +22,7 @@
 #include "engine/sdl/GameWindow.h"
 #include "engine/storage/MemoryStore.h"
 #include "engine/ui/Rect.h"
+#include "rooms/business/CarInfoScreen.h"
 #include "rooms/business/CarSaleScreen.h"
 #include "rooms/business/LevelupController.h"
 #include "rooms/business/MapController.h"
@@ -32,6 +32,7 @@
 #include "rooms/ui/CarUnlockedScreen.h"
 #include "rooms/ui/InfoScreen.h"
 #include "rooms/ui/LevelupScreen.h"
+#include "rooms/workshop/WorkshopScreen.h"
 #include "rules/core/Warehouse.h"
 #include "rules/facade/GameData.h"
 #include "rules/progression/Experience.h"
@@ -134,8 +135,11 @@ class MarketShots : public ::testing::TestWithParam<ShotCase> {
 
 TEST_P(MarketShots, TheMapTheOfferTheSaleAndTheLevelUpLookRight) {
   Find<TitleScreen>("TitleCanvas")->StartClicked();
-  Steps(30);
-  Find<HubButtons>("HubButtons")->MapClicked();
+  // The day's opening overlay comes and goes before the player reaches the map.
+  for (int i = 0; i < 12; ++i)
+    Steps(1, 0.5f);
+  Steps(10);
+  Find<WorkshopScreen>("WorkshopScreen")->MapClicked();
   auto* map = Find<MapController>("MapController");
   ASSERT_TRUE(map->Shown());
   ASSERT_GE(map->Offers().size(), 3u);
@@ -168,7 +172,11 @@ TEST_P(MarketShots, TheMapTheOfferTheSaleAndTheLevelUpLookRight) {
   Find<InfoScreen>("InfoScreen")->OkButtonClicked();
   map->ShowWorkshop();
   Steps(10);
-  Find<HubButtons>("HubButtons")->SellClicked();
+  Find<WorkshopScreen>("WorkshopScreen")->InfoClicked();
+  auto* card = Find<CarInfoScreen>("CarInfoScreen");
+  ASSERT_TRUE(card->Visible());
+  EXPECT_GT(BrightInCentre(Shoot("card")), 300);
+  card->SellClicked();
   auto* sale = Find<CarSaleScreen>("CarSaleScreen");
   ASSERT_TRUE(sale->Visible());
   const engine::Picture saleShot = Shoot("sale");

@@ -86,9 +86,9 @@ TEST_F(MarketWindow, BuysTheFirstOfferAndSellsTheCar) {
   const fs::path shot = dir_ / "after.png";
   const std::string script =
       std::string(SPANNER_SOURCE_DIR) + "/tests/window/scripts/market-buy-sell.txt";
-  ASSERT_EQ(Run("--language English --frames 220 --script \"" + script + "\" --screenshot \"" +
-                shot.string() + "\""),
-            0)
+  ASSERT_EQ(
+      Run("--language English --script \"" + script + "\" --screenshot \"" + shot.string() + "\""),
+      0)
       << Output();
   EXPECT_EQ(Output().find("nothing to tap"), std::string::npos) << Output();
 

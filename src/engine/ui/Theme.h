@@ -23,6 +23,10 @@ struct Theme {
   Color secondary{0.30f, 0.47f, 0.70f, 1.0f};  // secondary buttons, tabs
   Color success{0.34f, 0.72f, 0.36f, 1.0f};
   Color danger{0.86f, 0.30f, 0.27f, 1.0f};
+  // Gains and losses in summaries and charts: blue and vermilion, apart for every kind of
+  // colour sight (and always shown with a sign or a direction too).
+  Color gain{0.36f, 0.68f, 0.98f, 1.0f};
+  Color loss{0.95f, 0.42f, 0.22f, 1.0f};
   Color cash{0.45f, 0.82f, 0.38f, 1.0f};
   Color premium{0.98f, 0.80f, 0.22f, 1.0f};
   Color sliderTrack{0.30f, 0.32f, 0.36f, 1.0f};

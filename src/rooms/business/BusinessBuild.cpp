@@ -113,6 +113,7 @@ Business BuildBusiness(engine::Scene& scene, const Shell& shell, const BusinessO
   business.carRenderer = BuildCarRenderer(scene);
   BuildMap(scene, shell, business);
   BuildCarSale(scene, shell, business);
+  BuildCarInfo(scene, business);
 
   auto* levelup = scene.CreateNode("LevelupController")->AddComponent<LevelupController>();
   levelup->screen = shell.levelupScreen;

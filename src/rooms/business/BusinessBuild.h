@@ -3,6 +3,7 @@
 // the map room (MapController with MapScreen and the offer dialog), the sale dialog and the
 // level-up flow. The pieces come back so the game can wire them to its rooms:
 //   GameController::ShowMap()            -> mapController->Show()
+//   an owner's info button              -> carInfoScreen->Show(car, moves, sell)
 //   a sell button of the car's owner     -> carSaleScreen->Show(carInfo, owner)
 //   a finished car                       -> levelupController->CheckLevelup(callback)
 #include <string>
@@ -23,6 +24,7 @@ class MapController;
 class MapScreen;
 class MapOfferScreen;
 class CarSaleScreen;
+class CarInfoScreen;
 class LevelupController;
 
 struct Business {
@@ -35,6 +37,7 @@ struct Business {
   MapController* mapController = nullptr;
   MapScreen* mapScreen = nullptr;
   MapOfferScreen* mapOfferScreen = nullptr;
+  CarInfoScreen* carInfoScreen = nullptr;
   CarSaleScreen* carSaleScreen = nullptr;
   LevelupController* levelupController = nullptr;
 };
@@ -47,10 +50,11 @@ struct BusinessOptions {
 Business BuildBusiness(engine::Scene& scene, const Shell& shell,
                        const BusinessOptions& options = {});
 
-// Parts of the build (MapBuild.cpp, SaleBuild.cpp, BusinessBuild.cpp).
+// Parts of the build (MapBuild.cpp, SaleBuild.cpp, CarInfoBuild.cpp, BusinessBuild.cpp).
 CarRenderer* BuildCarRenderer(engine::Scene& scene);
 void BuildMap(engine::Scene& scene, const Shell& shell, Business& business);
 void BuildCarSale(engine::Scene& scene, const Shell& shell, Business& business);
+void BuildCarInfo(engine::Scene& scene, Business& business);
 
 namespace business_widgets {
 

@@ -1,7 +1,7 @@
 #include "rooms/business/CarSaleScreen.h"
 
 #include "engine/scene/Ref.h"
-#include "rooms/business/ISaleVideo.h"
+#include "rooms/ads/IAdsController.h"
 #include "rooms/services/MusicBox.h"
 #include "rooms/services/SoundBox.h"
 #include "rooms/ui/ICarSaleLogic.h"
@@ -14,6 +14,15 @@ void SetText(engine::Label* label, const std::string& text) {
 }
 }  // namespace
 
+IAdsController* CarSaleScreen::Ads() const {
+  return ads ? ads : IAdsController::Find();
+}
+
+bool CarSaleScreen::VideoReady() const {
+  IAdsController* videos = Ads();
+  return videos != nullptr && videos->Ready(AdPlacement::CarSale);
+}
+
 void CarSaleScreen::Show(const CarInfo& info, ICarSaleLogic* controller) {
   controller_ = controller;
   SetText(titleLabel, info.Title());
@@ -24,7 +33,7 @@ void CarSaleScreen::Show(const CarInfo& info, ICarSaleLogic* controller) {
   SetText(sellPremiumLabel, info.SellPremiumText());
   if (sellPremium) sellPremium->Setup(info.SellPricePremium());
   if (sellPremiumPrice) sellPremiumPrice->Setup(info.SellPricePremiumPrice());
-  if (!videoShowing_) EnableSellVideoButton(ads != nullptr && ads->Ready());
+  if (!videoShowing_) EnableSellVideoButton(VideoReady());
   SoundBox::PlayScreenShowSound();
   ShowCanvas();
 }
@@ -37,9 +46,9 @@ void CarSaleScreen::EnableSellVideoButton(bool value) {
   if (sellVideoButton) sellVideoButton->SetInteractable(value);
   // The note says why the way is closed; open, or while a video plays, it says nothing.
   const bool quiet = value || videoShowing_;
-  SetText(videoNote, quiet
-                         ? std::string()
-                         : Localization::GetText(ads ? "CarSale_videoWait" : "CarSale_videoNone"));
+  SetText(videoNote,
+          quiet ? std::string()
+                : Localization::GetText(Ads() ? "CarSale_videoWait" : "CarSale_videoNone"));
 }
 
 void CarSaleScreen::SellButtonClicked() {
@@ -55,22 +64,22 @@ void CarSaleScreen::SellPremiumButtonClicked() {
 }
 
 void CarSaleScreen::SellVideoButtonClicked() {
-  if (!Visible() || videoShowing_ || ads == nullptr || !ads->Ready()) return;
+  if (!Visible() || videoShowing_ || !VideoReady()) return;
   MusicBox::Fade(false, 0.5f);
   videoShowing_ = true;
   EnableSellVideoButton(false);
   // The video may end after a scene reload took this dialog away: then nothing is sold here.
   engine::Ref<CarSaleScreen> self(this);
-  ads->Show([self](SaleVideoResult result) {
+  Ads()->Show(AdPlacement::CarSale, [self](AdResult result) {
     CarSaleScreen* screen = self.Get();
     if (screen == nullptr) return;
     screen->VideoEnded(result);
   });
 }
 
-void CarSaleScreen::VideoEnded(SaleVideoResult result) {
+void CarSaleScreen::VideoEnded(AdResult result) {
   videoShowing_ = false;
-  if (result == SaleVideoResult::Finished) {
+  if (Rewarded(result)) {
     Hide();
     if (controller_) controller_->SaleVideo();
   } else {

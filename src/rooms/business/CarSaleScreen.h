@@ -8,14 +8,15 @@
 //   carSaleScreen->Show(car->GetCarInfo(), workshopSale);
 #include "engine/ui/Button.h"
 #include "engine/ui/Label.h"
-#include "rooms/business/ISaleVideo.h"
+#include "rooms/ads/IAdsController.h"
 #include "rooms/ui/UiScreen.h"
+#include "rooms/workshop/WorkshopPeers.h"
 #include "rules/cars/CarInfo.h"
 
 class ICarSaleLogic;
 class PriceView;
 
-class CarSaleScreen : public UiScreen {
+class CarSaleScreen : public UiScreen, public ICarSaleScreen {
  public:
   engine::Label* titleLabel = nullptr;
   engine::Label* sellLabel = nullptr;
@@ -30,10 +31,10 @@ class CarSaleScreen : public UiScreen {
   engine::Button* sellPremiumButton = nullptr;
   // Why the video way is closed (empty while a video is ready).
   engine::Label* videoNote = nullptr;
-  // The game's videos; null while there are none.
-  ISaleVideo* ads = nullptr;
+  // The game's videos (IAdsController::Find() when left null); none: the video way is closed.
+  IAdsController* ads = nullptr;
 
-  void Show(const CarInfo& info, ICarSaleLogic* controller);
+  void Show(const CarInfo& info, ICarSaleLogic* controller) override;
   // Also the close button (and back): nothing is sold.
   void Hide();
   void SellButtonClicked();
@@ -46,7 +47,9 @@ class CarSaleScreen : public UiScreen {
   bool VideoShowing() const { return videoShowing_; }
 
  private:
-  void VideoEnded(SaleVideoResult result);
+  IAdsController* Ads() const;
+  bool VideoReady() const;
+  void VideoEnded(AdResult result);
 
   ICarSaleLogic* controller_ = nullptr;
   bool videoShowing_ = false;

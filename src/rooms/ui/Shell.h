@@ -28,6 +28,7 @@ class DayView;
 class LevelView;
 class SettingsController;
 class SettingsScreen;
+class SaveNotice;
 class TurnDeviceScreen;
 
 struct Shell {
@@ -64,6 +65,9 @@ struct Shell {
   CarRepairScreen* carRepairScreen = nullptr;
   CarUnlockedScreen* carUnlockedScreen = nullptr;
   LevelupScreen* levelupScreen = nullptr;
+  // Over every other dialog: the game could not be saved (told once per fault).
+  InfoScreen* saveFailedScreen = nullptr;
+  SaveNotice* saveNotice = nullptr;
   FadeScreen* fadeInScreen = nullptr;
   FadeScreen* fadeOutScreen = nullptr;
   TurnDeviceScreen* turnDeviceScreen = nullptr;

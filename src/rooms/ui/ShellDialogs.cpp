@@ -11,6 +11,7 @@
 #include "rooms/ui/LevelupScreen.h"
 #include "rooms/ui/NotEnoughMoneyScreen.h"
 #include "rooms/ui/PriceView.h"
+#include "rooms/ui/SaveNotice.h"
 #include "rooms/ui/Shell.h"
 #include "rooms/ui/ShellWidgets.h"
 #include "rules/text/Localization.h"
@@ -194,6 +195,11 @@ void BuildShellDialogs(engine::Scene& scene, Shell& shell) {
     if (auto* descr = panel->Find("Descr")->GetComponent<engine::Rect>()) descr->offsetMin.y += 100;
   }
 
-  shell.fadeInScreen = MakeFade(scene, "FadeInScreen", 1, 0);
-  shell.fadeOutScreen = MakeFade(scene, "FadeOutScreen", 0, 1);
+  shell.saveFailedScreen = MakeInfo<InfoScreen>(scene, "SaveFailedScreen", Shell::kDialogs + 40);
+  shell.saveNotice = shell.saveFailedScreen->canvas->GetNode()->AddComponent<SaveNotice>();
+  shell.saveNotice->screen = shell.saveFailedScreen;
+
+  // In: the black comes up over the room; out: it clears away.
+  shell.fadeInScreen = MakeFade(scene, "FadeInScreen", 0, 1);
+  shell.fadeOutScreen = MakeFade(scene, "FadeOutScreen", 1, 0);
 }

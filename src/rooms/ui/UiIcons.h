@@ -3,10 +3,15 @@
 // so they stay crisp and consistent and need no picture files: the two currencies, the
 // settings gear, the flags of the shipped languages, the social links and the market's marks.
 // Painted once on first use and kept.
+#include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
+#include <glm/glm.hpp>
+
 #include "engine/assets/Assets.h"
+#include "engine/core/Color.h"
 
 namespace ui_icons {
 
@@ -23,5 +28,10 @@ std::shared_ptr<const engine::Picture> CarSide();
 std::shared_ptr<const engine::Picture> ArrowLeft();
 std::shared_ptr<const engine::Picture> ArrowRight();
 std::shared_ptr<const engine::Picture> Video();
+
+// An icon of another part of the interface, painted once from `shape` (the colour at a point
+// of the unit square, y up; alpha 0 outside) and kept under `name`.
+std::shared_ptr<const engine::Picture> Painted(
+    const std::string& name, const std::function<engine::Color(glm::vec2)>& shape);
 
 }  // namespace ui_icons

@@ -1,9 +1,11 @@
 #include "rules/business/Jobs.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+#include "engine/storage/LoadClamp.h"
 #include "engine/storage/RecordStore.h"
 #include "rules/business/ClientsConfig.h"
 #include "rules/cars/CarTemplates.h"
@@ -23,7 +25,7 @@ Jobs::Data Jobs::Load() const {
 }
 
 void Jobs::Save() const {
-  engine::SaveRecord(store_, KEY, *data);
+  engine::SaveRecord(store_, KEY, data);
 }
 
 namespace {
@@ -48,6 +50,11 @@ bool ValidateJob(JobData& job, bool checkTemplates, const char* where) {
       return false;
     }
   }
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  engine::ClampLoaded(job.fee, 0, kMax, "job fee");
+  engine::ClampLoaded(job.exp, 0, kMax, "job experience");
+  engine::ClampLoaded(job.time, 0, kMax, "job time");
+  engine::ClampLoaded(job.dialogIndex, 0, kMax, "job dialog");
   job.clientId = ClientsConfig::ClampClientId(job.clientId, where);
   job.difficulty = Mission::ClampDifficulty(job.difficulty, where);
   if (job.conditions.size() != 3) {

@@ -1,10 +1,12 @@
 #include "rules/business/Missions.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/TextFormat.h"
+#include "engine/storage/LoadClamp.h"
 #include "engine/storage/RecordStore.h"
 
 Missions::Missions(engine::KeyValueStore& store, engine::Assets* assets)
@@ -18,7 +20,7 @@ Missions::Data Missions::Load() const {
 }
 
 void Missions::Save() const {
-  engine::SaveRecord(store_, KEY, *data);
+  engine::SaveRecord(store_, KEY, data);
 }
 
 std::string Missions::AssetName(int32_t index) {
@@ -57,6 +59,7 @@ void Missions::Validate() {
                          " is outside 0.." + std::to_string(count) + "; it is clamped");
     data->missionIndex = std::clamp(data->missionIndex, 0, count);
   }
+  engine::ClampLoaded(data->money, 0, std::numeric_limits<int32_t>::max(), "mission cash");
   if (data->active && !Mission()) {
     engine::Log::Warning("Missions: the active mission " + std::to_string(data->missionIndex) +
                          " does not exist; it is no longer active");

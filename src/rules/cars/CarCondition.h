@@ -10,6 +10,7 @@ class Random;
 }
 
 struct CarCondition {
+  // A loaded car record's class is clamped to these (rules/records/CarData.cpp).
   enum class Type : int32_t { Perfect = 0, Good = 1, Ok = 2, Bad = 3, Awful = 4, Junk = 5 };
   static constexpr int32_t WeightsCount = 5;
 

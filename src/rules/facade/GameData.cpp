@@ -13,11 +13,13 @@
 #include "rules/core/Warehouse.h"
 #include "rules/progression/Experience.h"
 #include "rules/progression/Garage.h"
+#include "rules/progression/History.h"
 #include "rules/progression/Paintshop.h"
 #include "rules/progression/Progress.h"
 #include "rules/progression/ProgressEvent.h"
 #include "rules/progression/Workshop.h"
 #include "rules/services/Ads.h"
+#include "rules/services/Analytics.h"
 #include "rules/services/Settings.h"
 #include "rules/services/Tutorial.h"
 
@@ -44,6 +46,7 @@ struct GameData::Models {
   std::unique_ptr<::Tutorial> tutorial;
   std::unique_ptr<Settings> settings;
   std::unique_ptr<Ads> ads;
+  std::unique_ptr<::History> history;
 };
 
 std::unique_ptr<GameData::Models> GameData::models_;
@@ -94,6 +97,7 @@ void GameData::Init(const engine::Platform& platform) {
     models->tutorial = std::make_unique<::Tutorial>(store, assets);
     models->settings = std::make_unique<Settings>(store, DeviceLanguage(platform.device));
     models->ads = std::make_unique<Ads>(store, assets, platform.clock);
+    models->history = std::make_unique<::History>(store, models->progress->Day());
     // A new game (or a save without any car variant) starts with the default variant.
     if (models->experience->UnlockedTemplatesCount() == 0) models->experience->Init();
   }
@@ -155,6 +159,9 @@ Settings& GameData::settings() {
 }
 Ads& GameData::ads() {
   return *Get().ads;
+}
+::History& GameData::history() {
+  return *Get().history;
 }
 
 bool GameData::Tutorial() {
@@ -233,10 +240,13 @@ bool GameData::TrySetClearence(float value, Money price) {
 
 bool GameData::TryUpgradeWarehouse(Money price) {
   if (!Enough(price)) return false;
-  engine::KeyValueStore::Transaction transaction(*Get().platform.store);
-  warehouse().WithdrawMoney(price);
-  progress().AddStat(Progress::StatType::OtherExpenses, Paid(price));
-  warehouse().Upgrade();
+  {
+    engine::KeyValueStore::Transaction transaction(*Get().platform.store);
+    warehouse().WithdrawMoney(price);
+    progress().AddStat(Progress::StatType::OtherExpenses, Paid(price));
+    warehouse().Upgrade();
+  }
+  Analytics::WarehouseUpgraded(warehouse().Level(), experience().Level());
   return true;
 }
 

@@ -12,6 +12,7 @@
 #include "rules/core/Warehouse.h"
 #include "rules/facade/GameData.h"
 #include "rules/progression/Experience.h"
+#include "rules/progression/History.h"
 #include "rules/progression/Progress.h"
 
 namespace {
@@ -28,7 +29,8 @@ CarDataPtr CarFor(const char* operation, const CarPartDataPtr& data) {
 
 }  // namespace
 
-bool GameData::DetachPart(const CarPartDataPtr& data) {
+bool GameData::DetachPart(CarPartDataPtr data) {
+  // Held by value: the caller's pointer may be an element of the very list it leaves.
   CarDataPtr car = CarFor("DetachPart", data);
   if (car == nullptr) return false;
   if (std::find(car->parts.begin(), car->parts.end(), data) == car->parts.end()) {
@@ -42,7 +44,7 @@ bool GameData::DetachPart(const CarPartDataPtr& data) {
   return true;
 }
 
-bool GameData::AttachPart(const CarPartDataPtr& data) {
+bool GameData::AttachPart(CarPartDataPtr data) {
   CarDataPtr car = CarFor("AttachPart", data);
   if (car == nullptr) return false;
   if (std::find(car->parts.begin(), car->parts.end(), data) != car->parts.end()) {
@@ -56,19 +58,62 @@ bool GameData::AttachPart(const CarPartDataPtr& data) {
   return true;
 }
 
+bool GameData::MendCar(std::vector<CarPartDataPtr> store, std::vector<CarPartDataPtr> drop) {
+  const CarDataPtr& car = warehouse().Car();
+  if (car == nullptr) return false;
+  auto onCar = [&car](const CarPartDataPtr& d) {
+    return d && std::find(car->parts.begin(), car->parts.end(), d) != car->parts.end();
+  };
+  std::vector<CarPartDataPtr> stored;
+  for (const CarPartDataPtr& d : store)
+    if (onCar(d)) stored.push_back(d);
+  bool dropped = false;
+  for (const CarPartDataPtr& d : drop)
+    dropped = dropped || onCar(d);
+  if (stored.empty() && !dropped) return false;
+  engine::KeyValueStore::Transaction transaction(*Platform().store);
+  for (const CarPartDataPtr& d : drop)
+    car->RemovePart(d);
+  for (const CarPartDataPtr& d : stored)
+    car->RemovePart(d);
+  // Saves the mended car and the stored parts together (the warehouse saves whole), without
+  // telling the listeners: the workshop mends while it builds the car.
+  warehouse().AddParts(car->id, stored);
+  return true;
+}
+
+bool GameData::UseTool(const ToolDataPtr& tool) {
+  const std::vector<ToolDataPtr>& tools = warehouse().data->tools;
+  if (tool == nullptr || std::find(tools.begin(), tools.end(), tool) == tools.end()) {
+    engine::Log::Warning("GameData.UseTool: the tool is not in the warehouse");
+    return false;
+  }
+  engine::KeyValueStore::Transaction transaction(*Platform().store);
+  warehouse().RemoveTool(tool);
+  return true;
+}
+
 void GameData::PassTime(int32_t minutes) {
+  // No more than the day has left: a clock run fast stops at the day's end, and the car in
+  // the workshop is not booked minutes the clock never showed.
+  Progress& p = progress();
+  minutes = std::min(minutes, std::max(p.config->time - p.TimeRaw(), 0));
   if (minutes <= 0) return;
   engine::KeyValueStore::Transaction transaction(*Platform().store);
-  progress().ChangeTime(minutes);
+  p.ChangeTime(minutes);
   // Booked on the car in the workshop, if there is one.
   if (warehouse().Car()) warehouse().AddTime(minutes);
 }
 
 void GameData::ChangeDay() {
   engine::KeyValueStore::Transaction transaction(*Platform().store);
+  Progress& p = progress();
+  // The day that ends, as the history keeps it: the cash now and the sum of its statistics
+  // (the Total line, the last of GetStats).
+  history().Record(History::Entry{p.Day(), warehouse().Cash(), p.GetStats().back().value});
   // The listeners hear the time go back to the day's start, then the new day; a job refill
   // they start belongs to the same commit.
-  progress().ChangeDay();
+  p.ChangeDay();
 }
 
 void GameData::FillJobs() {

@@ -1,10 +1,12 @@
 #include "rules/progression/Experience.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
+#include "engine/storage/LoadClamp.h"
 #include "engine/storage/RecordStore.h"
 
 std::shared_ptr<const ExperienceConfig> ExperienceConfig::Find(engine::Assets& assets) {
@@ -22,7 +24,7 @@ ExperienceData Experience::Load() const {
 }
 
 void Experience::Save() const {
-  engine::SaveRecord(store_, KEY, *data);
+  engine::SaveRecord(store_, KEY, data);
 }
 
 void Experience::Validate() {
@@ -39,6 +41,8 @@ void Experience::Validate() {
                          std::to_string(config->MaxExp()) + "; it is clamped");
     data->exp = std::clamp(data->exp, 0, config->MaxExp());
   }
+  for (auto& entry : data->repairedCars)
+    engine::ClampLoaded(entry.count, 1, std::numeric_limits<int32_t>::max(), "completed car count");
 }
 
 void Experience::Notify() {

@@ -1,9 +1,12 @@
 #include "rules/progression/Progress.h"
 
 #include <algorithm>
+#include <limits>
 
+#include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
 #include "engine/core/TextFormat.h"
+#include "engine/storage/LoadClamp.h"
 #include "engine/storage/RecordStore.h"
 #include "rules/text/DurationText.h"
 #include "rules/text/Localization.h"
@@ -11,14 +14,55 @@
 Progress::Progress(engine::KeyValueStore& store, engine::Assets& assets)
     : config(ProgressConfig::Find(assets)), store_(store) {
   data = std::make_shared<Data>(Load());
+  // The day is shown plus one, so the last day leaves room for that; the time of day is
+  // within the day.
+  engine::ClampLoaded(data->day, 0, std::numeric_limits<int32_t>::max() - 1, "day");
+  engine::ClampLoaded(data->time, 0, std::max(config->time, 0), "time of day");
 }
 
 Progress::Data Progress::Load() const {
-  return engine::LoadRecord<Data>(store_, KEY);
+  Data record = engine::LoadRecord<Data>(store_, KEY);
+  // Values the game never writes are brought back into range, each with a warning; the
+  // stored text is rewritten with the next change.
+  auto warn = [](const std::string& what) {
+    engine::Log::Warning("saved record \"Progress\": " + what);
+  };
+  if (record.day < 0) {
+    warn("day " + std::to_string(record.day) + " is negative; read as 0");
+    record.day = 0;
+  }
+  const int32_t dayLength = std::max(config->time, 0);
+  if (record.time < 0 || record.time > dayLength) {
+    const int32_t clamped = std::clamp(record.time, 0, dayLength);
+    warn("time " + std::to_string(record.time) + " lies outside the day; read as " +
+         std::to_string(clamped));
+    record.time = clamped;
+  }
+  std::vector<StatData> stats;
+  stats.reserve(record.stats.size());
+  for (const StatData& stat : record.stats) {
+    const auto type = static_cast<int32_t>(stat.type);
+    if (type < static_cast<int32_t>(StatType::Missions) ||
+        type >= static_cast<int32_t>(StatType::Total)) {
+      warn("statistic of unknown type " + std::to_string(type) + " is dropped");
+      continue;
+    }
+    auto same = std::find_if(stats.begin(), stats.end(),
+                             [&stat](const StatData& s) { return s.type == stat.type; });
+    if (same == stats.end()) {
+      stats.push_back(stat);
+    } else {
+      warn(std::string("two entries of the statistic ") + StatTypeName(stat.type) +
+           " are added up");
+      same->value = engine::ClampedAdd(same->value, stat.value);
+    }
+  }
+  record.stats = std::move(stats);
+  return record;
 }
 
 void Progress::Save() const {
-  engine::SaveRecord(store_, KEY, *data);
+  engine::SaveRecord(store_, KEY, data);
 }
 
 int32_t Progress::Time() const {

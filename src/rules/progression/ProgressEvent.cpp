@@ -5,6 +5,7 @@
 #include "engine/core/Device.h"
 #include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
+#include "engine/core/TextFormat.h"
 #include "rules/text/Localization.h"
 
 namespace {
@@ -53,6 +54,10 @@ Money ProgressEventRent::Price() const {
 Money ProgressEventRent::PriceAt(int32_t level) const {
   const int32_t rent = engine::RoundToInt(rentCurve.Evaluate(static_cast<float>(level)));
   return Money::Cash(std::max(rent, 0));
+}
+
+std::string ProgressEventRent::DescrText() const {
+  return engine::FormatText(ProgressEvent::DescrText(), {Price().amount});
 }
 
 void ProgressEventRent::Apply() {

@@ -1,8 +1,10 @@
 #include "rules/records/CarData.h"
 
 #include <algorithm>
+#include <limits>
 
 #include "engine/core/Numbers.h"
+#include "engine/storage/LoadClamp.h"
 
 int32_t CarPartData::GetRepairValue(int32_t value) const {
   return engine::CeilToInt(damage * static_cast<float>(value));
@@ -10,6 +12,26 @@ int32_t CarPartData::GetRepairValue(int32_t value) const {
 
 int32_t CarPartData::GerRepairTime(int32_t time) const {
   return engine::CeilToInt(damage * static_cast<float>(time));
+}
+
+void CarPartData::AfterRead() {
+  engine::ClampLoaded(damage, 0.0f, 1.0f, "part damage");
+}
+
+void CarData::AfterRead() {
+  constexpr int32_t kMax = std::numeric_limits<int32_t>::max();
+  // Car condition classes run from Perfect (0) to Junk (5).
+  constexpr int32_t kJunk = 5;
+  engine::ClampLoaded(condition, 0, kJunk, "car condition");
+  engine::ClampLoaded(mileage, 0, kMax, "car mileage");
+  engine::ClampLoaded(price, 0, kMax, "car price");
+  engine::ClampLoaded(time, 0, kMax, "car repair time");
+  engine::ClampLoaded(costs, 0, kMax, "car costs");
+  engine::ClampLoaded(repairTime, 0, kMax, "car work time");
+  engine::ClampLoaded(colorType, 0, kMax, "car paint type");
+  for (engine::Color* c : {&color, &windowsColor, &wheelsColor})
+    for (float* channel : {&c->r, &c->g, &c->b, &c->a})
+      engine::ClampLoaded(*channel, 0.0f, 1.0f, "car colour channel");
 }
 
 void CarData::AddCost(int32_t amount) {

@@ -36,6 +36,8 @@ struct CarPartData {
     v("id", id);
     v("damage", damage);
   }
+  // A stored damage outside [0, 1] is brought back into it.
+  void AfterRead();
 };
 using CarPartDataPtr = std::shared_ptr<CarPartData>;
 
@@ -77,6 +79,10 @@ struct CarData {
   // Removes the first occurrence of that very record.
   void RemovePart(const CarPartDataPtr& partData);
   CarPartDataPtr GetPartData(const std::string& partId) const;
+
+  // Stored counts below 0, a condition class or paint type out of range, and colour channels
+  // outside [0, 1] are brought back into range.
+  void AfterRead();
 
   template <class V>
   void Fields(V& v) {

@@ -13,7 +13,7 @@ Settings::Data Settings::Load(LanguageId deviceLanguage) const {
 }
 
 void Settings::Save() const {
-  engine::SaveRecord(store_, KEY, *data);
+  engine::SaveRecord(store_, KEY, data);
 }
 
 void Settings::SetSound(bool value) {
@@ -28,7 +28,18 @@ void Settings::SetMusic(bool value) {
   listeners_.Notify([value](ISettingsListener& l) { l.OnMusicChanged(value); });
 }
 
+void Settings::SetVideos(bool value) {
+  data->videos = value;
+  Save();
+  listeners_.Notify([value](ISettingsListener& l) { l.OnVideosChanged(value); });
+}
+
 void Settings::SetLanguage(LanguageId language) {
   data->language = language;
+  Save();
+}
+
+void Settings::SetQuickBolts(bool value) {
+  data->quickBolts = value;
   Save();
 }

@@ -19,7 +19,7 @@ Tutorial::Data Tutorial::Load() const {
 }
 
 void Tutorial::Save() const {
-  engine::SaveRecord(store_, KEY, *data);
+  engine::SaveRecord(store_, KEY, data);
 }
 
 void Tutorial::ChangeScreen(TutorialScreenType screenType) {

@@ -6,7 +6,9 @@
 
 #include "rules/core/Warehouse.h"
 #include "rules/facade/GameData.h"
+#include "rules/progression/History.h"
 #include "rules/progression/Progress.h"
+#include "rules/services/Ads.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -22,6 +24,7 @@ void StartGame(test::TestWorld& world) {
   GameData::TryPurchaseCar(car, Money::Cash(1500));
   GameData::warehouse().AddPart("hatch", std::make_shared<CarPartData>("hood", 0.6f));
   GameData::progress().ChangeTime(120);
+  GameData::warehouse().AddTool(std::make_shared<ToolData>("kit"));
 }
 
 CarPartDataPtr StoredPart() {
@@ -32,9 +35,7 @@ struct Operation {
   const char* name;
   bool newGame;  // runs on an empty store instead of a game in progress
   std::function<void(test::TestWorld&)> run;
-  // Operations that change one record write once; a kill then falls before or after it.
-  int minWrites = 2;
-  // Assets the operation needs, written before the game starts.
+  // Stored records the game in progress starts from instead (written before a restart).
   std::function<void(test::TestWorld&)> prepare = {};
 };
 
@@ -82,17 +83,47 @@ const Operation kOperations[] = {
      [](test::TestWorld&) {
        GameData::TryPurchaseTool(std::make_shared<ToolData>("kit"), Money::Premium(5));
      }},
-    {"DetachPart", false, [](test::TestWorld&) { GameData::DetachPart(CarPart()); }, 1},
-    {"AttachPart", false, [](test::TestWorld&) { GameData::AttachPart(StoredPart()); }, 1},
+    {"DetachPart", false, [](test::TestWorld&) { GameData::DetachPart(CarPart()); }},
+    {"AttachPart", false, [](test::TestWorld&) { GameData::AttachPart(StoredPart()); }},
+    {"MendCar", false, [](test::TestWorld&) { GameData::MendCar({CarPart()}, {}); }},
+    {"UseTool", false,
+     [](test::TestWorld&) { GameData::UseTool(GameData::warehouse().GetTools().at(0)); }},
     {"PassTime", false, [](test::TestWorld&) { GameData::PassTime(25); }},
-    {"ChangeDay", false, [](test::TestWorld&) { GameData::ChangeDay(); }, 1},
+    {"ChangeDay", false, [](test::TestWorld&) { GameData::ChangeDay(); }},
+    // The history is full: the oldest day goes as the new one comes, still in the one commit.
+    {"ChangeDay with a full history", false, [](test::TestWorld&) { GameData::ChangeDay(); },
+     [](test::TestWorld& w) {
+       std::string days;
+       for (size_t d = 0; d < History::kCapacity; ++d)
+         days += (d ? ",{\"day\":" : "{\"day\":") + std::to_string(d) + ",\"cash\":900}";
+       w.Store().Set(History::KEY, "{\"days\":[" + days + "]}");
+       std::string progress = w.Committed(Progress::KEY);
+       w.Store().Set(Progress::KEY, progress.replace(0, 8, "{\"day\":400"));
+       w.Store().Flush();
+     }},
     {"Levelup", false,
      [](test::TestWorld&) { GameData::Levelup(Money::Cash(500), Money::Premium(5)); }},
     {"UnlockCarTemplate", false,
-     [](test::TestWorld&) { GameData::UnlockCarTemplate("brand-new-variant"); }, 1},
+     [](test::TestWorld&) { GameData::UnlockCarTemplate("brand-new-variant"); }},
     {"UnlockReadyCarTemplates", false,
-     [](test::TestWorld&) { GameData::UnlockReadyCarTemplates(); }, 2, ReadyVariants},
+     [](test::TestWorld&) { GameData::UnlockReadyCarTemplates(); }, ReadyVariants},
+    {"StartAdCooldown", false,
+     [](test::TestWorld&) {
+       // The test world's "Ads" asset has no entries; this game's has one for the sale.
+       auto config = std::make_shared<AdsConfig>(*GameData::ads().config);
+       config->items.push_back({AdPlacement::CarSale, AdType::Rewarded, 120});
+       GameData::ads().config = config;
+       GameData::ads().Ready(AdPlacement::CarSale);
+       GameData::StartAdCooldown(AdPlacement::CarSale);
+     }},
+    {"DisableIntestital", false, [](test::TestWorld&) { GameData::DisableIntestital(); }},
 };
+
+// Writes the operation's own starting records and starts the game again from them.
+void Prepare(test::TestWorld& world, const std::function<void(test::TestWorld&)>& prepare) {
+  prepare(world);
+  world.Restart();
+}
 
 TEST(GameDataCrashTest, AKilledOperationLeavesTheStateBeforeOrAfterIt) {
   for (const auto& op : kOperations) {
@@ -103,32 +134,36 @@ TEST(GameDataCrashTest, AKilledOperationLeavesTheStateBeforeOrAfterIt) {
     int writes = 0;
     {
       test::TestWorld world;
-      if (op.prepare) op.prepare(world);
       if (!op.newGame) StartGame(world);
+      if (op.prepare) Prepare(world, op.prepare);
       before = world.Store().Committed();
       const int start = world.Store().WriteCount();
       op.run(world);
       writes = world.Store().WriteCount() - start;
       after = world.Store().Committed();
     }
-    ASSERT_GE(writes, op.minWrites) << "too few writes to prove anything";
+    ASSERT_GE(writes, 1);
     ASSERT_NE(before, after);
 
-    for (int n = 0; n <= writes; ++n) {
-      SCOPED_TRACE("dies at write " + std::to_string(n + 1));
+    // Dies at each write of the commit, then in the commit itself, then not at all.
+    for (int n = 0; n <= writes + 1; ++n) {
+      const bool dies = n <= writes;
+      SCOPED_TRACE(n < writes ? "dies at write " + std::to_string(n + 1)
+                              : (dies ? std::string("dies in the commit") : std::string("lives")));
       test::TestWorld world;
-      if (op.prepare) op.prepare(world);
       if (!op.newGame) StartGame(world);
-      world.Store().FailAfterWrites(n);
+      if (op.prepare) Prepare(world, op.prepare);
+      if (n < writes) world.Store().FailAfterWrites(n);
+      if (n == writes) world.Store().FailCommits(engine::SaveFault::Failed);
       op.run(world);
       world.Store().Crash();
-      EXPECT_EQ(world.Store().Committed(), n < writes ? before : after);
+      EXPECT_EQ(world.Store().Committed(), dies ? before : after);
 
       // The next start finds a consistent game.
       world.Restart();
       const int32_t cash = GameData::warehouse().Cash();
       EXPECT_GE(cash, 0);
-      EXPECT_EQ(world.Store().Committed(), n < writes ? (op.newGame ? after : before) : after);
+      EXPECT_EQ(world.Store().Committed(), dies ? (op.newGame ? after : before) : after);
     }
   }
 }

@@ -2,6 +2,8 @@
 
 #include <gtest/gtest.h>
 
+#include <algorithm>
+
 #include <functional>
 
 #include "engine/storage/JsonRecord.h"
@@ -81,11 +83,10 @@ TEST(GameDataInitTest, EmptyStoreGivesANewGameWithTheStartWrittenInOneCommit) {
   EXPECT_TRUE(GameData::ads().data->items.empty());
   EXPECT_TRUE(GameData::Tutorial());
 
-  // The starting balances and the starting variant in one commit; the other keys appear with
-  // their first change.
+  // The starting balances and the starting variant in one commit, each key written once; the
+  // other keys appear with their first change.
   EXPECT_EQ(world.Store().CommitCount(), 1);
-  EXPECT_EQ(world.Store().WrittenKeys(),
-            (std::vector<std::string>{"Warehouse", "Warehouse", "Experience"}));
+  EXPECT_EQ(world.Store().WrittenKeys(), (std::vector<std::string>{"Warehouse", "Experience"}));
   ASSERT_EQ(world.Store().Committed().size(), 2u);
   EXPECT_EQ(world.Committed("Experience"),
             R"({"level":0,"exp":0,"unlockedCarTemplates":["hatch_base"],"repairedCars":[]})");
@@ -200,8 +201,7 @@ TEST_F(GameDataTest, TryPurchasePartWithExactlyEnoughCash) {
   EXPECT_EQ(parts[0]->id, "hood");
   EXPECT_EQ(parts[0]->damage, 0.0f);
   EXPECT_EQ(Stats(), (std::vector<std::pair<Stat, int32_t>>{{Stat::Parts, -1000}}));
-  EXPECT_EQ(world.Store().WrittenKeys(),
-            (std::vector<std::string>{"Warehouse", "Warehouse", "Warehouse", "Progress"}));
+  EXPECT_EQ(world.Store().WrittenKeys(), (std::vector<std::string>{"Warehouse", "Progress"}));
   EXPECT_EQ(events.events, (std::vector<std::string>{"cash 0", "parts"}));
 }
 
@@ -222,12 +222,13 @@ TEST_F(GameDataTest, TryRepairPartBooksPriceAndTimeOnCarClockAndStatistics) {
   EXPECT_EQ(GameData::progress().Time(), 1260);
   EXPECT_EQ(Stats(), (std::vector<std::pair<Stat, int32_t>>{{Stat::Parts, -250}}));
   EXPECT_EQ(events.events, (std::vector<std::string>{"repaired", "cash 750"}));
-  EXPECT_EQ(world.Store().WrittenKeys(),
-            (std::vector<std::string>{"Warehouse", "Warehouse", "Warehouse", "Warehouse",
-                                      "Progress", "Progress"}));
-  // The first write already holds the repaired part, before the money moves.
-  EXPECT_NE(world.Store().writes[0].second.find(R"("money":1000,)"), std::string::npos);
+  // Each key is written once, as the operation left it.
+  ASSERT_EQ(world.Store().WrittenKeys(), (std::vector<std::string>{"Warehouse", "Progress"}));
+  EXPECT_NE(world.Store().writes[0].second.find(R"("money":750,)"), std::string::npos);
   EXPECT_NE(world.Store().writes[0].second.find(R"({"id":"hood","damage":0})"), std::string::npos);
+  EXPECT_NE(world.Store().writes[0].second.find(R"("costs":250,"repairTime":45,)"),
+            std::string::npos);
+  EXPECT_EQ(world.Store().writes[1].second.find(R"({"day":0,"time":720,)"), 0u);
 }
 
 TEST_F(GameDataTest, EveryOperationIsOneCommit) {
@@ -248,7 +249,11 @@ TEST_F(GameDataTest, EveryOperationIsOneCommit) {
     const int commits = world.Store().CommitCount();
     world.Store().ClearWrites();
     operation();
-    EXPECT_GE(world.Store().writes.size(), 2u);
+    // One commit, each changed key in it once.
+    auto keys = world.Store().WrittenKeys();
+    EXPECT_FALSE(keys.empty());
+    std::sort(keys.begin(), keys.end());
+    EXPECT_EQ(std::adjacent_find(keys.begin(), keys.end()), keys.end());
     EXPECT_EQ(world.Store().CommitCount(), commits + 1);
   }
 }
@@ -302,10 +307,8 @@ TEST_F(GameDataTest, WarehouseUpgradeIsBookedBeforeTheLevelRises) {
   ASSERT_TRUE(GameData::TryUpgradeWarehouse(Money::Cash(1000)));
   EXPECT_EQ(GameData::warehouse().Level(), 1);
   EXPECT_EQ(Stats(), (std::vector<std::pair<Stat, int32_t>>{{Stat::OtherExpenses, -1000}}));
-  ASSERT_EQ(world.Store().WrittenKeys(),
-            (std::vector<std::string>{"Warehouse", "Progress", "Warehouse"}));
-  EXPECT_NE(world.Store().writes[0].second.find(R"({"level":0,"money":0,)"), std::string::npos);
-  EXPECT_NE(world.Store().writes[2].second.find(R"({"level":1,"money":0,)"), std::string::npos);
+  ASSERT_EQ(world.Store().WrittenKeys(), (std::vector<std::string>{"Warehouse", "Progress"}));
+  EXPECT_NE(world.Store().writes[0].second.find(R"({"level":1,"money":0,)"), std::string::npos);
 }
 
 TEST_F(GameDataTest, RentEmptiesASmallBalanceAndIsBookedInFull) {

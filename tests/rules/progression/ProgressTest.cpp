@@ -157,12 +157,60 @@ TEST_F(ProgressTest, LocalisedCalendarTexts) {
   EXPECT_EQ(Progress::GetStatText(Stat::OtherExpenses), ".ProgressDayStat_OtherExpenses");
 }
 
-TEST_F(ProgressTest, UnreadableRecordStartsFromDefaults) {
+TEST_F(ProgressTest, AnUnreadableMemberStartsFromItsDefaultAndTheRestIsKept) {
   test::LogCapture log;
   auto p = OpenWith(R"({"day":2,"stats":{"type":1}})");
-  EXPECT_EQ(p->Day(), 0);
+  EXPECT_EQ(p->Day(), 2);
+  EXPECT_TRUE(p->data->stats.empty());
   EXPECT_EQ(world.Committed("Progress.unreadable"), R"({"day":2,"stats":{"type":1}})");
   EXPECT_TRUE(log.Contains(engine::LogType::Warning, "stats"));
+}
+
+TEST_F(ProgressTest, OutOfRangeValuesReadClampedWithAWarning) {
+  struct Case {
+    const char* stored;
+    int32_t day;
+    int32_t time;
+    std::vector<std::pair<Stat, int32_t>> stats;
+    const char* warning;  // null: none
+  } cases[] = {
+      {R"({"day":2,"time":900})", 2, 720, {}, "time 900"},
+      {R"({"day":2,"time":-30})", 2, 0, {}, "time -30"},
+      {R"({"day":-4,"time":10})", 0, 10, {}, "day -4"},
+      {R"({"day":1,"stats":[{"type":7,"value":50},{"type":12,"value":1},{"type":-1,"value":2},)"
+       R"({"type":2,"value":-40}]})",
+       1,
+       0,
+       {{Stat::Parts, -40}},
+       "unknown type 7"},
+      {R"({"day":1,"stats":[{"type":2,"value":-40},{"type":1,"value":10},{"type":2,"value":-2}]})",
+       1,
+       0,
+       {{Stat::Parts, -42}, {Stat::Cars, 10}},
+       "added up"},
+      {R"({"day":3,"time":720,"stats":[{"type":0,"value":5}]})",
+       3,
+       720,
+       {{Stat::Missions, 5}},
+       nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.stored);
+    test::LogCapture log;
+    auto p = OpenWith(c.stored);
+    EXPECT_EQ(p->Day(), c.day);
+    EXPECT_EQ(p->TimeRaw(), c.time);
+    std::vector<std::pair<Stat, int32_t>> stats;
+    for (const auto& s : p->data->stats)
+      stats.emplace_back(s.type, s.value);
+    EXPECT_EQ(stats, c.stats);
+    if (c.warning)
+      EXPECT_TRUE(log.Contains(engine::LogType::Warning, c.warning));
+    else
+      EXPECT_TRUE(log.messages.empty());
+    // Reading writes nothing; the next change saves the clamped record.
+    EXPECT_TRUE(world.Store().writes.empty());
+  }
 }
 
 }  // namespace
