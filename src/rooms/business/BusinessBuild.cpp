@@ -30,17 +30,8 @@ Frame MakeFrame(engine::Scene& scene, const std::string& name, int order, glm::v
   Frame frame;
   frame.canvas = MakeCanvas(scene, name, order);
   Dim(frame.canvas->GetNode());
-  frame.panel = Place(frame.canvas->GetNode(), "Panel", {0.5f, 0.5f}, {0, 0}, size);
-  Panel(frame.panel, theme.panel, theme.cornerRadius * 2);
-  auto* fit = frame.canvas->GetNode()->AddComponent<FitPanel>();
-  fit->panel = frame.panel->GetComponent<engine::Rect>();
-  fit->preferred = size;
-  fit->insetTop = fit->insetBottom = fit->insetSides = theme.margin;
-  engine::Node* band = Span(frame.panel, "TitleBand", {0, 1}, {1, 1}, {0, -kTitleBand}, {0, 0});
-  Panel(band, theme.panelLight, theme.cornerRadius * 2);
-  engine::Node* accent =
-      Span(band, "Accent", {0, 0}, {1, 0}, {2 * theme.padding, 0}, {-2 * theme.padding, 6});
-  Panel(accent, theme.accent, 3);
+  frame.panel = DialogPanel(frame.canvas->GetNode(), size, theme.panel);
+  engine::Node* band = TitleBand(frame.panel, kTitleBand);
   frame.title = Words(Fill(band, "Title", theme.padding), "", theme.fontTitle, theme.text,
                       engine::HAlign::Center, true);
   frame.title->wrap = false;
