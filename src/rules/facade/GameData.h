@@ -115,10 +115,15 @@ class GameData {
   static float JobProgress();
 
   // Story missions. A cancel puts back the cash and the model's stored parts of the start.
+  // The start remembers copies of the stored parts of the car's model, so that what the player
+  // does with them during the mission (repair, scrap) is undone by a cancel as well.
   static void MissionStart(const CarDataPtr& car);
   static void MissionCancel();
   static void MissionFinish(const std::shared_ptr<const Mission>& mission);
   static bool HaveMission();
+
+  // The tutorial step has been shown (recorded once; saved also when it was recorded already).
+  static void TutorialStepShown(const std::string& stepId);
 
   // Videos may be offered from the configured day on.
   static bool CanShowAds();

@@ -15,6 +15,7 @@
 #include "rules/progression/Workshop.h"
 #include "rules/services/Ads.h"
 #include "rules/services/Analytics.h"
+#include "rules/services/Tutorial.h"
 
 namespace {
 
@@ -187,7 +188,10 @@ void GameData::MissionStart(const CarDataPtr& car) {
   if (!car) return;
   {
     engine::KeyValueStore::Transaction transaction(*Platform().store);
-    missions().Accept(warehouse().Cash(), warehouse().GetParts(car->id));
+    std::vector<CarPartDataPtr> parts;
+    for (const CarPartDataPtr& part : warehouse().GetParts(car->id))
+      if (part) parts.push_back(std::make_shared<CarPartData>(*part));
+    missions().Accept(warehouse().Cash(), parts);
     warehouse().SetCar(car);
   }
   Analytics::MissionStart(missions().Id());
@@ -200,7 +204,11 @@ void GameData::MissionCancel() {
     if (warehouse().HasCar()) {
       const std::string carId = warehouse().Car()->id;
       warehouse().RemoveParts(carId);
-      warehouse().AddParts(carId, missions().Parts());
+      // Fresh copies: the remembered records stay as they were, should the list be needed again.
+      std::vector<CarPartDataPtr> parts;
+      for (const CarPartDataPtr& part : missions().Parts())
+        if (part) parts.push_back(std::make_shared<CarPartData>(*part));
+      warehouse().AddParts(carId, parts);
     }
     warehouse().SetMoney(Money::Type::Cash, missions().Money());
     missions().Reject();
@@ -228,6 +236,13 @@ void GameData::MissionFinish(const MissionPtr& mission) {
 
 bool GameData::HaveMission() {
   return missions().Available(progress().Day());
+}
+
+// ---- tutorial -------------------------------------------------------------------------------
+
+void GameData::TutorialStepShown(const std::string& stepId) {
+  engine::KeyValueStore::Transaction transaction(*Platform().store);
+  tutorial().AddStep(stepId);
 }
 
 // ---- advertising ----------------------------------------------------------------------------

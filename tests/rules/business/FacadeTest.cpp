@@ -81,7 +81,9 @@ TEST_F(FacadeTest, CancellingAMissionPutsBackTheCashAndTheStoredParts) {
 
   EXPECT_EQ(warehouse.Cash(), 2000);
   EXPECT_EQ(warehouse.Premium(), premium + 7);
-  EXPECT_EQ(warehouse.GetParts("testcar"), (std::vector<CarPartDataPtr>{spare}));
+  ASSERT_EQ(warehouse.GetParts("testcar").size(), 1u);
+  EXPECT_EQ(warehouse.GetParts("testcar")[0]->id, "wheel");
+  EXPECT_FLOAT_EQ(warehouse.GetParts("testcar")[0]->damage, 0.3f);
   EXPECT_FALSE(warehouse.HasCar());
   EXPECT_FALSE(GameData::missions().Active());
   EXPECT_EQ(GameData::missions().Id(), 0);
