@@ -9,6 +9,7 @@
 #include "rooms/business/CarInfoScreen.h"
 #include "rooms/business/CarSaleScreen.h"
 #include "rooms/business/LevelupController.h"
+#include "rooms/orders/OrdersBuild.h"
 #include "rooms/progression/ProgressController.h"
 #include "rooms/progression/Progression.h"
 #include "rooms/promo/AdsScene.h"
@@ -84,6 +85,8 @@ void BuildMain(engine::Scene& scene, const SceneOptions& options) {
     auto* levelup = business.levelupController->GetNode()->AddComponent<LevelupLink>();
     levelup->controller = business.levelupController;
     workshop->levelupController = levelup;
+    // The story missions, the client jobs, the tutorial guide and the badges.
+    BuildOrders(scene, shell, workshop, business.carRenderer);
     // The workshop's end-of-day button asks the day flow.
     auto* link = progression.controller->GetNode()->AddComponent<DayFlowLink>();
     link->controller = progression.controller;

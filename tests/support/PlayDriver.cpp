@@ -6,6 +6,10 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
+#include "rooms/business/BusinessBuild.h"
+#include "rooms/business/LevelupController.h"
+#include "rooms/progression/ProgressController.h"
+#include "rooms/progression/Progression.h"
 #include "rooms/services/MusicBox.h"
 #include "rooms/services/SoundBox.h"
 #include "rooms/workshop/CarBuilder.h"
@@ -33,6 +37,28 @@ const char* const kSounds[] = {
     "Sounds/part_repair",    "Sounds/catalogue_page",    "Sounds/complete_repair",
     "Sounds/car_engine",     "Sounds/impact_wrench_hit", "Sounds/impact_wrench_miss",
     "Sounds/engine_starter", "Sounds/engine_run",        "Sounds/tool_apply"};
+
+// The workshop's peers that live in folders beside it, reached as the game reaches them.
+class LevelupLink : public engine::Component, public ILevelupController {
+ public:
+  LevelupController* controller = nullptr;
+  std::function<void()> CheckLevelup(std::function<void()> next) override {
+    return [levelup = controller, next = std::move(next)] {
+      if (levelup)
+        levelup->CheckLevelup(next);
+      else if (next)
+        next();
+    };
+  }
+};
+
+class DayFlowLink : public engine::Component, public IProgressController {
+ public:
+  ProgressController* controller = nullptr;
+  void Show() override {
+    if (controller) controller->Show();
+  }
+};
 
 std::shared_ptr<const engine::AudioClip> Tone(const std::string& name) {
   const int rate = 8000;
@@ -101,6 +127,24 @@ void PlayDriver::Build(engine::Scene& scene) {
   shell_.soundBox->moneySound = audio_.Clip("Sounds/money");
   workshop_ = BuildWorkshop(scene, shell_);
   game_.workshop = workshop_;
+  orders_ = Orders{};
+  dayFlow_ = nullptr;
+  if (options_.orders) {
+    BusinessOptions businessOptions;
+    businessOptions.loadClips = false;
+    Business business = BuildBusiness(scene, shell_, businessOptions);
+    auto* levelup = business.levelupController->GetNode()->AddComponent<LevelupLink>();
+    levelup->controller = business.levelupController;
+    workshop_->levelupController = levelup;
+    Progression progression = BuildProgression(scene, shell_);
+    dayFlow_ = progression.controller;
+    dayFlow_->GetNode()->SetActive(false);
+    dayFlow_->Init([this] { game_.ShowWorkshop(); }, nullptr);
+    auto* link = dayFlow_->GetNode()->AddComponent<DayFlowLink>();
+    link->controller = dayFlow_;
+    workshop_->progressController = link;
+    orders_ = BuildOrders(scene, shell_, workshop_, business.carRenderer);
+  }
   if (options_.beforeInit) options_.beforeInit(*workshop_);
   workshop_->Init(&game_);
 }
@@ -156,6 +200,8 @@ CarDataPtr PlayDriver::GiveCar(const std::string& templateId, float damage,
 }
 
 void PlayDriver::Enter() {
+  // The working day starts with the workshop, as the title's Start does.
+  if (dayFlow_) dayFlow_->GetNode()->SetActive(true);
   game_.ShowWorkshop();
   Frame();
 }

@@ -31,12 +31,14 @@
 #include "engine/core/Random.h"
 #include "engine/frame/FrameLoop.h"
 #include "engine/ui/UiSystem.h"
+#include "rooms/orders/OrdersBuild.h"
 #include "rooms/services/IGameController.h"
 #include "rooms/ui/Shell.h"
 #include "rules/records/CarData.h"
 #include "support/TestWorld.h"
 
 class WorkshopController;
+class ProgressController;
 
 namespace test {
 
@@ -62,6 +64,10 @@ class PlayDriver {
     glm::vec2 screen{1920.0f, 1080.0f};
     // Called with the fresh scene's workshop before it is initialised (peers, options).
     std::function<void(WorkshopController&)> beforeInit;
+    // The rest of the game around the workshop, as the game builds it: the orders and the
+    // tutorial guide (rooms/orders), the level-up flow with the car renderer, and the working
+    // day, which starts with Enter.
+    bool orders = false;
   };
 
   PlayDriver();
@@ -79,6 +85,9 @@ class PlayDriver {
   WorkshopController& Workshop() { return *workshop_; }
   const Shell& GetShell() const { return shell_; }
   FakeGame& Game() { return game_; }
+  // With Options::orders: what was built around the workshop (else empty).
+  const Orders& GetOrders() const { return orders_; }
+  ProgressController* DayFlow() const { return dayFlow_; }
   // The committed text of a saved key ("" when none) and its parse.
   std::string Committed(const std::string& key) const;
   // The committed record of a key, parsed (an empty object when none).
@@ -147,6 +156,8 @@ class PlayDriver {
   FakeGame game_;
   Shell shell_;
   WorkshopController* workshop_ = nullptr;
+  Orders orders_;
+  ProgressController* dayFlow_ = nullptr;
 };
 
 }  // namespace test

@@ -1,7 +1,7 @@
 #pragma once
 // The settings: pages chosen by tabs (the page last chosen opens again), the sound and music
 // switches with their on marks, a button per language and per social link made from
-// templates, and the quit button.
+// templates, the quit button, and the page of the hints seen (filled by the tutorial guide).
 #include <vector>
 
 #include "engine/scene/Node.h"
@@ -19,6 +19,8 @@ class SettingsScreen : public UiScreen, public ISettingsListener {
   static constexpr int32_t kSoundPage = 0;
   static constexpr int32_t kLanguagePage = 1;
   static constexpr int32_t kLinksPage = 2;
+  // Filled by the tutorial guide: the hints seen so far.
+  static constexpr int32_t kHintsPage = 3;
 
   std::vector<engine::Node*> menuItems;
   engine::Node* soundItem = nullptr;

@@ -97,8 +97,10 @@ void BuildShellSettings(engine::Scene& scene, Shell& shell) {
   quitCaption->fontSize = theme.fontNormal;
 
   // Tabs and pages.
-  const char* tabs[] = {"Settings_tab_sound", "Settings_tab_language", "Settings_tab_links"};
-  for (int i = 0; i < 3; ++i) {
+  // The hints page is filled by the tutorial guide (rooms/orders), which lists the hints seen.
+  const char* tabs[] = {"Settings_tab_sound", "Settings_tab_language", "Settings_tab_links",
+                        "Settings_tab_hints"};
+  for (int i = 0; i < 4; ++i) {
     const float y = -(kBand + theme.padding + static_cast<float>(i) * (kTabHeight + kTabGap));
     engine::Node* tab = Place(panel, std::string("Tab") + std::to_string(i), {0, 1},
                               {theme.padding * 2, y}, {kTabWidth, kTabHeight}, {0, 1});
