@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/TutorialSeen.h"
+
 #include "engine/storage/SqliteStore.h"
 
 namespace {
@@ -64,6 +66,9 @@ TEST_F(DayFlowBinary, TheScriptEndsTheDayAndTheNextDayChargesTheRent) {
     ASSERT_TRUE(settings.is_object());
     settings["videos"] = false;
     store->Set("Settings", settings.dump());
+    // A career of two months is past the tutorial.
+    engine::Assets assets(std::string(SPANNER_SOURCE_DIR) + "/assets");
+    store->Set("Tutorial", test::TutorialSeenRecord(assets));
     ASSERT_TRUE(store->Flush());
   }
   const std::string script = std::string(SPANNER_SOURCE_DIR) + "/tests/window/scripts/dayflow.txt";

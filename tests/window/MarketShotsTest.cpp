@@ -38,6 +38,7 @@
 #include "rules/progression/Experience.h"
 #include "rules/services/Settings.h"
 #include "rules/text/Localization.h"
+#include "support/TutorialSeen.h"
 #include "support/WindowPixels.h"
 
 namespace {
@@ -62,6 +63,7 @@ class MarketShots : public ::testing::TestWithParam<ShotCase> {
     platform_.random = &random_;
     // A player at the market's level with money to spend, two minnows restored and enough
     // experience for the next level, in the language of the case.
+    store_.Set("Tutorial", test::TutorialSeenRecord(assets_));
     store_.Set("Experience", R"({"level":2,"exp":650,"unlockedCarTemplates":["minnowFactory"],)"
                              R"("repairedCars":[{"carId":"minnow","count":2}]})");
     Settings settings(store_, GetParam().language);

@@ -20,6 +20,7 @@
 #include "rules/core/Warehouse.h"
 #include "rules/facade/GameData.h"
 #include "rules/progression/Experience.h"
+#include "support/TutorialSeen.h"
 #include "support/WindowPixels.h"
 
 namespace {
@@ -45,6 +46,7 @@ class MarketWindow : public ::testing::Test {
     engine::Assets assets(std::string(SPANNER_SOURCE_DIR) + "/assets");
     engine::Random random(3);
     engine::Platform platform{store.get(), &assets, nullptr, nullptr, &random};
+    store->Set("Tutorial", test::TutorialSeenRecord(assets));
     GameData::Init(platform);
     GameData::experience().AddExp(350);
     GameData::Levelup(Money::Cash(0), Money::Premium(0));

@@ -22,6 +22,7 @@
 #include "rules/cars/CarTemplates.h"
 #include "rules/cars/MaterialManager.h"
 #include "rules/facade/GameData.h"
+#include "support/TutorialSeen.h"
 #include "support/WindowPixels.h"
 
 namespace {
@@ -49,6 +50,8 @@ class WorkshopWindow : public ::testing::Test {
     engine::Assets assets(std::string(SPANNER_SOURCE_DIR) + "/assets");
     engine::Random random(3);
     engine::Platform platform{store.get(), &assets, nullptr, nullptr, &random};
+    // A player past the tutorial: the guide stays out of the workshop's screens.
+    store->Set("Tutorial", test::TutorialSeenRecord(assets));
     GameData::Init(platform);
     CarTemplatePtr starter = CarTemplates::GetItem("minnowFactory");
     ASSERT_TRUE(starter);

@@ -88,14 +88,34 @@ void GameWindow::Draw() {
 void GameWindow::ApplyPendingPointers(double now) {
   if (pending_.empty()) return;
   // In order: a drag's moves and release come one a frame.
-  size_t done = 0;
-  for (const PendingPointer& p : pending_) {
-    if (p.frame > frames_) break;
+  while (!pending_.empty() && pending_.front().frame <= frames_) {
+    const PendingPointer p = pending_.front();
+    pending_.erase(pending_.begin());
+    if (!p.target.empty()) {
+      ResolveDrop(p);
+      continue;
+    }
     input_->InjectPointer(0, p.action, p.pixels);
-    ++done;
   }
-  pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(done));
   if (pending_.empty()) stepEnded_ = now;
+}
+
+void GameWindow::ResolveDrop(const PendingPointer& pickup) {
+  using Action = UiSystem::PointerAction;
+  std::optional<glm::vec2> to = TargetPoint(pickup.target);
+  if (!to) {
+    Log::Warning("input script: nothing called \"" + pickup.target + "\" to drag onto");
+    to = pickup.pixels;
+  }
+  std::vector<PendingPointer> rest;
+  for (int i = 1; i <= kScriptDragFrames; ++i)
+    rest.push_back(
+        {frames_ + i,
+         static_cast<int>(Action::Move),
+         pickup.pixels + (*to - pickup.pixels) * (static_cast<float>(i) / kScriptDragFrames),
+         {}});
+  rest.push_back({frames_ + kScriptDragFrames + 1, static_cast<int>(Action::Up), *to, {}});
+  pending_.insert(pending_.begin(), rest.begin(), rest.end());
 }
 
 void GameWindow::RunSteps(double now) {
@@ -140,20 +160,26 @@ void GameWindow::ApplyNamedEvent(const ScriptEvent& e) {
   // A new press waits for the one before it to end.
   const int start = pending_.empty() ? frames_ : pending_.back().frame + 1;
   if (e.kind == ScriptEvent::Kind::Tap) {
-    pending_.push_back({start, static_cast<int>(Action::Down), *from});
-    pending_.push_back({start + 1, static_cast<int>(Action::Up), *from});
+    pending_.push_back({start, static_cast<int>(Action::Down), *from, {}});
+    pending_.push_back({start + 1, static_cast<int>(Action::Up), *from, {}});
     return;
   }
   const std::optional<glm::vec2> to = TargetPoint(e.target2);
   if (!to) {
-    Log::Warning("input script: nothing called \"" + e.target2 + "\" to drag onto");
+    // Picked up first: what it may be dropped on can show only while something is held.
+    const glm::vec2 lifted = *from + glm::vec2(0, 30);
+    pending_.push_back({start, static_cast<int>(Action::Down), *from, {}});
+    pending_.push_back({start + 1, static_cast<int>(Action::Move), lifted, {}});
+    pending_.push_back({start + 2, static_cast<int>(Action::Move), lifted, e.target2});
     return;
   }
-  pending_.push_back({start, static_cast<int>(Action::Down), *from});
+  pending_.push_back({start, static_cast<int>(Action::Down), *from, {}});
   for (int i = 1; i <= kScriptDragFrames; ++i)
-    pending_.push_back({start + i, static_cast<int>(Action::Move),
-                        *from + (*to - *from) * (static_cast<float>(i) / kScriptDragFrames)});
-  pending_.push_back({start + kScriptDragFrames + 1, static_cast<int>(Action::Up), *to});
+    pending_.push_back({start + i,
+                        static_cast<int>(Action::Move),
+                        *from + (*to - *from) * (static_cast<float>(i) / kScriptDragFrames),
+                        {}});
+  pending_.push_back({start + kScriptDragFrames + 1, static_cast<int>(Action::Up), *to, {}});
 }
 
 void GameWindow::WritePendingShot() {

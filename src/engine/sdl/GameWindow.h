@@ -114,7 +114,11 @@ class GameWindow {
     int frame;
     int action;
     glm::vec2 pixels;
+    // A drag's drop target still to be found (it may show only once something is held).
+    std::string target;
   };
+  // The rest of a drag whose drop target is found now, after the pickup.
+  void ResolveDrop(const PendingPointer& pickup);
   std::vector<PendingPointer> pending_;
   std::filesystem::path pendingShot_;
   std::deque<ScriptEvent> steps_;

@@ -51,6 +51,17 @@ std::function<std::optional<engine::Box2>()> BoxOf(engine::Rect* rect) {
   };
 }
 
+// The same for an element a screen makes only when it starts (the repair view's cards), found
+// the first time it is asked for.
+std::function<std::optional<engine::Box2>()> LaterBoxOf(UiScreen* screen, const char* name) {
+  return [screen, name,
+          rect = static_cast<engine::Rect*>(nullptr)]() mutable -> std::optional<engine::Box2> {
+    if (!rect) rect = Descendant(screen, name);
+    if (!rect || !rect->GetNode()->ActiveInHierarchy()) return std::nullopt;
+    return rect->ScreenBox();
+  };
+}
+
 // The first bolt of bolt mode's part still to be tapped, as a box a fingertip wide around
 // where the main camera shows it.
 std::function<std::optional<engine::Box2>()> NextBolt(BoltsScreen* bolts) {
@@ -62,8 +73,7 @@ std::function<std::optional<engine::Box2>()> NextBolt(BoltsScreen* bolts) {
     if (!camera || !ui) return std::nullopt;
     for (const CarBolt* bolt : bolts->Part()->Bolts()) {
       if (!bolt->Shown()) continue;
-      const glm::vec3 p =
-          camera->WorldToScreenPoint(bolt->GetNode()->Position(), ui->ScreenSize());
+      const glm::vec3 p = camera->WorldToScreenPoint(bolt->GetNode()->Position(), ui->ScreenSize());
       if (p.z <= 0) continue;
       const float half = ui->MinTouchPixels() * 0.5f;
       return engine::Box2{{p.x - half, p.y - half}, {p.x + half, p.y + half}};
@@ -81,20 +91,20 @@ TutorialScreen* BuildHintScreen(engine::Scene& scene, WorkshopController* worksh
   auto* screen = root->AddComponent<TutorialScreen>();
   screen->canvas = canvas;
   // The panel at the top or the bottom, away from what the finger points at.
-  engine::Node* panel = Place(root, "Panel", {0.5f, 1}, {0, -HudClearance()}, {1100, 330},
-                              {0.5f, 1});
+  engine::Node* panel =
+      Place(root, "Panel", {0.5f, 1}, {0, -HudClearance()}, {1100, 330}, {0.5f, 1});
   Panel(panel, theme.panel, theme.cornerRadius * 2);
   engine::Node* band = TitleBand(panel, 96);
-  screen->titleLabel = Text(Fill(band, "Title", theme.padding / 2), "", theme.fontLarge,
-                            theme.text);
+  screen->titleLabel =
+      Text(Fill(band, "Title", theme.padding / 2), "", theme.fontLarge, theme.text);
   screen->titleLabel->bold = true;
   screen->titleLabel->wrap = false;
-  screen->descrLabel = Text(Inside(panel, "Descr", 2 * theme.padding, theme.padding, 380,
-                                   96 + theme.padding),
-                            "", theme.fontNormal, theme.text, engine::HAlign::Left);
+  screen->descrLabel =
+      Text(Inside(panel, "Descr", 2 * theme.padding, theme.padding, 380, 96 + theme.padding), "",
+           theme.fontNormal, theme.text, engine::HAlign::Left);
   screen->descrLabel->minFontSize = theme.minFontSize;
-  engine::Node* ok = Place(panel, "Ok", {1, 0}, {-theme.padding, theme.padding}, {320, 112},
-                           {1, 0});
+  engine::Node* ok =
+      Place(panel, "Ok", {1, 0}, {-theme.padding, theme.padding}, {320, 112}, {1, 0});
   MakeButton(ok, LocalizationValues::LabelOk(), theme.buttonNormal,
              [screen] { screen->OkButtonClicked(); });
   engine::BackHandler::Add(canvas, [screen] { screen->OkButtonClicked(); });
@@ -111,7 +121,7 @@ TutorialScreen* BuildHintScreen(engine::Scene& scene, WorkshopController* worksh
     const TutorialScreen::Item* item = screen->ShownItem();
     const engine::UiSystem* ui = screen->Services().ui;
     std::optional<engine::Box2> box = item && item->anchor ? item->anchor() : std::nullopt;
-    const bool high = box && ui && box->Center().y > ui->ScreenSize().y * 0.5f;
+    const bool high = box && ui && box->Center().y > ui->ScreenSize().y * 0.4f;
     panelRect->anchorMin = panelRect->anchorMax = {0.5f, high ? 0.0f : 1.0f};
     panelRect->pivot = {0.5f, high ? 0.0f : 1.0f};
     panelRect->SetAnchoredPosition({0, high ? Theme().margin : -HudClearance()});
@@ -127,7 +137,7 @@ TutorialScreen* BuildHintScreen(engine::Scene& scene, WorkshopController* worksh
   item("task", BoxOf(ws && ws->taskButton ? ws->taskButton->GetRect() : nullptr));
   item("wait", BoxOf(ws && ws->waitButton ? ws->waitButton->GetRect() : nullptr));
   item("parts", BoxOf(Descendant(ws, "RepairButton")));
-  item("card", BoxOf(Descendant(repair, "PartCard0")));
+  item("card", LaterBoxOf(repair, "PartCard0"));
   item("catalogue", BoxOf(Descendant(repair, "CatalogueButton")));
   item("bolt", NextBolt(bolts));
   return screen;
@@ -143,16 +153,22 @@ TutorialPointerScreen* BuildPointerScreen(engine::Scene& scene, WorkshopControll
   screen->infoScreen = fallback;
   for (int i = 0; i < 4; ++i) {
     engine::Node* shade = Place(root, "Shade" + std::to_string(i), {0, 0}, {0, 0}, {0, 0}, {0, 0});
-    Panel(shade, {0, 0, 0, 0.5f}, 0)->acceptsInput = true;
+    Panel(shade, Theme().overlay, 0)->acceptsInput = true;
     screen->shades.push_back(RectOf(shade));
   }
-  engine::Node* bubble = Place(root, "Bubble", {0, 0}, {0, 0}, {680, 250}, {0, 0});
+  // The text's bubble: the step's title over its words, with the accent line between.
+  engine::Node* bubble = Place(root, "Bubble", {0, 0}, {0, 0}, {700, 290}, {0, 0});
   Panel(bubble, theme.panel, theme.cornerRadius * 2);
-  engine::Node* rim = Fill(bubble, "Rim");
-  Panel(rim, {theme.accent.r, theme.accent.g, theme.accent.b, 0.0f}, theme.cornerRadius * 2);
+  engine::Node* head = Inside(bubble, "Head", theme.padding, 0, theme.padding, theme.padding / 2);
+  head->GetComponent<engine::Rect>()->anchorMin.y = 1;
+  head->GetComponent<engine::Rect>()->offsetMin.y = -80;
+  screen->titleLabel = Text(head, "", theme.fontLarge, theme.accent, engine::HAlign::Left);
+  screen->titleLabel->bold = true;
+  screen->titleLabel->wrap = false;
   screen->descrLabel =
-      Text(Fill(bubble, "Descr", theme.padding), "", theme.fontNormal, theme.text,
-           engine::HAlign::Left);
+      Text(Inside(bubble, "Descr", theme.padding, theme.padding, theme.padding, 80 + theme.padding),
+           "", theme.fontNormal, theme.text, engine::HAlign::Left);
+  screen->descrLabel->vAlign = engine::VAlign::Top;
   screen->descrLabel->minFontSize = theme.minFontSize;
   screen->bubble = RectOf(bubble);
   engine::Node* arrow = Place(root, "Arrow", {0, 0}, {0, 0}, {130, 130}, {0, 0});
@@ -164,9 +180,9 @@ TutorialPointerScreen* BuildPointerScreen(engine::Scene& scene, WorkshopControll
   auto element = [&](const char* id, engine::Rect* target, Rotation rotation) {
     if (!target) return;
     engine::Node* node = Place(root, std::string("Pointer_") + id, {0, 0}, {0, 0}, {0, 0}, {0, 0});
-    engine::Button* button = MakeButton(
-        node, "", {theme.accent.r, theme.accent.g, theme.accent.b, 0.25f},
-        [screen] { screen->ButtonPressed(); });
+    engine::Button* button =
+        MakeButton(node, "", {theme.accent.r, theme.accent.g, theme.accent.b, 0.25f},
+                   [screen] { screen->ButtonPressed(); });
     node->SetActive(false);
     screen->elements.push_back({id, target, button, rotation});
   };
@@ -212,10 +228,8 @@ void BuildTutorial(engine::Scene& scene, const Shell& shell, WorkshopController*
                    Orders& orders) {
   orders.tutorialInfoScreen = BuildInfoScreen(scene, "TutorialInfoScreen", Orders::kTutorialInfo);
   orders.tutorialScreen = BuildHintScreen(scene, workshop);
-  orders.tutorialPointerScreen =
-      BuildPointerScreen(scene, workshop, orders.tutorialInfoScreen);
-  auto* controller =
-      scene.CreateNode("TutorialController")->AddComponent<TutorialController>();
+  orders.tutorialPointerScreen = BuildPointerScreen(scene, workshop, orders.tutorialInfoScreen);
+  auto* controller = scene.CreateNode("TutorialController")->AddComponent<TutorialController>();
   controller->infoScreen = orders.tutorialInfoScreen;
   controller->tutorialScreen = orders.tutorialScreen;
   controller->tutorialPointerScreen = orders.tutorialPointerScreen;

@@ -93,6 +93,7 @@ void TutorialPointerScreen::Show(const TutorialStep& step, std::function<void()>
   callback_ = std::move(callback);
   pressTarget_ = pressTarget;
   fellBack_ = false;
+  if (titleLabel) titleLabel->SetText(Localization::GetText(step.title));
   if (descrLabel) descrLabel->SetText(Localization::GetText(step.descr));
   // Whether the element shows is decided once this frame's work is done (the screen that
   // announced itself may still be setting up its buttons).

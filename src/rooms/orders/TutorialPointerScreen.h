@@ -35,6 +35,7 @@ class TutorialPointerScreen : public UiScreen {
   // Degrees about the screen's depth axis, by PointerRotation.
   static constexpr float pointerRotations[4] = {0.0f, 180.0f, -90.0f, 90.0f};
 
+  engine::Label* titleLabel = nullptr;
   engine::Label* descrLabel = nullptr;
   engine::Rect* pointer = nullptr;
   engine::Image* pointerImage = nullptr;

@@ -50,7 +50,7 @@ void TutorialScreen::FollowAnchor() {
     return;
   }
   finger->GetNode()->SetActive(true);
-  // The finger's tip touches the element's edge and bobs a little towards it.
+  // The finger's tip rests on the element's edge and bobs a little away from it.
   const float size = 150.0f * ui->Scale();
   const float bob = (std::sin(static_cast<float>(GetTime().RealTime()) * 5.0f) + 1.0f) * 0.5f *
                     18.0f * ui->Scale();
@@ -59,10 +59,10 @@ void TutorialScreen::FollowAnchor() {
   const float x = box->Center().x;
   engine::Box2 place;
   if (above) {
-    const float y = box->Center().y + box->Height() * 0.25f + bob;
+    const float y = box->max.y - 4 * ui->Scale() + bob;
     place = {{x - size * 0.42f, y}, {x + size * 0.58f, y + size}};
   } else {
-    const float y = box->Center().y - box->Height() * 0.25f - bob;
+    const float y = box->min.y + 4 * ui->Scale() - bob;
     place = {{x - size * 0.42f, y - size}, {x + size * 0.58f, y}};
   }
   order_widgets::CoverScreenBox(finger->GetRect(), place, *ui);
