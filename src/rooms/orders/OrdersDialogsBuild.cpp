@@ -112,10 +112,10 @@ MissionInfoScreen* BuildMissionInfo(engine::Scene& scene, CarRenderer* renderer)
   screen->difficultyLabel =
       Words(Fact(frame.panel, "Difficulty", 0.0f, 0.33f, Localization::GetText("Order_difficulty")),
             "", theme.fontLarge, theme.text, engine::HAlign::Left, true);
-  screen->fee = MakePrice(
-      Place(Fact(frame.panel, "Fee", 0.33f, 0.66f, Localization::GetText("Order_fee")), "Amount",
-            {0, 0.5f}, {0, 0}, {360, 80}, {0, 0.5f}),
-      theme.fontTitle, true);
+  screen->fee =
+      MakePrice(Place(Fact(frame.panel, "Fee", 0.33f, 0.66f, Localization::GetText("Order_fee")),
+                      "Amount", {0, 0.5f}, {0, 0}, {360, 80}, {0, 0.5f}),
+                theme.fontTitle, true);
   screen->fee->amount->minFontSize = theme.minFontSize;
   screen->carView = CarPicture(frame.panel, renderer);
   screen->descrLabel = ClientWords(frame.panel);
@@ -138,25 +138,30 @@ JobInfoScreen* BuildJobInfo(engine::Scene& scene, CarRenderer* renderer) {
   screen->clientView = Portrait(frame.panel);
   screen->goodMat = theme.success;
   screen->badMat = theme.danger;
-  // The wear of each part group: a chip per group, from green (perfect) to red (junk).
-  engine::Node* wear =
-      Fact(frame.panel, "Condition", 0.0f, 0.36f, Localization::GetText("Order_condition"));
+  // The wear of each part group: a row per group, its name beside a bar from green (perfect)
+  // to red (junk).
+  engine::Node* condition = Span(frame.panel, "Condition", {0, 0.25f}, {kLeft, 0.5f},
+                                 {theme.padding, 0}, {-theme.padding / 2, -theme.spacing});
+  Words(Span(condition, "Caption", {0, 0.76f}, {1, 1}), Localization::GetText("Order_condition"),
+        theme.fontSmall, theme.textDim, engine::HAlign::Left);
+  engine::Node* wear = Span(condition, "Value", {0, 0}, {1, 0.76f});
   for (int i = 0; i < 3; ++i) {
-    const float x0 = static_cast<float>(i) / 3;
-    engine::Node* chip = Span(wear, "Group" + std::to_string(i), {x0, 0}, {x0 + 1.0f / 3, 1},
-                              {i ? theme.spacing / 2 : 0, 0},
-                              {i < 2 ? -theme.spacing / 2 : 0, 0});
-    screen->conditionViews.push_back(Panel(chip, theme.success, theme.cornerRadius));
-    Words(Fill(chip, "Text", 4), Localization::GetText("Workshop_group_" + std::to_string(i)),
-          theme.fontSmall, theme.textDark, engine::HAlign::Center, true);
+    const float y1 = 1.0f - static_cast<float>(i) / 3;
+    engine::Node* row = Span(wear, "Group" + std::to_string(i), {0, y1 - 1.0f / 3}, {1, y1},
+                             {0, theme.spacing / 4}, {0, -theme.spacing / 4});
+    Words(Span(row, "Text", {0, 0}, {0.62f, 1}),
+          Localization::GetText("Workshop_group_" + std::to_string(i)), theme.fontSmall, theme.text,
+          engine::HAlign::Left);
+    engine::Node* bar = Span(row, "Bar", {0.62f, 0.15f}, {1, 0.85f});
+    screen->conditionViews.push_back(Panel(bar, theme.success, theme.cornerRadius));
   }
   screen->fee =
-      MakePrice(Place(Fact(frame.panel, "Fee", 0.36f, 0.68f, Localization::GetText("Order_fee")),
+      MakePrice(Place(Fact(frame.panel, "Fee", 0.5f, 0.75f, Localization::GetText("Order_fee")),
                       "Amount", {0, 0.5f}, {0, 0}, {360, 80}, {0, 0.5f}),
                 theme.fontTitle, true);
   screen->fee->amount->minFontSize = theme.minFontSize;
   screen->timeLabel =
-      Words(Fact(frame.panel, "Time", 0.68f, 1.0f, Localization::GetText("Order_time")), "",
+      Words(Fact(frame.panel, "Time", 0.75f, 1.0f, Localization::GetText("Order_time")), "",
             theme.fontLarge, theme.text, engine::HAlign::Left, true);
   screen->carView = CarPicture(frame.panel, renderer);
   screen->descrLabel = ClientWords(frame.panel);
@@ -205,11 +210,11 @@ JobResultScreen* BuildJobResult(engine::Scene& scene) {
                            engine::HAlign::Left, true);
   screen->timeLabel = Words(Span(row, "Time", {0.3f, 0}, {0.65f, 1}), "", theme.fontLarge,
                             theme.text, engine::HAlign::Center);
-  screen->fee = MakePrice(Place(row, "Fee", {1, 0.5f}, {0, 0}, {300, 80}, {1, 0.5f}),
-                          theme.fontTitle, true);
+  screen->fee =
+      MakePrice(Place(row, "Fee", {1, 0.5f}, {0, 0}, {300, 80}, {1, 0.5f}), theme.fontTitle, true);
   screen->fee->amount->minFontSize = theme.minFontSize;
-  engine::Node* ok = Place(frame.panel, "Ok", {0.5f, 0}, {0, theme.padding}, {420, kButtonHeight},
-                           {0.5f, 0});
+  engine::Node* ok =
+      Place(frame.panel, "Ok", {0.5f, 0}, {0, theme.padding}, {420, kButtonHeight}, {0.5f, 0});
   MakeButton(ok, LocalizationValues::LabelGreat(), theme.buttonNormal,
              [screen] { screen->OkButtonClicked(); });
   engine::BackHandler::Add(frame.canvas, [screen] { screen->OkButtonClicked(); });

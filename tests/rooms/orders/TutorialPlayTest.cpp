@@ -52,8 +52,9 @@ TEST_F(TutorialPlay, TheFirstMissionFromTheTaskButtonToTheNextOffer) {
   // On the tutorial day only the worn part may come off.
   ASSERT_TRUE(play.TapObject("radiator"));
   ASSERT_TRUE(play.ScreenVisible("InfoScreen"));
-  EXPECT_EQ(play.Text("Descr"), "Not this one yet. Follow the hints and work on the highlighted "
-                                "parts.");
+  EXPECT_EQ(play.Text("Descr"),
+            "Not this one yet. Follow the hints and work on the highlighted "
+            "parts.");
   ASSERT_TRUE(play.Tap("Ok"));
 
   // The battery off, bolt by bolt, with the hint of the bolts first.
@@ -105,7 +106,7 @@ TEST_F(TutorialPlay, TheFirstMissionFromTheTaskButtonToTheNextOffer) {
   // The day ends; the next day offers the next mission, which may now be declined.
   ASSERT_TRUE(play.Tap("WaitButton"));
   ASSERT_TRUE(play.Tap("Yes"));
-  ASSERT_TRUE(play.RunUntil([&] { return play.ScreenVisible("ProgressDayEndScreen"); }, 120));
+  ASSERT_TRUE(play.RunUntil([&] { return play.Showing("Next"); }, 120));
   ASSERT_TRUE(play.Tap("Next"));
   ASSERT_TRUE(play.RunUntil([] { return GameData::progress().Day() == 1; }, 200));
   play.Frames(10);
