@@ -18,14 +18,17 @@ class NotificationRepair : public engine::Component, public IWarehouseListener {
   void OnMoneyChanged(Money::Type, int32_t) override {}
   void OnPartsChanged() override { Check(); }
   void OnToolsChanged() override {}
-  // The first repair spends time on the car, which is then no longer new.
-  void OnPartRepaired() override { Check(); }
+  // The first repair spends time on the car, which is then no longer new; the time is booked
+  // after the repair is told, so the badge looks again once the frame's work is done.
+  void OnPartRepaired() override { again_ = true; }
   void OnCarChanged() override { Check(); }
 
  protected:
   void Start() override;
+  void LateUpdate() override;
   void OnDestroy() override;
 
  private:
   Subscription warehouse_;
+  bool again_ = false;
 };

@@ -79,6 +79,12 @@ void NotificationRepair::OnDestroy() {
   warehouse_.Reset();
 }
 
+void NotificationRepair::LateUpdate() {
+  if (!again_) return;
+  again_ = false;
+  Check();
+}
+
 void NotificationRepair::Check() {
   SetShown(badge ? badge : GetNode(), GameData::Initialized() && GameData::warehouse().NewCar());
 }

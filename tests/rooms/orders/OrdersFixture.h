@@ -26,7 +26,7 @@ inline PlayDriver::Options WithOrders(glm::vec2 screen = {1920, 1080}) {
 }
 
 class OrdersFixture : public ::testing::Test {
- protected:
+ public:
   explicit OrdersFixture(glm::vec2 screen = {1920, 1080}) : play(WithOrders(screen)) {}
 
   const Orders& O() { return play.GetOrders(); }
