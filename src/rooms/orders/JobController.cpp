@@ -100,8 +100,8 @@ void JobController::ChangeJob() {
   if (!job || !jobScreen) return;
   index_ = std::clamp(index_, 0, JobsCount() - 1);
   ::JobInfo info;
-  info.title = engine::FormatText("{0} ({1}/{2})", {LocalizationValues::MissionNewTitle(),
-                                                    index_ + 1, JobsCount()});
+  info.title = engine::FormatText("{0} ({1}/{2})",
+                                  {LocalizationValues::MissionNewTitle(), index_ + 1, JobsCount()});
   info.data = job;
   info.leftTitle = LocalizationValues::LabelClose();
   info.leftAction = [this] { Hide(); };

@@ -18,9 +18,7 @@ class InfoScreen;
 class JobInfoScreen;
 class JobResultScreen;
 
-class JobController : public engine::Component,
-                      public IOrderController,
-                      public IProgressListener {
+class JobController : public engine::Component, public IOrderController, public IProgressListener {
  public:
   JobInfoScreen* jobScreen = nullptr;
   JobResultScreen* jobResultScreen = nullptr;

@@ -26,7 +26,8 @@ void JobInfoScreen::Show(const JobInfo& info) {
   if (titleLabel) titleLabel->SetText(info.title);
   if (descrLabel) descrLabel->SetText(info.DialogText());
   const engine::Platform* platform = Services().platform;
-  if (clientView && platform && platform->assets) clientView->picture = info.Client(*platform->assets);
+  if (clientView && platform && platform->assets)
+    clientView->picture = info.Client(*platform->assets);
   for (size_t i = 0; i < conditionViews.size(); ++i) {
     const int32_t condition =
         info.data && i < info.data->conditions.size() ? info.data->conditions[i] : 0;

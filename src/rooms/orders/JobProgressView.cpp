@@ -22,8 +22,7 @@ void JobProgressView::OnDestroy() {
 void JobProgressView::Check() {
   if (!GameData::Initialized()) return Show(false);
   const TutorialScreenType current = GameData::tutorial().CurrentScreen();
-  const bool here =
-      std::find(screenTypes.begin(), screenTypes.end(), current) != screenTypes.end();
+  const bool here = std::find(screenTypes.begin(), screenTypes.end(), current) != screenTypes.end();
   Show(GameData::jobs().Active() && here);
 }
 

@@ -117,8 +117,9 @@ std::shared_ptr<const engine::Picture> Arrow(Direction direction) {
 
 std::shared_ptr<const engine::Picture> Finger(bool pointingDown) {
   if (pointingDown) return ui_icons::Painted("orders_finger_down", FingerDownShape);
-  return ui_icons::Painted("orders_finger_up",
-                           [](glm::vec2 p) { return FingerDownShape({p.x, 1 - p.y}); });
+  return ui_icons::Painted("orders_finger_up", [](glm::vec2 p) {
+    return FingerDownShape({p.x, 1 - p.y});
+  });
 }
 
 std::shared_ptr<const engine::Picture> Star() {

@@ -19,8 +19,8 @@ using namespace shell_widgets;
 const std::vector<TutorialScreenType>& TutorialHintsView::Rooms() {
   using T = TutorialScreenType;
   static const std::vector<TutorialScreenType> rooms = {
-      T::None,      T::Workshop, T::WorkshopParts, T::WorkshopBolts, T::Catalogue, T::Store,
-      T::Tuning,    T::Map,      T::Garage,        T::Museum,        T::Paintshop, T::Warehouse};
+      T::None,   T::Workshop, T::WorkshopParts, T::WorkshopBolts, T::Catalogue, T::Store,
+      T::Tuning, T::Map,      T::Garage,        T::Museum,        T::Paintshop, T::Warehouse};
   return rooms;
 }
 
@@ -83,8 +83,8 @@ void TutorialHintsView::Refresh() {
   size_t hints = 0;
   for (size_t i = 0; i < rows_.size(); ++i) {
     const bool heading = rows_[i].stepId.empty();
-    engine::Node* node = heading ? Pooled(headings_, headings++, true, i)
-                                 : Pooled(hints_, hints++, false, i);
+    engine::Node* node =
+        heading ? Pooled(headings_, headings++, true, i) : Pooled(hints_, hints++, false, i);
     node->SetSiblingIndex(static_cast<int>(i));
     if (auto* label = node->FindDescendant("Text")->GetComponent<engine::Label>())
       label->SetText(rows_[i].text);

@@ -117,6 +117,7 @@ void TutorialPointerScreen::Close() {
   if (element_ && element_->button) element_->button->GetNode()->SetActive(false);
   element_ = nullptr;
   pending_ = false;
+  lost_ = false;
   HideCanvas();
 }
 
@@ -147,12 +148,15 @@ void TutorialPointerScreen::ButtonPressed() {
 void TutorialPointerScreen::LateUpdate() {
   if (element_ && pending_) return Resolve();
   engine::UiSystem* ui = Services().ui;
-  if (element_ && ui && Visible() && !order_widgets::OnScreen(element_->target, *ui)) FallBack();
+  if (element_ && ui && Visible() && (lost_ || !order_widgets::OnScreen(element_->target, *ui)))
+    FallBack();
 }
 
 void TutorialPointerScreen::FollowTarget() {
   engine::UiSystem* ui = Services().ui;
   if (!element_ || !ui || !element_->target) return;
+  // Laid out off the screen: the message takes over once the frame's work is done.
+  if (Visible() && !order_widgets::OnScreen(element_->target, *ui)) lost_ = true;
   const engine::Box2 box = element_->target->ScreenBox();
   const engine::Box2 safe = ui->SafeArea();
   const glm::vec2 screen = ui->ScreenSize();

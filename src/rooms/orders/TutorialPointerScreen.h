@@ -76,6 +76,7 @@ class TutorialPointerScreen : public UiScreen {
   bool pressTarget_ = true;
   bool fellBack_ = false;
   bool pending_ = false;
+  bool lost_ = false;
   float angle_ = 0;
   PointerRotation used_ = PointerRotation::Left;
 };
