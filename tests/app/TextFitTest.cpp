@@ -252,6 +252,10 @@ const State kStates[] = {
      [](TextFit& t) { t.Find<SettingsScreen>("SettingsScreen")->ChangeMenuItem(1); }},
     {"settings, links page", "SettingsScreen",
      [](TextFit& t) { t.Find<SettingsScreen>("SettingsScreen")->ChangeMenuItem(2); }},
+    {"settings, hints page", "SettingsScreen",
+     [](TextFit& t) {
+       t.Find<SettingsScreen>("SettingsScreen")->ChangeMenuItem(SettingsScreen::kHintsPage);
+     }},
 };
 
 TEST_P(TextFit, EveryScreenAsBuiltInEachStateAndTheHudWithItsLongestTexts) {
@@ -385,6 +389,69 @@ TEST_P(TextFit, TheRepairScreenWithEveryNameOnItsCards) {
              Place::Name);
   CheckPlace("part card price", card->Find("PriceCaption")->GetComponent<engine::Label>(),
              Place::PriceCaption);
+}
+
+// The order dialogs and the guide with every text of theirs: each story mission's words and
+// each client's request in its dialog, each job result, and every hint of the guide in its
+// message panel, its pointer's bubble and the settings' hints page.
+TEST_P(TextFit, TheOrderDialogsAndTheGuideWithEveryTextTheyShow) {
+  struct Spot {
+    const char* canvas;
+    const char* label;
+    const char* keys;  // the keys whose texts go there
+  };
+  const Spot places[] = {
+      {"MissionInfoScreen", "Panel/Words/Text", "Mission[0-9]{3}_(start|finish)"},
+      {"MissionInfoScreen", "Panel/TitleBand/Title", "Mission(New|About|Complete)_title"},
+      {"MissionInfoScreen", "Panel/Difficulty/Value", "MissionDifficulty_.*"},
+      {"MissionInfoScreen", "Panel/Yes/Caption", "Label_(start|ok|great)"},
+      {"MissionInfoScreen", "Panel/No/Caption", "Label_(close|reject)"},
+      {"JobInfoScreen", "Panel/Words/Text", "MissionCustom_[0-9]+"},
+      {"JobInfoScreen", "Panel/Left/Caption", "Label_(close|reject)"},
+      {"JobInfoScreen", "Panel/Right/Caption", "Label_(start|ok)"},
+      {"JobResultScreen", "Panel/Descr", "MissionCustomDescr_[0-9]"},
+      {"TutorialScreen", "Panel/TitleBand/Title", "Tutorial_.*_title"},
+      {"TutorialScreen", "Panel/Descr", "Tutorial_.*_descr"},
+      {"TutorialPointerScreen", "Bubble/Head", "Tutorial_.*_title"},
+      {"TutorialPointerScreen", "Bubble/Descr", "Tutorial_.*_descr"},
+  };
+  for (const Spot& place : places) {
+    SCOPED_TRACE(std::string(place.canvas) + " " + place.label);
+    auto* canvas = Find<engine::Canvas>(place.canvas);
+    ASSERT_NE(canvas, nullptr);
+    engine::Node* node = canvas->GetNode()->Find(place.label);
+    ASSERT_NE(node, nullptr);
+    auto* label = node->GetComponent<engine::Label>();
+    ASSERT_NE(label, nullptr);
+    canvas->Show();
+    // Where the pointer's bubble stands does not change its size.
+    node->SetActive(true);
+    for (engine::Node* n = node->Parent(); n != canvas->GetNode(); n = n->Parent())
+      n->SetActive(true);
+    for (const auto& [key, value] : items_)
+      if (Matches(key, place.keys)) {
+        label->SetText(Filled(key, value));
+        ui.Layout();
+        CheckLabel(place.canvas, *label, "\"" + key + "\"");
+      }
+    label->SetText("");
+    canvas->Hide();
+  }
+  // The result's experience with the most a job can pay, a title with the offers' count.
+  auto* result = Find<engine::Canvas>("JobResultScreen");
+  result->Show();
+  auto* exp = result->GetNode()->Find("Panel/Results/Exp")->GetComponent<engine::Label>();
+  exp->SetText(engine::FormatText(Localization::GetText("Label_exp"), {9999}));
+  ui.Layout();
+  CheckLabel("job result", *exp, "\"Label_exp\"");
+  auto* offer = Find<engine::Canvas>("JobInfoScreen");
+  offer->Show();
+  auto* title = offer->GetNode()->Find("Panel/TitleBand/Title")->GetComponent<engine::Label>();
+  title->SetText(
+      engine::FormatText("{0} ({1}/{2})", {Localization::GetText("MissionNew_title"), 3, 3}));
+  ui.Layout();
+  CheckLabel("job offer", *title, "\"MissionNew_title\"");
+  EXPECT_GE(checked_, 60) << "too few texts were checked";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextFit, ::testing::ValuesIn(Cases()), [](const auto& row) {

@@ -29,12 +29,13 @@ using namespace shell_widgets;
 
 namespace {
 
-// A round badge in the top-left corner of a button, inside it (so it never leaves the screen
-// with the button), with one bold sign.
+// A round badge on the top-left corner of a button, mostly over the button (so it stays on the
+// screen with the button, whose margin it keeps within) and clear of its caption, with one bold
+// sign.
 engine::Node* Badge(engine::Node* button, const std::string& name, const std::string& sign,
                     const engine::Color& color) {
   const engine::Theme& theme = Theme();
-  engine::Node* badge = Place(button, name, {0, 1}, {10, -10}, {60, 60}, {0, 1});
+  engine::Node* badge = Place(button, name, {0, 1}, {12, -12}, {60, 60}, {0.5f, 0.5f});
   Panel(badge, color, 30);
   engine::Label* label = Text(Fill(badge, "Sign", 4), sign, theme.fontNormal, theme.textDark);
   label->bold = true;

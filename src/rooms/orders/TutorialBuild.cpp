@@ -157,7 +157,7 @@ TutorialPointerScreen* BuildPointerScreen(engine::Scene& scene, WorkshopControll
     screen->shades.push_back(RectOf(shade));
   }
   // The text's bubble: the step's title over its words, with the accent line between.
-  engine::Node* bubble = Place(root, "Bubble", {0, 0}, {0, 0}, {700, 290}, {0, 0});
+  engine::Node* bubble = Place(root, "Bubble", {0, 0}, {0, 0}, {700, 240}, {0, 0});
   Panel(bubble, theme.panel, theme.cornerRadius * 2);
   engine::Node* head = Inside(bubble, "Head", theme.padding, 0, theme.padding, theme.padding / 2);
   head->GetComponent<engine::Rect>()->anchorMin.y = 1;

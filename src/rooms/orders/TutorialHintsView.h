@@ -29,7 +29,7 @@ class TutorialHintsView : public engine::Component {
   SettingsScreen* settingsScreen = nullptr;
   engine::ScrollList* list = nullptr;
   engine::Node* emptyLabel = nullptr;
-  static constexpr float kRowHeight = 104.0f;
+  static constexpr float kRowHeight = 112.0f;
   static constexpr float kHeadingHeight = 64.0f;
 
   // The rooms in the order the page lists them, and the name of each.
