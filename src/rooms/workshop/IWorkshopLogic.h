@@ -9,7 +9,7 @@
 #include <vector>
 
 #include "rooms/workshop/CarAssemblyInfo.h"
-#include "rooms/workshop/CatalogueItemInfo.h"
+#include "rules/core/CatalogueItemInfo.h"
 #include "rules/cars/CarPart.h"
 #include "rules/cars/CarTemplate.h"
 

@@ -14,7 +14,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Rect.h"
 #include "rooms/ui/UiScreen.h"
-#include "rooms/workshop/Tool.h"
+#include "rules/core/ToolInfo.h"
 #include "rules/cars/CarPartInfoWorkshop.h"
 
 namespace engine {

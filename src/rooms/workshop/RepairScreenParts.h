@@ -12,7 +12,7 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Label.h"
-#include "rooms/workshop/Tool.h"
+#include "rules/core/ToolInfo.h"
 #include "rules/cars/CarPartInfoWorkshop.h"
 
 class RepairScreen;
