@@ -9,6 +9,7 @@
 #include "rooms/progression/Progression.h"
 #include "rooms/promo/AdsScene.h"
 #include "rooms/services/RemoteLogger.h"
+#include "rooms/shop/ShopBuild.h"
 #include "rooms/ui/DamagedSaveNotice.h"
 #include "rooms/ui/SettingsController.h"
 #include "rooms/ui/Shell.h"
@@ -56,6 +57,8 @@ void BuildMain(engine::Scene& scene, const SceneOptions& options) {
   progression.controller->GetNode()->SetActive(false);
   if (GameData::Initialized()) {
     game->workshopController = BuildWorkshop(scene, shell);
+    // The catalogue, the tool store, the diagnosis and tuning, handed to the workshop.
+    BuildShop(scene, shell, game->workshopController);
     // The workshop's end-of-day button asks the day flow.
     auto* link = progression.controller->GetNode()->AddComponent<DayFlowLink>();
     link->controller = progression.controller;

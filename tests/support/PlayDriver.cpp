@@ -8,6 +8,7 @@
 #include "engine/ui/Label.h"
 #include "rooms/services/MusicBox.h"
 #include "rooms/services/SoundBox.h"
+#include "rooms/shop/ShopBuild.h"
 #include "rooms/workshop/CarBuilder.h"
 #include "rooms/workshop/CarMaterialLibrary.h"
 #include "rooms/workshop/WorkshopBuild.h"
@@ -100,6 +101,11 @@ void PlayDriver::Build(engine::Scene& scene) {
   shell_.soundBox->screenHideSound = audio_.Clip("Sounds/screen_hide");
   shell_.soundBox->moneySound = audio_.Clip("Sounds/money");
   workshop_ = BuildWorkshop(scene, shell_);
+  if (options_.shop) {
+    ShopBuildOptions shopOptions;
+    shopOptions.loadClips = false;
+    shop_ = BuildShop(scene, shell_, workshop_, shopOptions);
+  }
   game_.workshop = workshop_;
   if (options_.beforeInit) options_.beforeInit(*workshop_);
   workshop_->Init(&game_);

@@ -62,7 +62,7 @@ std::string CheckKit(const ToolRepairKitEngine& kit, engine::Assets& assets) {
 ToolPtr Load(const std::string& name, engine::Assets& assets, std::string& error) {
   auto j = assets.FindJson(name);
   if (!j || !j->is_object()) {
-    error = "is missing or is not a JSON object";
+    error = "not a JSON object";
     return nullptr;
   }
   auto kind = j->find("kind");

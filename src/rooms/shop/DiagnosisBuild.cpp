@@ -1,0 +1,153 @@
+// The diagnosis's layout: the panel down the left with the group tabs; before the diagnosis
+// the offer of the video (what it shows, the button, why the button is off); after it the
+// variant browser, the count of missing, worn and perfect parts and the list of parts; the
+// close button.
+#include "engine/scene/Node.h"
+#include "rooms/shop/AssemblyPartView.h"
+#include "rooms/shop/CarConditionScreen.h"
+#include "rooms/shop/ShopBuild.h"
+#include "rooms/shop/ShopWidgets.h"
+#include "rooms/ui/ConditionIcons.h"
+#include "rooms/ui/Shell.h"
+#include "rooms/ui/ShellWidgets.h"
+#include "rooms/ui/UiIcons.h"
+#include "rules/records/CarPartCondition.h"
+#include "rules/text/Localization.h"
+#include "rules/text/LocalizationValues.h"
+
+using namespace shell_widgets;
+using namespace shop_widgets;
+
+namespace {
+
+constexpr float kLine = 80;
+constexpr float kIcon = 58;
+constexpr float kState = 190;  // the state's column on the right of a line
+
+// A mark: the icon of a state with its word.
+engine::Node* Mark(engine::Node* line, const std::string& name, CarPartCondition::Type icon,
+                   const std::string& text) {
+  const engine::Theme& theme = Theme();
+  engine::Node* mark = Place(line, name, {1, 0.5f}, {-12, 0}, {kState, kLine - 8}, {1, 0.5f});
+  Place(mark, "Icon", {0, 0.5f}, {0, 0}, {kIcon, kIcon}, {0, 0.5f})
+      ->AddComponent<engine::Image>()
+      ->picture = condition_icons::Icon(icon);
+  engine::Label* label = Text(Inside(mark, "Text", kIcon + 10, 0, 0, 0), text, theme.fontSmall,
+                              theme.text, engine::HAlign::Left);
+  label->bold = true;
+  label->wrap = false;
+  label->minFontSize = theme.minFontSize;
+  return mark;
+}
+
+AssemblyPartView* Line(engine::Node* container, int index) {
+  const engine::Theme& theme = Theme();
+  engine::Node* line =
+      Place(container, "DiagnosisPart" + std::to_string(index), {0, 1}, {0, 0}, {600, kLine}, {0, 1});
+  Panel(line, theme.panelLight, theme.cornerRadius);
+  auto* view = line->AddComponent<AssemblyPartView>();
+  view->titleLabel = Text(Inside(line, "Title", 20, 0, kState + 20, 0), "", theme.fontNormal,
+                          theme.text, engine::HAlign::Left);
+  view->titleLabel->wrap = false;
+  view->titleLabel->minFontSize = theme.minFontSize;
+  view->repaired = Mark(line, "Perfect", CarPartCondition::Type::Good,
+                        Localization::GetText("Diagnosis_perfect"));
+  view->missing = Mark(line, "Missing", CarPartCondition::Type::Missing,
+                       Localization::GetText("Diagnosis_missing"));
+  engine::Node* worn = Place(line, "Worn", {1, 0.5f}, {-12, 0}, {kState, kLine - 8}, {1, 0.5f});
+  view->wornIcon = Place(worn, "Icon", {0, 0.5f}, {0, 0}, {kIcon, kIcon}, {0, 0.5f})
+                       ->AddComponent<engine::Image>();
+  view->conditionLabel = Text(Inside(worn, "Percent", kIcon + 10, 0, 0, 0), "", theme.fontNormal,
+                              theme.text, engine::HAlign::Left);
+  view->conditionLabel->bold = true;
+  view->conditionLabel->wrap = false;
+  line->SetActive(false);
+  return view;
+}
+
+// A triangle pointing right in a circle: the video's play mark.
+engine::Color PlayShape(glm::vec2 p) {
+  const float r = glm::length(p - glm::vec2(0.5f));
+  if (r > 0.5f) return {0, 0, 0, 0};
+  const bool triangle = p.x > 0.36f && p.x < 0.72f && std::abs(p.y - 0.5f) < (0.72f - p.x) * 0.62f;
+  return triangle ? engine::Color{0.98f, 0.66f, 0.15f, 1} : engine::Color{0.10f, 0.10f, 0.12f, 1};
+}
+
+}  // namespace
+
+CarConditionScreen* BuildCarConditionScreen(engine::Scene& scene, const Shell&) {
+  const engine::Theme& theme = Theme();
+  engine::Canvas* canvas = MakeCanvas(scene, "CarConditionScreen", kOrder);
+  engine::Node* root = canvas->GetNode();
+  auto* screen = root->AddComponent<CarConditionScreen>();
+  screen->canvas = canvas;
+  screen->partViewTemplate = Line;
+
+  engine::Node* panel = SidePanel(root, "DiagnosisPanel");
+  panel->GetComponent<engine::Image>()->acceptsInput = true;
+  screen->toggles = Tabs(panel, "GroupTab",
+                         {Localization::GetText("Workshop_group_0"),
+                          Localization::GetText("Workshop_group_1"),
+                          Localization::GetText("Workshop_group_2")},
+                         [screen](int i) { screen->CategoryClicked(i); });
+  const float top = kTabHeight + theme.padding;
+  const float bottom = kButtonHeight + 2 * theme.padding;
+
+  // Before the diagnosis: the offer.
+  engine::Node* diag = Inside(panel, "Offer", theme.padding, bottom, theme.padding, top);
+  screen->diagItem = diag;
+  engine::Node* title = Place(diag, "Title", {0, 1}, {0, -8}, {kPanelWidth - 2 * theme.padding, 70},
+                              {0, 1});
+  engine::Label* titleLabel = Text(title, Localization::GetText("Diagnosis_title"), theme.fontLarge,
+                                   theme.text, engine::HAlign::Left);
+  titleLabel->bold = true;
+  titleLabel->wrap = false;
+  engine::Node* descr = Place(diag, "Descr", {0, 1}, {0, -86}, {kPanelWidth - 2 * theme.padding, 230},
+                              {0, 1});
+  engine::Label* descrLabel = Text(descr, Localization::GetText("Diagnosis_descr"), theme.fontNormal,
+                                   theme.textDim, engine::HAlign::Left);
+  descrLabel->vAlign = engine::VAlign::Top;
+  descrLabel->minFontSize = theme.minFontSize;
+  screen->videoButton = CaptionButton(
+      diag, "VideoButton", Localization::GetText("Diagnosis_video"), {0.5f, 0}, {0, 120},
+      {kPanelWidth - 2 * theme.padding, 130}, {0.5f, 0}, theme.buttonNormal,
+      [screen] { screen->VideoButtonClicked(); }, theme.fontLarge);
+  engine::Label* videoCaption = CaptionOf(screen->videoButton);
+  videoCaption->GetNode()->GetComponent<engine::Rect>()->offsetMin.x = 110;
+  Place(screen->videoButton->GetNode(), "Play", {0, 0.5f}, {24, 0}, {84, 84}, {0, 0.5f})
+      ->AddComponent<engine::Image>()
+      ->picture = ui_icons::Painted("video_play", PlayShape);
+  engine::Node* reason =
+      Place(diag, "Reason", {0.5f, 0}, {0, 0}, {kPanelWidth - 2 * theme.padding, 110}, {0.5f, 0});
+  screen->videoReasonLabel = Text(reason, "", theme.fontSmall, theme.text);
+  screen->videoReasonLabel->minFontSize = theme.minFontSize;
+
+  // After it: the variant browser, the count and the list.
+  engine::Node* parts = Inside(panel, "Diagnosis", 0, bottom, 0, top);
+  screen->partsItem = parts;
+  engine::Node* browser = Place(parts, "Variant", {0.5f, 1}, {0, 0},
+                                {kPanelWidth - theme.padding, 112}, {0.5f, 1});
+  screen->templateItem = browser;
+  screen->prevTemplateButton =
+      CaptionButton(browser, "PrevTemplate", "<", {0, 0.5f}, {0, 0}, {112, 112}, {0, 0.5f},
+                    theme.secondary, [screen] { screen->PrevTemplate(); }, theme.fontTitle);
+  screen->nextTemplateButton =
+      CaptionButton(browser, "NextTemplate", ">", {1, 0.5f}, {0, 0}, {112, 112}, {1, 0.5f},
+                    theme.secondary, [screen] { screen->NextTemplate(); }, theme.fontTitle);
+  screen->templateLabel = Text(Inside(browser, "Title", 128, 0, 128, 0), "", theme.fontNormal,
+                               theme.text);
+  screen->templateLabel->bold = true;
+  screen->templateLabel->minFontSize = theme.minFontSize;
+  engine::Node* summary = Place(parts, "Summary", {0.5f, 1}, {0, -124},
+                                {kPanelWidth - 2 * theme.padding, 56}, {0.5f, 1});
+  screen->summaryLabel = Text(summary, "", theme.fontSmall, theme.textDim);
+  screen->summaryLabel->wrap = false;
+  screen->summaryLabel->minFontSize = theme.minFontSize;
+  screen->scroll = List(parts, "Parts", 0, 188);
+  screen->container = screen->scroll->content->GetNode();
+
+  CaptionButton(panel, "CloseButton", LocalizationValues::LabelClose(), {0.5f, 0},
+                {0, theme.padding}, {kPanelWidth - 2 * theme.padding, kButtonHeight}, {0.5f, 0},
+                theme.buttonNormal, [screen] { screen->CloseClicked(); }, theme.fontLarge);
+  return screen;
+}

@@ -1,0 +1,143 @@
+// The shop in the real game window, played by tests/window/scripts/shop-shots.txt: the
+// diagnosis, the catalogue, the tool store and tuning on a worn car, in every language, with
+// the screenshots kept for a person to look at and the saved records checked afterwards.
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include <cstdio>
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Platform.h"
+#include "engine/core/Random.h"
+#include "engine/storage/SqliteStore.h"
+#include "rules/cars/CarTemplate.h"
+#include "rules/cars/CarTemplates.h"
+#include "rules/cars/MaterialManager.h"
+#include "rules/core/Tools.h"
+#include "rules/facade/GameData.h"
+#include "support/WindowPixels.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class ShopWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = fs::temp_directory_path() /
+           (std::string("spanner-shop-") + info->name() + "-" + std::to_string(::getpid()));
+    Fresh();
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+  void Fresh() {
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+
+  // A game three levels on (tuning is open) with a worn car of the starting variant in the
+  // workshop: its engine worn, the air filter and the battery missing.
+  void NewGameWithCar() {
+    auto store = engine::SqliteStore::Open(dir_ / "save.db");
+    ASSERT_TRUE(store && store->Ok());
+    engine::Assets assets(std::string(SPANNER_SOURCE_DIR) + "/assets");
+    engine::Random random(3);
+    engine::Platform platform{store.get(), &assets, nullptr, nullptr, &random};
+    GameData::Init(platform);
+    CarTemplatePtr starter = CarTemplates::GetItem("minnowFactory");
+    ASSERT_TRUE(starter);
+    CarDataPtr car = starter->CreateCarData();
+    std::erase_if(car->parts, [](const CarPartDataPtr& p) {
+      return p->id == "airFilter" || p->id == "battery";
+    });
+    for (const CarPartDataPtr& part : car->parts)
+      part->SetDamage(part->id == "block" || part->id == "head" ? 0.7f : 0.25f);
+    GameData::TryPurchaseCar(car, Money::Cash(0));
+    for (int i = 0; i < 3; ++i)
+      GameData::Levelup(Money::Cash(0), Money::Premium(0));
+    GameData::Reset();
+    CarTemplates::Reset();
+    MaterialManager::Reset();
+    Tools::Reset();
+    store->Flush();
+  }
+
+  int Run(const std::string& script, const std::string& args) {
+    const fs::path source = fs::path(SPANNER_SOURCE_DIR) / "tests/window/scripts" / script;
+    const std::string command = std::string("SDL_AUDIODRIVER=dummy \"") + SPANNER_GAME_BINARY +
+                                "\" --data-dir \"" + dir_.string() + "\" --script \"" +
+                                source.string() + "\" " + args + " > \"" +
+                                (dir_ / "out.txt").string() + "\" 2>&1";
+    const fs::path before = fs::current_path();
+    fs::current_path(dir_);
+    const int status = std::system(command.c_str());
+    fs::current_path(before);
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::string Output() const {
+    std::ifstream in(dir_ / "out.txt");
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+  std::optional<nlohmann::json> Stored(const std::string& key) const {
+    auto store = engine::SqliteStore::Open(dir_ / "save.db");
+    if (!store || !store->Ok()) return std::nullopt;
+    auto text = store->Get(key);
+    if (!text || !nlohmann::json::accept(*text)) return std::nullopt;
+    return nlohmann::json::parse(*text);
+  }
+  void Keep(const std::string& file, const std::string& name) {
+    int w = 0, h = 0, n = 0;
+    unsigned char* data = stbi_load((dir_ / file).string().c_str(), &w, &h, &n, 4);
+    ASSERT_NE(data, nullptr) << file << "\n" << Output();
+    engine::Picture p;
+    p.width = w;
+    p.height = h;
+    p.pixels.assign(data, data + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    stbi_image_free(data);
+    EXPECT_GT(test::CountColours(p), 200) << file;
+    test::SaveShot(p, name);
+  }
+
+  fs::path dir_;
+};
+
+TEST_F(ShopWindow, TheShopsScreensInEveryLanguageAtTwoSizes) {
+  for (const char* window : {"1280x720", "1024x768"})
+    for (const char* language : {"English", "Russian", "German"}) {
+      SCOPED_TRACE(std::string(language) + " " + window);
+      Fresh();
+      NewGameWithCar();
+      ASSERT_EQ(Run("shop-shots.txt",
+                    std::string("--window ") + window + " --language " + language),
+                0)
+          << Output();
+      EXPECT_EQ(Output().find("nothing called"), std::string::npos) << Output();
+      const std::string prefix = std::string("shop-") + language + "-" + window + "-";
+      for (const char* shot :
+           {"whole-car", "diagnosis-offer", "catalogue", "catalogue-buy", "store", "store-buy",
+            "store-bought", "tuning-suspension", "tuning-preview", "tuning-version",
+            "tuning-version-next", "diagnosis-list"})
+        Keep(std::string(shot) + ".png", prefix + shot + ".png");
+
+      // The saved game: a part bought in the catalogue lies in the warehouse, a kit is owned,
+      // the car is diagnosed, the previewed height was never stored.
+      auto warehouse = Stored("Warehouse");
+      ASSERT_TRUE(warehouse);
+      EXPECT_EQ((*warehouse)["tools"].size(), 1u) << warehouse->dump();
+      EXPECT_TRUE((*warehouse)["car"].value("diagnosed", false));
+      EXPECT_FLOAT_EQ((*warehouse)["car"].value("clearence", 1.0f), 0.0f);
+      size_t stored = 0;
+      for (const auto& entry : (*warehouse)["carParts"])
+        stored += entry["parts"].size();
+      EXPECT_EQ(stored, 1u) << warehouse->dump();
+    }
+}
+
+}  // namespace
