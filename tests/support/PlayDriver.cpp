@@ -33,7 +33,8 @@ const char* const kSounds[] = {
     "Sounds/money",          "Sounds/part_attach",       "Sounds/part_detach",
     "Sounds/part_repair",    "Sounds/catalogue_page",    "Sounds/complete_repair",
     "Sounds/car_engine",     "Sounds/impact_wrench_hit", "Sounds/impact_wrench_miss",
-    "Sounds/engine_starter", "Sounds/engine_run",        "Sounds/tool_apply"};
+    "Sounds/engine_starter", "Sounds/engine_run",        "Sounds/tool_apply",
+    "Sounds/suspension_change"};
 
 std::shared_ptr<const engine::AudioClip> Tone(const std::string& name) {
   const int rate = 8000;
@@ -101,11 +102,8 @@ void PlayDriver::Build(engine::Scene& scene) {
   shell_.soundBox->screenHideSound = audio_.Clip("Sounds/screen_hide");
   shell_.soundBox->moneySound = audio_.Clip("Sounds/money");
   workshop_ = BuildWorkshop(scene, shell_);
-  if (options_.shop) {
-    ShopBuildOptions shopOptions;
-    shopOptions.loadClips = false;
-    shop_ = BuildShop(scene, shell_, workshop_, shopOptions);
-  }
+  // Its clips come from the driver's shared audio: the test tones.
+  if (options_.shop) shop_ = BuildShop(scene, shell_, workshop_);
   game_.workshop = workshop_;
   if (options_.beforeInit) options_.beforeInit(*workshop_);
   workshop_->Init(&game_);

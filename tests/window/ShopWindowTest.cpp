@@ -42,9 +42,10 @@ class ShopWindow : public ::testing::Test {
     fs::create_directories(dir_);
   }
 
-  // A game three levels on (tuning is open) with a worn car of the starting variant in the
-  // workshop: its engine worn, the air filter and the battery missing.
-  void NewGameWithCar() {
+  // A game three levels on (tuning is open, the sport variant unlocked) with a car of the
+  // starting variant in the workshop: worn, the air filter and the battery missing; or
+  // `finished`, with the sport parts new in the warehouse.
+  void NewGameWithCar(bool finished = false) {
     auto store = engine::SqliteStore::Open(dir_ / "save.db");
     ASSERT_TRUE(store && store->Ok());
     engine::Assets assets(std::string(SPANNER_SOURCE_DIR) + "/assets");
@@ -54,14 +55,22 @@ class ShopWindow : public ::testing::Test {
     CarTemplatePtr starter = CarTemplates::GetItem("minnowFactory");
     ASSERT_TRUE(starter);
     CarDataPtr car = starter->CreateCarData();
-    std::erase_if(car->parts, [](const CarPartDataPtr& p) {
-      return p->id == "airFilter" || p->id == "battery";
-    });
-    for (const CarPartDataPtr& part : car->parts)
-      part->SetDamage(part->id == "block" || part->id == "head" ? 0.7f : 0.25f);
+    if (!finished) {
+      std::erase_if(car->parts, [](const CarPartDataPtr& p) {
+        return p->id == "airFilter" || p->id == "battery";
+      });
+      for (const CarPartDataPtr& part : car->parts)
+        part->SetDamage(part->id == "block" || part->id == "head" ? 0.7f : 0.25f);
+    }
+    car->repaired = finished;
     GameData::TryPurchaseCar(car, Money::Cash(0));
+    if (finished)
+      for (const char* id : {"bumperFSport", "bumperRSport", "intakeSport", "mufflerSport", "spoiler",
+                             "wheelFLAlloy", "wheelFRAlloy", "wheelRLAlloy", "wheelRRAlloy"})
+        GameData::TryPurchasePart(id, "minnow", Money::Cash(0));
     for (int i = 0; i < 3; ++i)
       GameData::Levelup(Money::Cash(0), Money::Premium(0));
+    GameData::UnlockCarTemplate("minnowSport");
     GameData::Reset();
     CarTemplates::Reset();
     MaterialManager::Reset();
@@ -138,6 +147,34 @@ TEST_F(ShopWindow, TheShopsScreensInEveryLanguageAtTwoSizes) {
         stored += entry["parts"].size();
       EXPECT_EQ(stored, 1u) << warehouse->dump();
     }
+}
+
+TEST_F(ShopWindow, AFinishedCarIsRebuiltAsItsSportVersion) {
+  NewGameWithCar(true);
+  ASSERT_EQ(Run("shop-rebuild.txt", "--window 1280x720"), 0) << Output();
+  EXPECT_EQ(Output().find("nothing called"), std::string::npos) << Output();
+  for (const char* shot : {"rebuild-next", "rebuild-ask", "rebuild-done", "rebuild-whole"})
+    Keep(std::string(shot) + ".png", std::string("shop-") + shot + ".png");
+  // The record names the sport version and holds its parts; the factory ones are stored.
+  auto warehouse = Stored("Warehouse");
+  ASSERT_TRUE(warehouse);
+  const nlohmann::json& car = (*warehouse)["car"];
+  EXPECT_EQ(car.value("templateId", ""), "minnowSport");
+  auto has = [](const nlohmann::json& parts, const std::string& id) {
+    for (const auto& p : parts)
+      if (p.value("id", "") == id) return true;
+    return false;
+  };
+  EXPECT_TRUE(has(car["parts"], "spoiler"));
+  EXPECT_TRUE(has(car["parts"], "wheelFLAlloy"));
+  EXPECT_FALSE(has(car["parts"], "bumperF"));
+  nlohmann::json stored = nlohmann::json::array();
+  for (const auto& entry : (*warehouse)["carParts"])
+    for (const auto& p : entry["parts"])
+      stored.push_back(p);
+  EXPECT_EQ(stored.size(), 8u) << stored.dump();
+  EXPECT_TRUE(has(stored, "bumperF"));
+  EXPECT_EQ(warehouse->value("money", -1), 5000);
 }
 
 }  // namespace

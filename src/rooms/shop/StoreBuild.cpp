@@ -34,25 +34,26 @@ StoreView* Entry(engine::Node* container, int index) {
   view->preview->preserveAspect = true;
   const float left = kRow + 8;
   const float right = kBuy.x + kInfo.x + 3 * theme.padding;
-  engine::Node* title = Inside(row, "Title", left, 0, right, 14);
+  engine::Node* title = Inside(row, "StoreTitle" + std::to_string(index), left, 0, right, 14);
   title->GetComponent<engine::Rect>()->anchorMin.y = 1;
   title->GetComponent<engine::Rect>()->offsetMin.y = -(14 + 64);
   view->titleLabel = Text(title, "", theme.fontLarge, theme.text, engine::HAlign::Left);
   view->titleLabel->bold = true;
   view->titleLabel->wrap = false;
   view->titleLabel->minFontSize = theme.minFontSize;
-  engine::Node* descr = Inside(row, "Descr", left, 56, right, 84);
+  engine::Node* descr = Inside(row, "StoreDescr" + std::to_string(index), left, 56, right, 84);
   view->descrLabel = Text(descr, "", theme.fontSmall, theme.textDim, engine::HAlign::Left);
   view->descrLabel->vAlign = engine::VAlign::Top;
   view->descrLabel->minFontSize = theme.minFontSize;
-  engine::Node* owned = Inside(row, "Owned", left, 12, right, kRow - 56);
+  engine::Node* owned =
+      Inside(row, "StoreOwned" + std::to_string(index), left, 12, right, kRow - 56);
   view->ownedLabel = Text(owned, "", theme.fontSmall, theme.text, engine::HAlign::Left);
   view->ownedLabel->wrap = false;
   view->ownedLabel->minFontSize = theme.minFontSize;
 
   // The buy button: its caption over the price.
   view->button =
-      CaptionButton(row, "BuyButton", "", {1, 0.5f}, {-theme.padding, 0}, kBuy, {1, 0.5f},
+      CaptionButton(row, "BuyButton" + std::to_string(index), "", {1, 0.5f}, {-theme.padding, 0}, kBuy, {1, 0.5f},
                     theme.buttonNormal, [view] { view->ButtonClicked(); }, theme.fontLarge);
   engine::Label* buy = CaptionOf(view->button);
   buy->SetText(Localization::GetText("Store_buy"));
@@ -64,7 +65,7 @@ StoreView* Entry(engine::Node* container, int index) {
   view->priceView = MakePrice(price, theme.fontNormal, false);
   view->priceView->amount->color = theme.textDark;
   view->infoButton = CaptionButton(
-      row, "InfoButton", Localization::GetText("Store_info"), {1, 0.5f},
+      row, "InfoButton" + std::to_string(index), Localization::GetText("Store_info"), {1, 0.5f},
       {-(2 * theme.padding + kBuy.x), 0}, kInfo, {1, 0.5f}, theme.secondary,
       [view] { view->ButtonInfoClicked(); }, theme.fontNormal);
   row->SetActive(false);

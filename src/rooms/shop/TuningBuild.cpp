@@ -58,7 +58,7 @@ TuningModeSuspension* Suspension(engine::Node* panel, const Shell& shell, float 
   engine::Node* fill = Place(track, "Fill", {0, 0.5f}, {0, 0}, {0, 26}, {0, 0.5f});
   Panel(fill, theme.sliderFill, 13);
   slider->fill = fill->GetComponent<engine::Rect>();
-  engine::Node* handle = Place(track, "Handle", {0, 0.5f}, {0, 0}, {76, 76});
+  engine::Node* handle = Place(track, "HeightHandle", {0, 0.5f}, {0, 0}, {76, 76});
   Panel(handle, theme.text, 38);
   Panel(Place(handle, "Dot", {0.5f, 0.5f}, {0, 0}, {30, 30}), theme.accent, 15);
   slider->handle = handle->GetComponent<engine::Rect>();
