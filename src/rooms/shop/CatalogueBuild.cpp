@@ -1,4 +1,4 @@
-// The catalogue's layout: the panel down the left with the group tabs, a line of help, the
+// The catalogue's layout: the panel down the right with the group tabs, a line of help, the
 // list of parts (preview, title, price; the whole row is the buy button) and the close button.
 #include "engine/scene/Node.h"
 #include "rooms/services/SoundBox.h"

@@ -1,7 +1,7 @@
-// The diagnosis's layout: the panel down the left with the group tabs; before the diagnosis
-// the offer of the video (what it shows, the button, why the button is off); after it the
-// variant browser, the count of missing, worn and perfect parts and the list of parts; the
-// close button.
+// The diagnosis's layout: the panel down the right with the group tabs; before the diagnosis
+// the offer of the video (what it shows, why the button is off) with the video button at the
+// foot; after it the variant browser, the list of parts and, at the foot, the count of missing,
+// worn and perfect parts; the close button at the foot's left.
 #include "engine/scene/Node.h"
 #include "rooms/shop/AssemblyPartView.h"
 #include "rooms/shop/CarConditionScreen.h"
@@ -46,9 +46,9 @@ AssemblyPartView* Line(engine::Node* container, int index) {
       Place(container, "DiagnosisPart" + std::to_string(index), {0, 1}, {0, 0}, {600, kLine}, {0, 1});
   Panel(line, theme.panelLight, theme.cornerRadius);
   auto* view = line->AddComponent<AssemblyPartView>();
-  view->titleLabel = Text(Inside(line, "Title", 20, 0, kState + 20, 0), "", theme.fontNormal,
+  // Long names take two lines.
+  view->titleLabel = Text(Inside(line, "Title", 20, 4, kState + 20, 4), "", theme.fontNormal,
                           theme.text, engine::HAlign::Left);
-  view->titleLabel->wrap = false;
   view->titleLabel->minFontSize = theme.minFontSize;
   view->repaired = Mark(line, "Perfect", CarPartCondition::Type::Good,
                         Localization::GetText("Diagnosis_perfect"));
@@ -90,43 +90,41 @@ CarConditionScreen* BuildCarConditionScreen(engine::Scene& scene, const Shell&) 
                           Localization::GetText("Workshop_group_1"),
                           Localization::GetText("Workshop_group_2")},
                          [screen](int i) { screen->CategoryClicked(i); });
-  const float top = kTabHeight + theme.padding;
-  const float bottom = kButtonHeight + 2 * theme.padding;
+  const float top = kTabHeight + kPad;
+  // The foot: the close button left; the video button (before) or the count (after) right.
+  const float foot = kButtonHeight + 2 * kPad;
 
-  // Before the diagnosis: the offer.
-  engine::Node* diag = Inside(panel, "Offer", theme.padding, bottom, theme.padding, top);
+  // Before the diagnosis: what it shows, the video, why the video cannot be had now.
+  engine::Node* diag = Inside(panel, "Offer", kPad, foot, kPad, top);
   screen->diagItem = diag;
-  engine::Node* title = Place(diag, "Title", {0, 1}, {0, -8}, {kPanelWidth - 2 * theme.padding, 70},
-                              {0, 1});
+  engine::Node* title = Place(diag, "Title", {0, 1}, {0, 0}, {kPanelWidth - 2 * kPad, 60}, {0, 1});
   engine::Label* titleLabel = Text(title, Localization::GetText("Diagnosis_title"), theme.fontLarge,
                                    theme.text, engine::HAlign::Left);
   titleLabel->bold = true;
   titleLabel->wrap = false;
-  engine::Node* descr = Place(diag, "Descr", {0, 1}, {0, -86}, {kPanelWidth - 2 * theme.padding, 230},
-                              {0, 1});
+  engine::Node* descr = Inside(diag, "Descr", 0, 96, 0, 72);
   engine::Label* descrLabel = Text(descr, Localization::GetText("Diagnosis_descr"), theme.fontNormal,
                                    theme.textDim, engine::HAlign::Left);
   descrLabel->vAlign = engine::VAlign::Top;
   descrLabel->minFontSize = theme.minFontSize;
+  engine::Node* reason = Place(diag, "Reason", {0.5f, 0}, {0, 0}, {kPanelWidth - 2 * kPad, 88},
+                               {0.5f, 0});
+  screen->videoReasonLabel = Text(reason, "", theme.fontSmall, theme.text, engine::HAlign::Left);
+  screen->videoReasonLabel->minFontSize = theme.minFontSize;
   screen->videoButton = CaptionButton(
-      diag, "VideoButton", Localization::GetText("Diagnosis_video"), {0.5f, 0}, {0, 120},
-      {kPanelWidth - 2 * theme.padding, 130}, {0.5f, 0}, theme.buttonNormal,
-      [screen] { screen->VideoButtonClicked(); }, theme.fontLarge);
-  engine::Label* videoCaption = CaptionOf(screen->videoButton);
-  videoCaption->GetNode()->GetComponent<engine::Rect>()->offsetMin.x = 110;
-  Place(screen->videoButton->GetNode(), "Play", {0, 0.5f}, {24, 0}, {84, 84}, {0, 0.5f})
+      panel, "VideoButton", Localization::GetText("Diagnosis_video"), {1, 0}, {-kPad, kPad},
+      {kHalf, kButtonHeight}, {1, 0}, theme.buttonNormal, [screen] { screen->VideoButtonClicked(); },
+      theme.fontLarge);
+  CaptionOf(screen->videoButton)->GetNode()->GetComponent<engine::Rect>()->offsetMin.x = 96;
+  Place(screen->videoButton->GetNode(), "Play", {0, 0.5f}, {16, 0}, {76, 76}, {0, 0.5f})
       ->AddComponent<engine::Image>()
       ->picture = ui_icons::Painted("video_play", PlayShape);
-  engine::Node* reason =
-      Place(diag, "Reason", {0.5f, 0}, {0, 0}, {kPanelWidth - 2 * theme.padding, 110}, {0.5f, 0});
-  screen->videoReasonLabel = Text(reason, "", theme.fontSmall, theme.text);
-  screen->videoReasonLabel->minFontSize = theme.minFontSize;
 
-  // After it: the variant browser, the count and the list.
-  engine::Node* parts = Inside(panel, "Diagnosis", 0, bottom, 0, top);
+  // After it: the variant browser and the list; the count at the foot.
+  engine::Node* parts = Inside(panel, "Diagnosis", 0, foot, 0, top);
   screen->partsItem = parts;
   engine::Node* browser = Place(parts, "Variant", {0.5f, 1}, {0, 0},
-                                {kPanelWidth - theme.padding, 112}, {0.5f, 1});
+                                {kPanelWidth - kPad, kButtonHeight}, {0.5f, 1});
   screen->templateItem = browser;
   screen->prevTemplateButton =
       CaptionButton(browser, "PrevTemplate", "<", {0, 0.5f}, {0, 0}, {112, 112}, {0, 0.5f},
@@ -138,16 +136,15 @@ CarConditionScreen* BuildCarConditionScreen(engine::Scene& scene, const Shell&) 
                                theme.text);
   screen->templateLabel->bold = true;
   screen->templateLabel->minFontSize = theme.minFontSize;
-  engine::Node* summary = Place(parts, "Summary", {0.5f, 1}, {0, -124},
-                                {kPanelWidth - 2 * theme.padding, 56}, {0.5f, 1});
-  screen->summaryLabel = Text(summary, "", theme.fontSmall, theme.textDim);
-  screen->summaryLabel->wrap = false;
-  screen->summaryLabel->minFontSize = theme.minFontSize;
-  screen->scroll = List(parts, "Parts", 0, 188);
+  screen->scroll = List(parts, "Parts", 0, kButtonHeight + kPad * 0.5f);
   screen->container = screen->scroll->content->GetNode();
+  engine::Node* summary = Place(parts, "Summary", {1, 0}, {-kPad, kPad - foot},
+                                {kHalf, kButtonHeight}, {1, 0});
+  screen->summaryLabel = Text(summary, "", theme.fontSmall, theme.textDim, engine::HAlign::Right);
+  screen->summaryLabel->minFontSize = theme.minFontSize;
 
-  CaptionButton(panel, "CloseButton", LocalizationValues::LabelClose(), {0.5f, 0},
-                {0, theme.padding}, {kPanelWidth - 2 * theme.padding, kButtonHeight}, {0.5f, 0},
-                theme.buttonNormal, [screen] { screen->CloseClicked(); }, theme.fontLarge);
+  CaptionButton(panel, "CloseButton", LocalizationValues::LabelClose(), {0, 0}, {kPad, kPad},
+                {kHalf, kButtonHeight}, {0, 0}, theme.secondary, [screen] { screen->CloseClicked(); },
+                theme.fontLarge);
   return screen;
 }

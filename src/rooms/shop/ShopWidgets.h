@@ -29,6 +29,9 @@ constexpr float kTop = 160;
 constexpr float kPanelWidth = 720;
 constexpr float kTabHeight = 96;
 constexpr float kButtonHeight = 112;
+// The panel's padding and the width of one of two buttons side by side at its foot.
+constexpr float kPad = 24;
+constexpr float kHalf = (kPanelWidth - 3 * kPad) / 2;
 
 // Where the car shows while a side panel is up (WorkshopCamera::framing): left of the panel.
 constexpr glm::vec2 kCarFraming{-0.17f, 0.0f};

@@ -1,7 +1,8 @@
 // The tuning screen's layout: the touch area over the whole screen (the camera turns round the
-// car), the panel down the left with the mode tabs, the suspension mode (the height in
+// car), the panel down the right with the mode tabs, the suspension mode (the height in
 // centimetres, the slider with its ends, the apply button with the price), the variant mode
-// (the variant browser, what a rebuild takes, the apply button) and the close button.
+// (the variant browser, what a rebuild takes, the apply button), and at the foot the close
+// button left of the mode's apply button.
 #include "engine/audio/Audio.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Slider.h"
@@ -24,33 +25,41 @@ using namespace shop_widgets;
 
 namespace {
 
-constexpr float kInner = kPanelWidth - 48;  // the panel less its padding
+constexpr float kInner = kPanelWidth - 2 * kPad;  // the panel less its padding
 
-TuningModeSuspension* Suspension(engine::Node* panel, const Shell& shell, float top, float bottom,
+// The mode's apply button, at the foot's right (the close button stands at its left).
+engine::Button* ApplyButton(engine::Node* mode) {
+  const engine::Theme& theme = Theme();
+  return CaptionButton(mode, "ApplyButton", Localization::GetText("Tuning_apply"), {1, 0}, {0, 0},
+                       {kHalf, kButtonHeight}, {1, 0}, theme.buttonNormal, {}, theme.fontLarge);
+}
+
+TuningModeSuspension* Suspension(engine::Node* panel, const Shell& shell, float top,
                                  const ShopBuildOptions& options) {
   const engine::Theme& theme = Theme();
-  engine::Node* node = Inside(panel, "SuspensionMode", theme.padding, bottom, theme.padding, top);
+  engine::Node* node = Inside(panel, "SuspensionMode", kPad, kPad, kPad, top);
   auto* mode = node->AddComponent<TuningModeSuspension>();
   mode->confirmScreen = shell.confirmScreenPurchase;
   mode->notEnoughMoneyScreen = shell.notEnoughMoneyScreen;
   if (options.loadClips) mode->changeSound = engine::Audio::Shared().Clip("Sounds/suspension_change");
 
-  engine::Label* caption = Text(Place(node, "Caption", {0, 1}, {0, -8}, {kInner, 64}, {0, 1}),
+  engine::Label* caption = Text(Place(node, "Caption", {0, 1}, {0, 0}, {kInner, 56}, {0, 1}),
                                 Localization::GetText("Tuning_height"), theme.fontLarge,
                                 theme.text, engine::HAlign::Left);
   caption->bold = true;
   caption->wrap = false;
   // The height, large, with its unit.
-  engine::Node* value = Place(node, "Value", {0.5f, 1}, {-40, -90}, {300, 120}, {0.5f, 1});
-  mode->valueLabel = Text(value, "", theme.fontTitle * 1.4f, theme.accent, engine::HAlign::Right);
+  engine::Node* value = Place(node, "Value", {0.5f, 1}, {-40, -60}, {300, 100}, {0.5f, 1});
+  mode->valueLabel = Text(value, "", theme.fontTitle * 1.3f, theme.accent, engine::HAlign::Right);
   mode->valueLabel->bold = true;
   mode->valueLabel->wrap = false;
-  Text(Place(node, "Unit", {0.5f, 1}, {120, -118}, {160, 80}, {0, 1}),
+  Text(Place(node, "Unit", {0.5f, 1}, {120, -82}, {160, 70}, {0, 1}),
        Localization::GetText("Tuning_unit"), theme.fontLarge, theme.textDim, engine::HAlign::Left)
       ->wrap = false;
 
   // The slider: a track with its fill and a round handle; the whole row takes presses.
-  engine::Node* row = Place(node, "HeightSlider", {0.5f, 1}, {0, -240}, {kInner - 40, 112}, {0.5f, 1});
+  engine::Node* row =
+      Place(node, "HeightSlider", {0.5f, 1}, {0, -166}, {kInner - 40, 112}, {0.5f, 1});
   auto* slider = row->AddComponent<engine::Slider>();
   // The fill and the handle are placed along the track, which is as thin as it looks.
   engine::Node* track = Place(row, "Track", {0.5f, 0.5f}, {0, 0}, {kInner - 40, 26});
@@ -63,50 +72,46 @@ TuningModeSuspension* Suspension(engine::Node* panel, const Shell& shell, float 
   Panel(Place(handle, "Dot", {0.5f, 0.5f}, {0, 0}, {30, 30}), theme.accent, 15);
   slider->handle = handle->GetComponent<engine::Rect>();
   mode->bar = slider;
-  Text(Place(node, "Low", {0, 1}, {20, -352}, {300, 50}, {0, 1}), Localization::GetText("Tuning_low"),
+  Text(Place(node, "Low", {0, 1}, {20, -280}, {300, 44}, {0, 1}), Localization::GetText("Tuning_low"),
        theme.fontSmall, theme.textDim, engine::HAlign::Left)
       ->wrap = false;
-  Text(Place(node, "High", {1, 1}, {-20, -352}, {300, 50}, {1, 1}),
+  Text(Place(node, "High", {1, 1}, {-20, -280}, {300, 44}, {1, 1}),
        Localization::GetText("Tuning_high"), theme.fontSmall, theme.textDim, engine::HAlign::Right)
       ->wrap = false;
 
-  // Apply: the caption and the price of a change.
-  mode->applyButton = CaptionButton(node, "ApplyButton", Localization::GetText("Tuning_apply"),
-                                    {0.5f, 0}, {0, 0}, {kInner, 130}, {0.5f, 0}, theme.buttonNormal,
-                                    {}, theme.fontLarge);
+  // Apply: its caption over the price of a change.
+  mode->applyButton = ApplyButton(node);
   auto* captionRect = CaptionOf(mode->applyButton)->GetNode()->GetComponent<engine::Rect>();
-  captionRect->anchorMax.x = 0.6f;
+  captionRect->anchorMin.y = 0.45f;
   mode->priceView = MakePrice(
-      Place(mode->applyButton->GetNode(), "Price", {0.6f, 0.5f}, {0, 0}, {220, 60}, {0, 0.5f}),
-      theme.fontLarge, false);
+      Place(mode->applyButton->GetNode(), "Price", {0.5f, 0}, {0, 8}, {170, 48}, {0.5f, 0}),
+      theme.fontNormal, false);
   mode->priceView->amount->color = theme.textDark;
   return mode;
 }
 
-TuningModeTemplate* Variant(engine::Node* panel, const Shell& shell, float top, float bottom) {
+TuningModeTemplate* Variant(engine::Node* panel, const Shell& shell, float top) {
   const engine::Theme& theme = Theme();
-  engine::Node* node = Inside(panel, "VersionMode", theme.padding, bottom, theme.padding, top);
+  engine::Node* node = Inside(panel, "VersionMode", kPad, kPad, kPad, top);
   auto* mode = node->AddComponent<TuningModeTemplate>();
   mode->confirmScreen = shell.confirmScreen;
   mode->infoScreen = shell.infoScreen;
-  engine::Node* browser = Place(node, "Variant", {0.5f, 1}, {0, -8}, {kInner, 150}, {0.5f, 1});
+  engine::Node* browser = Place(node, "Variant", {0.5f, 1}, {0, 0}, {kInner, 130}, {0.5f, 1});
   mode->prevTemplate =
-      CaptionButton(browser, "PrevTemplate", "<", {0, 0.5f}, {0, 0}, {112, 150}, {0, 0.5f},
+      CaptionButton(browser, "PrevTemplate", "<", {0, 0.5f}, {0, 0}, {112, 130}, {0, 0.5f},
                     theme.secondary, [mode] { mode->PrevTemplate(); }, theme.fontTitle);
   mode->nextTemplate =
-      CaptionButton(browser, "NextTemplate", ">", {1, 0.5f}, {0, 0}, {112, 150}, {1, 0.5f},
+      CaptionButton(browser, "NextTemplate", ">", {1, 0.5f}, {0, 0}, {112, 130}, {1, 0.5f},
                     theme.secondary, [mode] { mode->NextTemplate(); }, theme.fontTitle);
   mode->templateLabel =
       Text(Inside(browser, "Title", 128, 0, 128, 0), "", theme.fontLarge, theme.text);
   mode->templateLabel->bold = true;
   mode->templateLabel->minFontSize = theme.minFontSize;
-  engine::Node* status = Inside(node, "Status", 0, 150, 0, 182);
+  engine::Node* status = Inside(node, "Status", 0, kButtonHeight + kPad, 0, 130 + kPad);
   mode->statusLabel = Text(status, "", theme.fontNormal, theme.textDim, engine::HAlign::Left);
   mode->statusLabel->vAlign = engine::VAlign::Top;
   mode->statusLabel->minFontSize = theme.minFontSize;
-  mode->applyButton = CaptionButton(node, "ApplyButton", Localization::GetText("Tuning_apply"),
-                                    {0.5f, 0}, {0, 0}, {kInner, 130}, {0.5f, 0}, theme.buttonNormal,
-                                    {}, theme.fontLarge);
+  mode->applyButton = ApplyButton(node);
   return mode;
 }
 
@@ -133,12 +138,10 @@ TuningScreen* BuildTuningScreen(engine::Scene& scene, const Shell& shell,
                          });
   screen->toggles[0]->GetNode()->SetName("SuspensionTab");
   screen->toggles[1]->GetNode()->SetName("VersionTab");
-  const float top = kTabHeight + theme.padding;
-  const float bottom = kButtonHeight + 2 * theme.padding;
-  screen->modes = {Suspension(panel, shell, top, bottom, options),
-                   Variant(panel, shell, top, bottom)};
-  CaptionButton(panel, "CloseButton", LocalizationValues::LabelClose(), {0.5f, 0},
-                {0, theme.padding}, {kPanelWidth - 2 * theme.padding, kButtonHeight}, {0.5f, 0},
-                theme.secondary, [screen] { screen->BackClicked(); }, theme.fontLarge);
+  const float top = kTabHeight + kPad;
+  screen->modes = {Suspension(panel, shell, top, options), Variant(panel, shell, top)};
+  CaptionButton(panel, "CloseButton", LocalizationValues::LabelClose(), {0, 0}, {kPad, kPad},
+                {kHalf, kButtonHeight}, {0, 0}, theme.secondary, [screen] { screen->BackClicked(); },
+                theme.fontLarge);
   return screen;
 }
