@@ -52,9 +52,9 @@ void CatalogueView::Init(const CatalogueItemInfo& info, Callback callback) {
   if (preview) {
     const engine::Platform* platform = Services().platform;
     engine::Assets* assets = platform ? platform->assets : nullptr;
-    preview->picture = assets && !info.Preview().empty() && assets->Exists(info.Preview())
-                           ? assets->FindPicture(info.Preview())
-                           : nullptr;
+    const bool missing = info.Preview().empty() ||
+                         (missingPreviews && missingPreviews->count(info.Preview()) > 0);
+    preview->picture = assets && !missing ? assets->FindPicture(info.Preview()) : nullptr;
     if (!preview->picture) preview->picture = NoPreview();
   }
   GetNode()->SetActive(true);
@@ -96,9 +96,11 @@ void CatalogueScreen::Setup(const std::vector<CatalogueItemInfo>& items) {
     if (!item.part) continue;
     // A part without a preview is a content fault, told once per car model: it is offered all
     // the same, with a stand-in picture (the car could not be finished without it).
-    if (check && assets && (item.Preview().empty() || !assets->Exists(item.Preview())))
+    if (check && assets && (item.Preview().empty() || !assets->Exists(item.Preview()))) {
+      missingPreviews_.insert(item.Preview());
       engine::Log::Error("catalogue: part \"" + item.Id() + "\" of asset \"Cars/" + item.CarId +
                          "\" has no preview picture (\"" + item.Preview() + "\")");
+    }
     parts_[item.Type()].push_back(item);
   }
   for (size_t i = 0; i < toggles.size(); ++i)
@@ -135,6 +137,7 @@ void CatalogueScreen::UpdateViews() {
   while (viewTemplate && content && views_.size() < list.size()) {
     CatalogueView* view = viewTemplate(content, static_cast<int>(views_.size()));
     if (!view) break;
+    view->missingPreviews = &missingPreviews_;
     views_.push_back(view);
   }
   for (size_t i = 0; i < views_.size(); ++i) {

@@ -62,8 +62,9 @@ class CatalogueScreen : public UiScreen, public ICatalogueScreen {
   std::vector<CatalogueView*> views_;
   std::map<CarPart::Type, std::vector<CatalogueItemInfo>> parts_;
   const Car* setupCar_ = nullptr;
-  // Car models whose parts' previews were checked.
+  // Car models whose parts' previews were checked, and the previews found missing.
   std::set<std::string> checkedModels_;
+  std::set<std::string> missingPreviews_;
   // The purchase the open confirmation asks about; a second yes to it buys nothing.
   int32_t purchase_ = 0;
 };

@@ -3,6 +3,8 @@
 // to buy the part.
 #include <functional>
 #include <optional>
+#include <set>
+#include <string>
 
 #include "engine/scene/Component.h"
 #include "engine/ui/Button.h"
@@ -20,6 +22,8 @@ class CatalogueView : public engine::Component {
   engine::Label* titleLabel = nullptr;
   PriceView* priceView = nullptr;
   engine::Image* preview = nullptr;
+  // Preview pictures the content lacks (the catalogue's own list): those show a stand-in.
+  const std::set<std::string>* missingPreviews = nullptr;
 
   void Init(const CatalogueItemInfo& info, Callback callback);
   // Hides the entry; it keeps nothing of the part it showed.

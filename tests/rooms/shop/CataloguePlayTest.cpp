@@ -156,4 +156,42 @@ TEST_F(CataloguePlayTest, AFullWarehouseTakesNoNewPartAndAnEmptyGroupSaysSo) {
   EXPECT_FALSE(play.Showing("Hood"));
 }
 
+TEST(CatalogueContentTest, APartWithoutAPreviewIsOfferedWithAStandInAndTheFaultNamed) {
+  PlayDriver play;
+  play.GiveCar("minnowFactory", 0.3f);
+  test::Levels(1);
+  play.Enter();
+  ASSERT_TRUE(test::OpenGroup(play, 0));
+  // Parts of a model as faulty content might have them: one without a picture, one naming a
+  // picture that is not there.
+  CarPart bare = *test::PartOnScreen(play, "hood");
+  bare.preview.clear();
+  CarPart lost = *test::PartOnScreen(play, "grille");
+  lost.preview = "Textures/Previews/minnow/nowhere";
+  // A model the catalogue has not checked yet.
+  test::LogCapture log;
+  CatalogueScreen* catalogue = play.GetShop().catalogue;
+  catalogue->Setup({CatalogueItemInfo{&bare, "minnowX"}, CatalogueItemInfo{&lost, "minnowX"}});
+  catalogue->Show();
+  play.Frame();
+  auto said = [&log](const std::string& a, const std::string& b) {
+    for (const engine::LogMessage& m : log.messages)
+      if (m.type == engine::LogType::Error && m.text.find(a) != std::string::npos &&
+          m.text.find(b) != std::string::npos)
+        return true;
+    return false;
+  };
+  EXPECT_TRUE(said("\"hood\"", "asset \"Cars/minnowX\""));
+  EXPECT_TRUE(said("\"grille\"", "nowhere"));
+  for (int i = 0; i < 2; ++i) {
+    CatalogueView* view = catalogue->Views()[static_cast<size_t>(i)];
+    EXPECT_TRUE(view->GetNode()->ActiveSelf());
+    ASSERT_NE(view->preview->picture, nullptr) << "no stand-in";
+  }
+  // Still bought like any other part.
+  ASSERT_TRUE(play.Tap("CatalogueItem0"));
+  ASSERT_TRUE(play.Tap("Yes"));
+  EXPECT_EQ(test::StoredCount("minnowX", "hood"), 1);
+}
+
 }  // namespace
