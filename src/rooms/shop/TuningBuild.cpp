@@ -79,10 +79,19 @@ TuningModeSuspension* Suspension(engine::Node* panel, const Shell& shell, float 
        Localization::GetText("Tuning_high"), theme.fontSmall, theme.textDim, engine::HAlign::Right)
       ->wrap = false;
 
+  // What the slider does, under it.
+  engine::Label* hint = Text(Inside(node, "Hint", 0, kButtonHeight + kPad, 0, 340),
+                             Localization::GetText("Tuning_hint"), theme.fontSmall, theme.textDim,
+                             engine::HAlign::Left);
+  hint->vAlign = engine::VAlign::Top;
+  hint->minFontSize = theme.minFontSize;
+
   // Apply: its caption over the price of a change.
   mode->applyButton = ApplyButton(node);
   auto* captionRect = CaptionOf(mode->applyButton)->GetNode()->GetComponent<engine::Rect>();
-  captionRect->anchorMin.y = 0.45f;
+  captionRect->anchorMin.y = 0.42f;
+  captionRect->offsetMin.y = 0;
+  captionRect->offsetMax.y = -2;
   mode->priceView = MakePrice(
       Place(mode->applyButton->GetNode(), "Price", {0.5f, 0}, {0, 8}, {170, 48}, {0.5f, 0}),
       theme.fontNormal, false);
