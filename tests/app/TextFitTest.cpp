@@ -416,7 +416,8 @@ TEST_P(TextFit, TheShopScreensFilledWithTheirLongestTexts) {
   Tap("WorkshopScreen", "StoreButton");
   Frames(5);
   fill("tool store", "StoreScreen");
-  engine::Label* toolTitle = label("StoreScreen", "StorePanel/Tools/Content/StoreItem0/StoreTitle0");
+  engine::Label* toolTitle =
+      label("StoreScreen", "StorePanel/Tools/Content/StoreItem0/StoreTitle0");
   for (const auto& [key, value] : items_)
     if (key.rfind("StoreItemTitle_", 0) == 0) {
       toolTitle->SetText(value);
@@ -440,9 +441,10 @@ TEST_P(TextFit, TheShopScreensFilledWithTheirLongestTexts) {
     Tap("CarConditionScreen", "DiagnosisPanel/GroupTab" + std::to_string(group));
     fill("diagnosis list " + std::to_string(group), "CarConditionScreen");
   }
-  CheckPlace("diagnosis line",
-             label("CarConditionScreen", "DiagnosisPanel/Diagnosis/Parts/Content/DiagnosisPart0/Title"),
-             Place::Name);
+  CheckPlace(
+      "diagnosis line",
+      label("CarConditionScreen", "DiagnosisPanel/Diagnosis/Parts/Content/DiagnosisPart0/Title"),
+      Place::Name);
   Tap("CarConditionScreen", "DiagnosisPanel/CloseButton");
 
   Tap("WorkshopScreen", "TuningButton");

@@ -28,13 +28,22 @@ namespace test {
 namespace {
 
 // Every sound the game names, as a short tone of its own.
-const char* const kSounds[] = {
-    "Sounds/button",         "Sounds/screen_show",       "Sounds/screen_hide",
-    "Sounds/money",          "Sounds/part_attach",       "Sounds/part_detach",
-    "Sounds/part_repair",    "Sounds/catalogue_page",    "Sounds/complete_repair",
-    "Sounds/car_engine",     "Sounds/impact_wrench_hit", "Sounds/impact_wrench_miss",
-    "Sounds/engine_starter", "Sounds/engine_run",        "Sounds/tool_apply",
-    "Sounds/suspension_change"};
+const char* const kSounds[] = {"Sounds/button",
+                               "Sounds/screen_show",
+                               "Sounds/screen_hide",
+                               "Sounds/money",
+                               "Sounds/part_attach",
+                               "Sounds/part_detach",
+                               "Sounds/part_repair",
+                               "Sounds/catalogue_page",
+                               "Sounds/complete_repair",
+                               "Sounds/car_engine",
+                               "Sounds/impact_wrench_hit",
+                               "Sounds/impact_wrench_miss",
+                               "Sounds/engine_starter",
+                               "Sounds/engine_run",
+                               "Sounds/tool_apply",
+                               "Sounds/suspension_change"};
 
 std::shared_ptr<const engine::AudioClip> Tone(const std::string& name) {
   const int rate = 8000;

@@ -2,13 +2,8 @@
 // diagnosis, the catalogue, the tool store and tuning on a worn car, in every language, with
 // the screenshots kept for a person to look at and the saved records checked afterwards.
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
-#include <cstdio>
-#include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
@@ -22,21 +17,14 @@
 #include "rules/cars/MaterialManager.h"
 #include "rules/core/Tools.h"
 #include "rules/facade/GameData.h"
-#include "support/WindowPixels.h"
+#include "support/GameRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class ShopWindow : public ::testing::Test {
+class ShopWindow : public test::GameRun {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() /
-           (std::string("spanner-shop-") + info->name() + "-" + std::to_string(::getpid()));
-    Fresh();
-  }
-  void TearDown() override { fs::remove_all(dir_); }
   void Fresh() {
     fs::remove_all(dir_);
     fs::create_directories(dir_);
@@ -65,8 +53,9 @@ class ShopWindow : public ::testing::Test {
     car->repaired = finished;
     GameData::TryPurchaseCar(car, Money::Cash(0));
     if (finished)
-      for (const char* id : {"bumperFSport", "bumperRSport", "intakeSport", "mufflerSport", "spoiler",
-                             "wheelFLAlloy", "wheelFRAlloy", "wheelRLAlloy", "wheelRRAlloy"})
+      for (const char* id :
+           {"bumperFSport", "bumperRSport", "intakeSport", "mufflerSport", "spoiler",
+            "wheelFLAlloy", "wheelFRAlloy", "wheelRLAlloy", "wheelRRAlloy"})
         GameData::TryPurchasePart(id, "minnow", Money::Cash(0));
     for (int i = 0; i < 3; ++i)
       GameData::Levelup(Money::Cash(0), Money::Premium(0));
@@ -77,44 +66,6 @@ class ShopWindow : public ::testing::Test {
     Tools::Reset();
     store->Flush();
   }
-
-  int Run(const std::string& script, const std::string& args) {
-    const fs::path source = fs::path(SPANNER_SOURCE_DIR) / "tests/window/scripts" / script;
-    const std::string command = std::string("SDL_AUDIODRIVER=dummy \"") + SPANNER_GAME_BINARY +
-                                "\" --data-dir \"" + dir_.string() + "\" --script \"" +
-                                source.string() + "\" " + args + " > \"" +
-                                (dir_ / "out.txt").string() + "\" 2>&1";
-    const fs::path before = fs::current_path();
-    fs::current_path(dir_);
-    const int status = std::system(command.c_str());
-    fs::current_path(before);
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  std::string Output() const {
-    std::ifstream in(dir_ / "out.txt");
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  }
-  std::optional<nlohmann::json> Stored(const std::string& key) const {
-    auto store = engine::SqliteStore::Open(dir_ / "save.db");
-    if (!store || !store->Ok()) return std::nullopt;
-    auto text = store->Get(key);
-    if (!text || !nlohmann::json::accept(*text)) return std::nullopt;
-    return nlohmann::json::parse(*text);
-  }
-  void Keep(const std::string& file, const std::string& name) {
-    int w = 0, h = 0, n = 0;
-    unsigned char* data = stbi_load((dir_ / file).string().c_str(), &w, &h, &n, 4);
-    ASSERT_NE(data, nullptr) << file << "\n" << Output();
-    engine::Picture p;
-    p.width = w;
-    p.height = h;
-    p.pixels.assign(data, data + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-    stbi_image_free(data);
-    EXPECT_GT(test::CountColours(p), 200) << file;
-    test::SaveShot(p, name);
-  }
-
-  fs::path dir_;
 };
 
 TEST_F(ShopWindow, TheShopsScreensInEveryLanguageAtTwoSizes) {
@@ -123,8 +74,8 @@ TEST_F(ShopWindow, TheShopsScreensInEveryLanguageAtTwoSizes) {
       SCOPED_TRACE(std::string(language) + " " + window);
       Fresh();
       NewGameWithCar();
-      ASSERT_EQ(Run("shop-shots.txt",
-                    std::string("--window ") + window + " --language " + language),
+      ASSERT_EQ(RunScript("shop-shots.txt",
+                          std::string("--window ") + window + " --language " + language),
                 0)
           << Output();
       EXPECT_EQ(Output().find("nothing called"), std::string::npos) << Output();
@@ -137,28 +88,28 @@ TEST_F(ShopWindow, TheShopsScreensInEveryLanguageAtTwoSizes) {
 
       // The saved game: a part bought in the catalogue lies in the warehouse, a kit is owned,
       // the car is diagnosed, the previewed height was never stored.
-      auto warehouse = Stored("Warehouse");
-      ASSERT_TRUE(warehouse);
-      EXPECT_EQ((*warehouse)["tools"].size(), 1u) << warehouse->dump();
-      EXPECT_TRUE((*warehouse)["car"].value("diagnosed", false));
-      EXPECT_FLOAT_EQ((*warehouse)["car"].value("clearence", 1.0f), 0.0f);
+      const nlohmann::json warehouse = Stored("Warehouse");
+      ASSERT_TRUE(warehouse.is_object());
+      EXPECT_EQ(warehouse["tools"].size(), 1u) << warehouse.dump();
+      EXPECT_TRUE(warehouse["car"].value("diagnosed", false));
+      EXPECT_FLOAT_EQ(warehouse["car"].value("clearence", 1.0f), 0.0f);
       size_t stored = 0;
-      for (const auto& entry : (*warehouse)["carParts"])
+      for (const auto& entry : warehouse["carParts"])
         stored += entry["parts"].size();
-      EXPECT_EQ(stored, 1u) << warehouse->dump();
+      EXPECT_EQ(stored, 1u) << warehouse.dump();
     }
 }
 
 TEST_F(ShopWindow, AFinishedCarIsRebuiltAsItsSportVersion) {
   NewGameWithCar(true);
-  ASSERT_EQ(Run("shop-rebuild.txt", "--window 1280x720"), 0) << Output();
+  ASSERT_EQ(RunScript("shop-rebuild.txt", "--window 1280x720"), 0) << Output();
   EXPECT_EQ(Output().find("nothing called"), std::string::npos) << Output();
   for (const char* shot : {"rebuild-next", "rebuild-ask", "rebuild-done", "rebuild-whole"})
     Keep(std::string(shot) + ".png", std::string("shop-") + shot + ".png");
   // The record names the sport version and holds its parts; the factory ones are stored.
-  auto warehouse = Stored("Warehouse");
-  ASSERT_TRUE(warehouse);
-  const nlohmann::json& car = (*warehouse)["car"];
+  const nlohmann::json warehouse = Stored("Warehouse");
+  ASSERT_TRUE(warehouse.is_object());
+  const nlohmann::json& car = warehouse["car"];
   EXPECT_EQ(car.value("templateId", ""), "minnowSport");
   auto has = [](const nlohmann::json& parts, const std::string& id) {
     for (const auto& p : parts)
@@ -169,12 +120,12 @@ TEST_F(ShopWindow, AFinishedCarIsRebuiltAsItsSportVersion) {
   EXPECT_TRUE(has(car["parts"], "wheelFLAlloy"));
   EXPECT_FALSE(has(car["parts"], "bumperF"));
   nlohmann::json stored = nlohmann::json::array();
-  for (const auto& entry : (*warehouse)["carParts"])
+  for (const auto& entry : warehouse["carParts"])
     for (const auto& p : entry["parts"])
       stored.push_back(p);
   EXPECT_EQ(stored.size(), 8u) << stored.dump();
   EXPECT_TRUE(has(stored, "bumperF"));
-  EXPECT_EQ(warehouse->value("money", -1), 5000);
+  EXPECT_EQ(warehouse.value("money", -1), 5000);
 }
 
 }  // namespace

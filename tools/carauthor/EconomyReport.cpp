@@ -56,8 +56,7 @@ std::string KitsReport(engine::Assets& assets, const CarConditions& conditions, 
           double saving = 0;
           double minutes = 0;
           for (int i = 0; i < samples; ++i) {
-            CarDataPtr car =
-                config->CreateCarData(*t, static_cast<float>(c), conditions, random);
+            CarDataPtr car = config->CreateCarData(*t, static_cast<float>(c), conditions, random);
             const ToolEstimate e = EstimateTool(*kit, *car, config->carModel, conditions);
             saving += e.Saving();
             minutes += e.MinutesSaved();

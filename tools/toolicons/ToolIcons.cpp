@@ -52,8 +52,7 @@ void PaintProfile(Image& image, Profile profile, double x0, double y0, double x1
   const double front = profile == Profile::Pickup ? 0.82 : 0.78;
   for (double f : {0.2, front}) {
     image.Paint(Fill(paint::Ellipse(X(f), Y(0.78), r * 1.25, r * 1.25)), ink);
-    image.Paint(Fill(paint::Ellipse(X(f), Y(0.78), r * 0.45, r * 0.45)),
-                Color{0, 0, 0, 0.35});
+    image.Paint(Fill(paint::Ellipse(X(f), Y(0.78), r * 0.45, r * 0.45)), Color{0, 0, 0, 0.35});
   }
 }
 
@@ -103,9 +102,9 @@ Image PaintIcon(const IconSpec& spec) {
   // The case's shadow on the ground.
   image.Paint(Fill(paint::Ellipse(512, 900, 400, 46)), Color{0, 0, 0, 0.28});
   // The handle over the lid.
-  image.Paint(paint::Rasterize(paint::Stroke({{380, 330}, {380, 232}, {644, 232}, {644, 330}}, 52),
-                               S, S),
-              ink);
+  image.Paint(
+      paint::Rasterize(paint::Stroke({{380, 330}, {380, 232}, {644, 232}, {644, 330}}, 52), S, S),
+      ink);
   // The case: a darker rim, the body, a lighter upper half, the lid's seam.
   const Mask rim = Fill(Rect(108, 300, 916, 880, 86));
   image.Paint(rim, caseDark);

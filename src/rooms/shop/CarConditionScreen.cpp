@@ -9,8 +9,8 @@
 #include "rooms/services/MusicBox.h"
 #include "rooms/services/SoundBox.h"
 #include "rooms/services/WorkshopCamera.h"
-#include "rooms/shop/ShopWidgets.h"
 #include "rooms/shop/AssemblyPartView.h"
+#include "rooms/shop/ShopWidgets.h"
 #include "rooms/ui/ConditionIcons.h"
 #include "rooms/ui/ToggleView.h"
 #include "rooms/workshop/Car.h"
@@ -33,7 +33,8 @@ void AssemblyPartView::Init(const CarPartObject& part) {
     wornIcon->GetNode()->SetActive(!perfect && !gone);
     wornIcon->picture = condition_icons::Icon(part.Condition());
   }
-  if (conditionLabel) conditionLabel->SetText(perfect || gone ? std::string() : part.ConditionText());
+  if (conditionLabel)
+    conditionLabel->SetText(perfect || gone ? std::string() : part.ConditionText());
   GetNode()->SetActive(true);
 }
 
@@ -112,7 +113,8 @@ void CarConditionScreen::UpdateViews() {
   }
   if (videoButton) videoButton->GetNode()->SetActive(false);
   if (templateItem) templateItem->SetActive(templates_.size() > 1);
-  templateIndex_ = std::clamp(templateIndex_, 0, std::max(0, static_cast<int32_t>(templates_.size()) - 1));
+  templateIndex_ =
+      std::clamp(templateIndex_, 0, std::max(0, static_cast<int32_t>(templates_.size()) - 1));
   CarTemplatePtr shown =
       templates_.empty() ? car->Template() : CarTemplates::GetItem(templates_[templateIndex_]);
   std::vector<CarPartObject*> list;
@@ -143,7 +145,8 @@ void CarConditionScreen::UpdateViews() {
   if (templateLabel) templateLabel->SetText(shown ? shown->Title() : std::string());
   if (prevTemplateButton) prevTemplateButton->SetInteractable(templateIndex_ > 0);
   if (nextTemplateButton)
-    nextTemplateButton->SetInteractable(templateIndex_ < static_cast<int32_t>(templates_.size()) - 1);
+    nextTemplateButton->SetInteractable(templateIndex_ <
+                                        static_cast<int32_t>(templates_.size()) - 1);
 }
 
 void CarConditionScreen::PrevTemplate() {

@@ -34,9 +34,8 @@ CatalogueView* Entry(engine::Node* content, int index) {
   view->titleLabel = Text(title, "", theme.fontNormal, theme.text, engine::HAlign::Left);
   view->titleLabel->bold = true;
   view->titleLabel->minFontSize = theme.minFontSize;
-  view->priceView =
-      MakePrice(Place(row, "Price", {1, 0.5f}, {-16, 0}, {kPrice, 60}, {1, 0.5f}), theme.fontNormal,
-                false);
+  view->priceView = MakePrice(Place(row, "Price", {1, 0.5f}, {-16, 0}, {kPrice, 60}, {1, 0.5f}),
+                              theme.fontNormal, false);
   row->SetActive(false);
   return view;
 }
@@ -57,11 +56,11 @@ CatalogueScreen* BuildCatalogueScreen(engine::Scene& scene, const Shell& shell) 
   engine::Node* panel = SidePanel(root, "CataloguePanel");
   // Taps beside the panel reach nothing below: the car is only looked at here.
   panel->GetComponent<engine::Image>()->acceptsInput = true;
-  screen->toggles = Tabs(panel, "GroupTab",
-                         {Localization::GetText("Workshop_group_0"),
-                          Localization::GetText("Workshop_group_1"),
-                          Localization::GetText("Workshop_group_2")},
-                         [screen](int i) { screen->CategoryClicked(i); });
+  screen->toggles =
+      Tabs(panel, "GroupTab",
+           {Localization::GetText("Workshop_group_0"), Localization::GetText("Workshop_group_1"),
+            Localization::GetText("Workshop_group_2")},
+           [screen](int i) { screen->CategoryClicked(i); });
   const float hintTop = kTabHeight + theme.padding;
   engine::Node* hint = Inside(panel, "Hint", theme.padding, 0, theme.padding, hintTop);
   hint->GetComponent<engine::Rect>()->anchorMin.y = 1;
@@ -73,14 +72,15 @@ CatalogueScreen* BuildCatalogueScreen(engine::Scene& scene, const Shell& shell) 
   const float bottom = kButtonHeight + 2 * theme.padding;
   screen->scroll = List(panel, "Parts", bottom, hintTop + 92);
   engine::Node* empty = Place(panel, "Empty", {0.5f, 0.5f}, {0, 40}, {600, 260});
-  engine::Label* emptyLabel = Text(empty, Localization::GetText("Catalogue_empty"),
-                                   theme.fontNormal, theme.textDim);
+  engine::Label* emptyLabel =
+      Text(empty, Localization::GetText("Catalogue_empty"), theme.fontNormal, theme.textDim);
   emptyLabel->minFontSize = theme.minFontSize;
   empty->SetActive(false);
   screen->emptyLabel = empty;
 
-  CaptionButton(panel, "CloseButton", LocalizationValues::LabelClose(), {0.5f, 0},
-                {0, theme.padding}, {kPanelWidth - 2 * theme.padding, kButtonHeight}, {0.5f, 0},
-                theme.buttonNormal, [screen] { screen->CloseClicked(); }, theme.fontLarge);
+  CaptionButton(
+      panel, "CloseButton", LocalizationValues::LabelClose(), {0.5f, 0}, {0, theme.padding},
+      {kPanelWidth - 2 * theme.padding, kButtonHeight}, {0.5f, 0}, theme.buttonNormal,
+      [screen] { screen->CloseClicked(); }, theme.fontLarge);
   return screen;
 }

@@ -52,8 +52,8 @@ void CatalogueView::Init(const CatalogueItemInfo& info, Callback callback) {
   if (preview) {
     const engine::Platform* platform = Services().platform;
     engine::Assets* assets = platform ? platform->assets : nullptr;
-    const bool missing = info.Preview().empty() ||
-                         (missingPreviews && missingPreviews->count(info.Preview()) > 0);
+    const bool missing =
+        info.Preview().empty() || (missingPreviews && missingPreviews->count(info.Preview()) > 0);
     preview->picture = assets && !missing ? assets->FindPicture(info.Preview()) : nullptr;
     if (!preview->picture) preview->picture = NoPreview();
   }
@@ -177,19 +177,19 @@ void CatalogueScreen::ViewButtonClicked(const CatalogueItemInfo& info) {
   const std::string carId = info.CarId;
   const Money price = info.Price();
   const int32_t purchase = ++purchase_;
-  confirmScreen->Show(LocalizationValues::CarPartPurchaseTitle(),
-                      engine::FormatText(LocalizationValues::CarPartPurchaseDescr(), {info.Title()}),
-                      price, [this, purchase, id, carId, price] {
-                        if (purchase != purchase_) return;
-                        ++purchase_;
-                        if (GameData::warehouse().Full()) {
-                          if (controller_)
-                            controller_->ShowError(LocalizationValues::WarehouseFullDescr());
-                          return;
-                        }
-                        if (GameData::TryPurchasePart(id, carId, price))
-                          SoundBox::PlayMoneySound();
-                        else if (notEnoughMoneyScreen)
-                          notEnoughMoneyScreen->Show();
-                      });
+  confirmScreen->Show(
+      LocalizationValues::CarPartPurchaseTitle(),
+      engine::FormatText(LocalizationValues::CarPartPurchaseDescr(), {info.Title()}), price,
+      [this, purchase, id, carId, price] {
+        if (purchase != purchase_) return;
+        ++purchase_;
+        if (GameData::warehouse().Full()) {
+          if (controller_) controller_->ShowError(LocalizationValues::WarehouseFullDescr());
+          return;
+        }
+        if (GameData::TryPurchasePart(id, carId, price))
+          SoundBox::PlayMoneySound();
+        else if (notEnoughMoneyScreen)
+          notEnoughMoneyScreen->Show();
+      });
 }

@@ -42,8 +42,8 @@ engine::Node* Mark(engine::Node* line, const std::string& name, CarPartCondition
 
 AssemblyPartView* Line(engine::Node* container, int index) {
   const engine::Theme& theme = Theme();
-  engine::Node* line =
-      Place(container, "DiagnosisPart" + std::to_string(index), {0, 1}, {0, 0}, {600, kLine}, {0, 1});
+  engine::Node* line = Place(container, "DiagnosisPart" + std::to_string(index), {0, 1}, {0, 0},
+                             {600, kLine}, {0, 1});
   Panel(line, theme.panelLight, theme.cornerRadius);
   auto* view = line->AddComponent<AssemblyPartView>();
   // Long names take two lines.
@@ -85,11 +85,11 @@ CarConditionScreen* BuildCarConditionScreen(engine::Scene& scene, const Shell&) 
 
   engine::Node* panel = SidePanel(root, "DiagnosisPanel");
   panel->GetComponent<engine::Image>()->acceptsInput = true;
-  screen->toggles = Tabs(panel, "GroupTab",
-                         {Localization::GetText("Workshop_group_0"),
-                          Localization::GetText("Workshop_group_1"),
-                          Localization::GetText("Workshop_group_2")},
-                         [screen](int i) { screen->CategoryClicked(i); });
+  screen->toggles =
+      Tabs(panel, "GroupTab",
+           {Localization::GetText("Workshop_group_0"), Localization::GetText("Workshop_group_1"),
+            Localization::GetText("Workshop_group_2")},
+           [screen](int i) { screen->CategoryClicked(i); });
   const float top = kTabHeight + kPad;
   // The foot: the close button left; the video button (before) or the count (after) right.
   const float foot = kButtonHeight + 2 * kPad;
@@ -103,18 +103,18 @@ CarConditionScreen* BuildCarConditionScreen(engine::Scene& scene, const Shell&) 
   titleLabel->bold = true;
   titleLabel->wrap = false;
   engine::Node* descr = Inside(diag, "Descr", 0, 96, 0, 72);
-  engine::Label* descrLabel = Text(descr, Localization::GetText("Diagnosis_descr"), theme.fontNormal,
-                                   theme.textDim, engine::HAlign::Left);
+  engine::Label* descrLabel = Text(descr, Localization::GetText("Diagnosis_descr"),
+                                   theme.fontNormal, theme.textDim, engine::HAlign::Left);
   descrLabel->vAlign = engine::VAlign::Top;
   descrLabel->minFontSize = theme.minFontSize;
-  engine::Node* reason = Place(diag, "Reason", {0.5f, 0}, {0, 0}, {kPanelWidth - 2 * kPad, 88},
-                               {0.5f, 0});
+  engine::Node* reason =
+      Place(diag, "Reason", {0.5f, 0}, {0, 0}, {kPanelWidth - 2 * kPad, 88}, {0.5f, 0});
   screen->videoReasonLabel = Text(reason, "", theme.fontSmall, theme.text, engine::HAlign::Left);
   screen->videoReasonLabel->minFontSize = theme.minFontSize;
   screen->videoButton = CaptionButton(
       panel, "VideoButton", Localization::GetText("Diagnosis_video"), {1, 0}, {-kPad, kPad},
-      {kHalf, kButtonHeight}, {1, 0}, theme.buttonNormal, [screen] { screen->VideoButtonClicked(); },
-      theme.fontLarge);
+      {kHalf, kButtonHeight}, {1, 0}, theme.buttonNormal,
+      [screen] { screen->VideoButtonClicked(); }, theme.fontLarge);
   CaptionOf(screen->videoButton)->GetNode()->GetComponent<engine::Rect>()->offsetMin.x = 96;
   Place(screen->videoButton->GetNode(), "Play", {0, 0.5f}, {16, 0}, {76, 76}, {0, 0.5f})
       ->AddComponent<engine::Image>()
@@ -123,28 +123,29 @@ CarConditionScreen* BuildCarConditionScreen(engine::Scene& scene, const Shell&) 
   // After it: the variant browser and the list; the count at the foot.
   engine::Node* parts = Inside(panel, "Diagnosis", 0, foot, 0, top);
   screen->partsItem = parts;
-  engine::Node* browser = Place(parts, "Variant", {0.5f, 1}, {0, 0},
-                                {kPanelWidth - kPad, kButtonHeight}, {0.5f, 1});
+  engine::Node* browser =
+      Place(parts, "Variant", {0.5f, 1}, {0, 0}, {kPanelWidth - kPad, kButtonHeight}, {0.5f, 1});
   screen->templateItem = browser;
-  screen->prevTemplateButton =
-      CaptionButton(browser, "PrevTemplate", "<", {0, 0.5f}, {0, 0}, {112, 112}, {0, 0.5f},
-                    theme.secondary, [screen] { screen->PrevTemplate(); }, theme.fontTitle);
-  screen->nextTemplateButton =
-      CaptionButton(browser, "NextTemplate", ">", {1, 0.5f}, {0, 0}, {112, 112}, {1, 0.5f},
-                    theme.secondary, [screen] { screen->NextTemplate(); }, theme.fontTitle);
-  screen->templateLabel = Text(Inside(browser, "Title", 128, 0, 128, 0), "", theme.fontNormal,
-                               theme.text);
+  screen->prevTemplateButton = CaptionButton(
+      browser, "PrevTemplate", "<", {0, 0.5f}, {0, 0}, {112, 112}, {0, 0.5f}, theme.secondary,
+      [screen] { screen->PrevTemplate(); }, theme.fontTitle);
+  screen->nextTemplateButton = CaptionButton(
+      browser, "NextTemplate", ">", {1, 0.5f}, {0, 0}, {112, 112}, {1, 0.5f}, theme.secondary,
+      [screen] { screen->NextTemplate(); }, theme.fontTitle);
+  screen->templateLabel =
+      Text(Inside(browser, "Title", 128, 0, 128, 0), "", theme.fontNormal, theme.text);
   screen->templateLabel->bold = true;
   screen->templateLabel->minFontSize = theme.minFontSize;
   screen->scroll = List(parts, "Parts", 0, kButtonHeight + kPad * 0.5f);
   screen->container = screen->scroll->content->GetNode();
-  engine::Node* summary = Place(parts, "Summary", {1, 0}, {-kPad, kPad - foot},
-                                {kHalf, kButtonHeight}, {1, 0});
+  engine::Node* summary =
+      Place(parts, "Summary", {1, 0}, {-kPad, kPad - foot}, {kHalf, kButtonHeight}, {1, 0});
   screen->summaryLabel = Text(summary, "", theme.fontSmall, theme.textDim, engine::HAlign::Right);
   screen->summaryLabel->minFontSize = theme.minFontSize;
 
-  CaptionButton(panel, "CloseButton", LocalizationValues::LabelClose(), {0, 0}, {kPad, kPad},
-                {kHalf, kButtonHeight}, {0, 0}, theme.secondary, [screen] { screen->CloseClicked(); },
-                theme.fontLarge);
+  CaptionButton(
+      panel, "CloseButton", LocalizationValues::LabelClose(), {0, 0}, {kPad, kPad},
+      {kHalf, kButtonHeight}, {0, 0}, theme.secondary, [screen] { screen->CloseClicked(); },
+      theme.fontLarge);
   return screen;
 }

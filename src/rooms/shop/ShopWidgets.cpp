@@ -2,9 +2,9 @@
 
 #include "engine/scene/Node.h"
 #include "engine/ui/Rect.h"
+#include "rooms/services/WorkshopCamera.h"
 #include "rooms/ui/ShellWidgets.h"
 #include "rooms/ui/ToggleView.h"
-#include "rooms/services/WorkshopCamera.h"
 #include "rooms/workshop/WorkshopController.h"
 
 using namespace shell_widgets;
@@ -28,15 +28,6 @@ void FrameCarAside(WorkshopController* controller) {
   controller->cam->framing = kCarFraming;
   // Placed again at once, not at the camera's next move.
   controller->cam->Move({0.0f, 0.0f});
-}
-
-engine::Node* Inside(engine::Node* parent, const std::string& name, float left, float bottom,
-                     float right, float top) {
-  engine::Node* node = Fill(parent, name);
-  auto* rect = node->GetComponent<engine::Rect>();
-  rect->offsetMin = {left, bottom};
-  rect->offsetMax = {-right, -top};
-  return node;
 }
 
 engine::Label* CaptionOf(engine::Button* button) {
@@ -85,7 +76,8 @@ std::vector<ToggleView*> Tabs(engine::Node* panel, const std::string& name,
 
 engine::ScrollList* List(engine::Node* parent, const std::string& name, float bottom, float top) {
   const engine::Theme& theme = Theme();
-  engine::Node* node = Inside(parent, name, theme.padding * 0.5f, bottom, theme.padding * 0.5f, top);
+  engine::Node* node =
+      Inside(parent, name, theme.padding * 0.5f, bottom, theme.padding * 0.5f, top);
   auto* list = node->AddComponent<engine::ScrollList>();
   list->spacing = theme.spacing * 0.75f;
   list->padding = theme.padding * 0.5f;

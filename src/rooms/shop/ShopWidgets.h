@@ -40,9 +40,6 @@ constexpr glm::vec2 kCarFraming{-0.17f, 0.0f};
 engine::Node* SidePanel(engine::Node* root, const std::string& name);
 // Moves the workshop's camera so the car shows beside the side panel.
 void FrameCarAside(WorkshopController* controller);
-// A rect filling `parent` between the given distances from its edges.
-engine::Node* Inside(engine::Node* parent, const std::string& name, float left, float bottom,
-                     float right, float top);
 // A button with a caption of `fontSize` that shrinks to fit.
 engine::Button* CaptionButton(engine::Node* parent, const std::string& name,
                               const std::string& text, glm::vec2 anchor, glm::vec2 position,

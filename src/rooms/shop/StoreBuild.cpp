@@ -52,16 +52,16 @@ StoreView* Entry(engine::Node* container, int index) {
   view->ownedLabel->minFontSize = theme.minFontSize;
 
   // The buy button: its caption over the price.
-  view->button =
-      CaptionButton(row, "BuyButton" + std::to_string(index), "", {1, 0.5f}, {-theme.padding, 0}, kBuy, {1, 0.5f},
-                    theme.buttonNormal, [view] { view->ButtonClicked(); }, theme.fontLarge);
+  view->button = CaptionButton(
+      row, "BuyButton" + std::to_string(index), "", {1, 0.5f}, {-theme.padding, 0}, kBuy, {1, 0.5f},
+      theme.buttonNormal, [view] { view->ButtonClicked(); }, theme.fontLarge);
   engine::Label* buy = CaptionOf(view->button);
   buy->SetText(Localization::GetText("Store_buy"));
   auto* buyRect = buy->GetNode()->GetComponent<engine::Rect>();
   buyRect->anchorMin.y = 0.5f;
   buyRect->offsetMin.y = 0;
-  engine::Node* price = Place(view->button->GetNode(), "Price", {0.5f, 0}, {0, 18}, {200, 60},
-                              {0.5f, 0});
+  engine::Node* price =
+      Place(view->button->GetNode(), "Price", {0.5f, 0}, {0, 18}, {200, 60}, {0.5f, 0});
   view->priceView = MakePrice(price, theme.fontNormal, false);
   view->priceView->amount->color = theme.textDark;
   view->infoButton = CaptionButton(
@@ -97,9 +97,10 @@ StoreScreen* BuildStoreScreen(engine::Scene& scene, const Shell& shell) {
   fit->insetBottom = fit->insetSides = theme.margin;
 
   // The room's title shows above the panel (the screen label); the close button at the foot.
-  CaptionButton(panel, "CloseButton", LocalizationValues::LabelClose(), {1, 0},
-                {-theme.padding, theme.padding}, {360, kButtonHeight}, {1, 0}, theme.buttonNormal,
-                [screen] { screen->CloseClicked(); }, theme.fontLarge);
+  CaptionButton(
+      panel, "CloseButton", LocalizationValues::LabelClose(), {1, 0},
+      {-theme.padding, theme.padding}, {360, kButtonHeight}, {1, 0}, theme.buttonNormal,
+      [screen] { screen->CloseClicked(); }, theme.fontLarge);
   screen->scroll = List(panel, "Tools", kButtonHeight + 2 * theme.padding, theme.padding * 0.5f);
   screen->viewsContainer = screen->scroll->content->GetNode();
   return screen;

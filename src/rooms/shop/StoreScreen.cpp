@@ -51,8 +51,8 @@ void StoreView::UpdateOwned() {
   const auto owned = std::count_if(tools.begin(), tools.end(), [this](const ToolDataPtr& t) {
     return t && t->id == info_->config->id;
   });
-  ownedLabel->SetText(engine::FormatText(Localization::GetText("Store_owned"),
-                                         {static_cast<int32_t>(owned)}));
+  ownedLabel->SetText(
+      engine::FormatText(Localization::GetText("Store_owned"), {static_cast<int32_t>(owned)}));
 }
 
 void StoreView::ButtonClicked() {

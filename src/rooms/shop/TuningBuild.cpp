@@ -41,25 +41,26 @@ TuningModeSuspension* Suspension(engine::Node* panel, const Shell& shell, float 
   auto* mode = node->AddComponent<TuningModeSuspension>();
   mode->confirmScreen = shell.confirmScreenPurchase;
   mode->notEnoughMoneyScreen = shell.notEnoughMoneyScreen;
-  if (options.loadClips) mode->changeSound = engine::Audio::Shared().Clip("Sounds/suspension_change");
+  if (options.loadClips)
+    mode->changeSound = engine::Audio::Shared().Clip("Sounds/suspension_change");
 
-  engine::Label* caption = Text(Place(node, "Caption", {0, 1}, {0, 0}, {kInner, 56}, {0, 1}),
-                                Localization::GetText("Tuning_height"), theme.fontLarge,
-                                theme.text, engine::HAlign::Left);
+  // The caption left, the height large on its right with its unit.
+  engine::Label* caption = Text(
+      Place(node, "Caption", {0, 1}, {0, -17}, {kInner - 300, 56}, {0, 1}),
+      Localization::GetText("Tuning_height"), theme.fontLarge, theme.text, engine::HAlign::Left);
   caption->bold = true;
   caption->wrap = false;
-  // The height, large, with its unit.
-  engine::Node* value = Place(node, "Value", {0.5f, 1}, {-40, -60}, {300, 100}, {0.5f, 1});
+  engine::Node* value = Place(node, "Value", {1, 1}, {-96, 0}, {220, 90}, {1, 1});
   mode->valueLabel = Text(value, "", theme.fontTitle * 1.3f, theme.accent, engine::HAlign::Right);
   mode->valueLabel->bold = true;
   mode->valueLabel->wrap = false;
-  Text(Place(node, "Unit", {0.5f, 1}, {120, -82}, {160, 70}, {0, 1}),
+  Text(Place(node, "Unit", {1, 1}, {0, -14}, {88, 70}, {1, 1}),
        Localization::GetText("Tuning_unit"), theme.fontLarge, theme.textDim, engine::HAlign::Left)
       ->wrap = false;
 
   // The slider: a track with its fill and a round handle; the whole row takes presses.
   engine::Node* row =
-      Place(node, "HeightSlider", {0.5f, 1}, {0, -166}, {kInner - 40, 112}, {0.5f, 1});
+      Place(node, "HeightSlider", {0.5f, 1}, {0, -96}, {kInner - 40, 112}, {0.5f, 1});
   auto* slider = row->AddComponent<engine::Slider>();
   // The fill and the handle are placed along the track, which is as thin as it looks.
   engine::Node* track = Place(row, "Track", {0.5f, 0.5f}, {0, 0}, {kInner - 40, 26});
@@ -72,15 +73,15 @@ TuningModeSuspension* Suspension(engine::Node* panel, const Shell& shell, float 
   Panel(Place(handle, "Dot", {0.5f, 0.5f}, {0, 0}, {30, 30}), theme.accent, 15);
   slider->handle = handle->GetComponent<engine::Rect>();
   mode->bar = slider;
-  Text(Place(node, "Low", {0, 1}, {20, -280}, {300, 44}, {0, 1}), Localization::GetText("Tuning_low"),
-       theme.fontSmall, theme.textDim, engine::HAlign::Left)
+  Text(Place(node, "Low", {0, 1}, {20, -204}, {300, 44}, {0, 1}),
+       Localization::GetText("Tuning_low"), theme.fontSmall, theme.textDim, engine::HAlign::Left)
       ->wrap = false;
-  Text(Place(node, "High", {1, 1}, {-20, -280}, {300, 44}, {1, 1}),
+  Text(Place(node, "High", {1, 1}, {-20, -204}, {300, 44}, {1, 1}),
        Localization::GetText("Tuning_high"), theme.fontSmall, theme.textDim, engine::HAlign::Right)
       ->wrap = false;
 
   // What the slider does, under it.
-  engine::Label* hint = Text(Inside(node, "Hint", 0, kButtonHeight + kPad, 0, 340),
+  engine::Label* hint = Text(Inside(node, "Hint", 0, kButtonHeight + kPad, 0, 256),
                              Localization::GetText("Tuning_hint"), theme.fontSmall, theme.textDim,
                              engine::HAlign::Left);
   hint->vAlign = engine::VAlign::Top;
@@ -106,12 +107,12 @@ TuningModeTemplate* Variant(engine::Node* panel, const Shell& shell, float top) 
   mode->confirmScreen = shell.confirmScreen;
   mode->infoScreen = shell.infoScreen;
   engine::Node* browser = Place(node, "Variant", {0.5f, 1}, {0, 0}, {kInner, 130}, {0.5f, 1});
-  mode->prevTemplate =
-      CaptionButton(browser, "PrevTemplate", "<", {0, 0.5f}, {0, 0}, {112, 130}, {0, 0.5f},
-                    theme.secondary, [mode] { mode->PrevTemplate(); }, theme.fontTitle);
-  mode->nextTemplate =
-      CaptionButton(browser, "NextTemplate", ">", {1, 0.5f}, {0, 0}, {112, 130}, {1, 0.5f},
-                    theme.secondary, [mode] { mode->NextTemplate(); }, theme.fontTitle);
+  mode->prevTemplate = CaptionButton(
+      browser, "PrevTemplate", "<", {0, 0.5f}, {0, 0}, {112, 130}, {0, 0.5f}, theme.secondary,
+      [mode] { mode->PrevTemplate(); }, theme.fontTitle);
+  mode->nextTemplate = CaptionButton(
+      browser, "NextTemplate", ">", {1, 0.5f}, {0, 0}, {112, 130}, {1, 0.5f}, theme.secondary,
+      [mode] { mode->NextTemplate(); }, theme.fontTitle);
   mode->templateLabel =
       Text(Inside(browser, "Title", 128, 0, 128, 0), "", theme.fontLarge, theme.text);
   mode->templateLabel->bold = true;
@@ -138,19 +139,20 @@ TuningScreen* BuildTuningScreen(engine::Scene& scene, const Shell& shell,
 
   engine::Node* panel = SidePanel(root, "TuningPanel");
   panel->GetComponent<engine::Image>()->acceptsInput = true;
-  screen->toggles = Tabs(panel, "ModeTab",
-                         {Localization::GetText("Tuning_suspension"),
-                          Localization::GetText("Tuning_version")},
-                         [screen](int i) {
-                           SoundBox::PlayButtonSound();
-                           screen->ChangeMode(i);
-                         });
+  screen->toggles =
+      Tabs(panel, "ModeTab",
+           {Localization::GetText("Tuning_suspension"), Localization::GetText("Tuning_version")},
+           [screen](int i) {
+             SoundBox::PlayButtonSound();
+             screen->ChangeMode(i);
+           });
   screen->toggles[0]->GetNode()->SetName("SuspensionTab");
   screen->toggles[1]->GetNode()->SetName("VersionTab");
   const float top = kTabHeight + kPad;
   screen->modes = {Suspension(panel, shell, top, options), Variant(panel, shell, top)};
-  CaptionButton(panel, "CloseButton", LocalizationValues::LabelClose(), {0, 0}, {kPad, kPad},
-                {kHalf, kButtonHeight}, {0, 0}, theme.secondary, [screen] { screen->BackClicked(); },
-                theme.fontLarge);
+  CaptionButton(
+      panel, "CloseButton", LocalizationValues::LabelClose(), {0, 0}, {kPad, kPad},
+      {kHalf, kButtonHeight}, {0, 0}, theme.secondary, [screen] { screen->BackClicked(); },
+      theme.fontLarge);
   return screen;
 }

@@ -34,7 +34,8 @@ void TuningModeTemplate::Show() {
   }
   templateIndex_ = templateIndexCurrent_ =
       it == templateIds_.end() ? 0 : static_cast<int32_t>(it - templateIds_.begin());
-  if (applyButton && applyHandler_ == 0) applyHandler_ = applyButton->onClick.Add([this] { Apply(); });
+  if (applyButton && applyHandler_ == 0)
+    applyHandler_ = applyButton->onClick.Add([this] { Apply(); });
   UpdateViews();
 }
 

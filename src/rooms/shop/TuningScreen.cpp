@@ -83,7 +83,8 @@ void TuningModeSuspension::Show() {
   clearence_ = car->Clearence();
   // Set before the listeners are connected: this is not a change.
   bar->SetValueWithoutNotify(clearence_);
-  if (applyButton && applyHandler_ == 0) applyHandler_ = applyButton->onClick.Add([this] { Apply(); });
+  if (applyButton && applyHandler_ == 0)
+    applyHandler_ = applyButton->onClick.Add([this] { Apply(); });
   if (barHandler_ == 0)
     barHandler_ = bar->onValueChanged.Add([this](float value) { ClearenceChanged(value); });
   if (priceView) priceView->Setup(changePrice);
@@ -101,7 +102,8 @@ void TuningModeSuspension::Hide() {
 
 void TuningModeSuspension::UpdateViews() {
   if (applyButton) applyButton->SetInteractable(CanApply());
-  if (valueLabel && bar) valueLabel->SetText(engine::FormatText("{0:0.0}", {bar->Value() * 100.0f}));
+  if (valueLabel && bar)
+    valueLabel->SetText(engine::FormatText("{0:0.0}", {bar->Value() * 100.0f}));
 }
 
 void TuningModeSuspension::ClearenceChanged(float value) {

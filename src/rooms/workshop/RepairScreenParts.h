@@ -12,8 +12,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Label.h"
-#include "rules/core/ToolInfo.h"
 #include "rules/cars/CarPartInfoWorkshop.h"
+#include "rules/core/ToolInfo.h"
 
 class RepairScreen;
 class RepairScreenTab;

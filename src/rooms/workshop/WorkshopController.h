@@ -20,10 +20,10 @@
 #include "engine/scene/Component.h"
 #include "rooms/services/ViewMode.h"
 #include "rooms/workshop/IWorkshopLogic.h"
-#include "rules/core/ToolInfo.h"
 #include "rooms/workshop/WorkshopPeers.h"
 #include "rules/cars/CarPartInfoWorkshop.h"
 #include "rules/core/IWarehouseListener.h"
+#include "rules/core/ToolInfo.h"
 #include "rules/records/Subscription.h"
 
 namespace engine {

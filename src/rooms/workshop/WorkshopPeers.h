@@ -1,18 +1,18 @@
 #pragma once
 // The controllers and screens the workshop hands work to that live in other rooms' code: the
 // job and mission rule sets, the level-up flow, the day flow, the catalogue, the tool store,
-// diagnosis, tuning, the car-info and sale dialogs. Each is a small contract here; the workshop holds a pointer to
-// one per field, and a field left null is a feature not in the game yet: its button says so
-// instead of leading nowhere. Whoever brings the feature sets the field where the workshop is
-// built (BuildWorkshop).
+// diagnosis, tuning, the car-info and sale dialogs. Each is a small contract here; the workshop
+// holds a pointer to one per field, and a field left null is a feature not in the game yet: its
+// button says so instead of leading nowhere. Whoever brings the feature sets the field where the
+// workshop is built (BuildWorkshop).
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "rooms/ui/ICarSaleLogic.h"
-#include "rules/core/CatalogueItemInfo.h"
 #include "rooms/workshop/IWorkshopLogic.h"
 #include "rules/cars/CarInfo.h"
+#include "rules/core/CatalogueItemInfo.h"
 
 class WorkshopController;
 class Car;

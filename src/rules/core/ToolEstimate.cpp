@@ -40,7 +40,8 @@ void PlainWay(const RecordToolCar& car, const CarNode& model, const CarCondition
         break;
       default:
         cash = engine::ClampedAdd(cash, Half(data->GetRepairValue(part->price)));
-        minutes = engine::ClampedAdd(minutes, conditions.GetRepairTime(part->groupId, data->damage));
+        minutes =
+            engine::ClampedAdd(minutes, conditions.GetRepairTime(part->groupId, data->damage));
         break;
     }
   }

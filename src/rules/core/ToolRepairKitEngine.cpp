@@ -41,9 +41,8 @@ void ToolRepairKitEngine::Apply(const ToolInfo&, ToolCar& car) const {
   // A slot holds one part: a missing part whose slot another part fills is not fitted (two
   // parts would show in one place).
   auto slotTaken = [&](const CarPart* p) {
-    return std::any_of(parts.begin(), parts.end(), [&](const CarPart* q) {
-      return q->groupId == p->groupId && attached(q);
-    });
+    return std::any_of(parts.begin(), parts.end(),
+                       [&](const CarPart* q) { return q->groupId == p->groupId && attached(q); });
   };
   // Something must carry it: a part listed as a child only hangs on an attached parent.
   auto carried = [&](const CarPart* p) {

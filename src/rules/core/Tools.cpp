@@ -66,7 +66,8 @@ ToolPtr Load(const std::string& name, engine::Assets& assets, std::string& error
     return nullptr;
   }
   auto kind = j->find("kind");
-  const std::string kindName = kind != j->end() && kind->is_string() ? kind->get<std::string>() : "";
+  const std::string kindName =
+      kind != j->end() && kind->is_string() ? kind->get<std::string>() : "";
   if (kindName == "ToolRepairKitEngine") {
     auto kit = std::make_shared<ToolRepairKitEngine>();
     error = Read(*j, *kit);

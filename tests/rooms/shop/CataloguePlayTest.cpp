@@ -5,11 +5,11 @@
 #include <gtest/gtest.h>
 
 #include "rooms/shop/CatalogueView.h"
+#include "rooms/shop/ShopPlayFixture.h"
 #include "rooms/ui/ConfirmScreenPurchase.h"
 #include "rooms/workshop/WorkshopPlayFixture.h"
 #include "rules/progression/Progress.h"
 #include "rules/services/Tutorial.h"
-#include "rooms/shop/ShopPlayFixture.h"
 
 namespace {
 
@@ -57,10 +57,10 @@ TEST_F(CataloguePlayTest, AHoodBoughtNewLandsInTheWarehouseAndGoesOntoTheCar) {
   EXPECT_EQ(GameData::tutorial().CurrentScreen(), TutorialScreenType::Catalogue);
   EXPECT_TRUE(play.Playing("Sounds/catalogue_page"));
   // The body group's parts of the unlocked variant, each at its full price.
-  const std::vector<CatalogueItemInfo>& body =
-      play.GetShop().catalogue->Items(CarPart::Type::Body);
+  const std::vector<CatalogueItemInfo>& body = play.GetShop().catalogue->Items(CarPart::Type::Body);
   ASSERT_FALSE(body.empty());
-  for (const CatalogueItemInfo& item : body) EXPECT_EQ(item.Type(), CarPart::Type::Body);
+  for (const CatalogueItemInfo& item : body)
+    EXPECT_EQ(item.Type(), CarPart::Type::Body);
 
   const int32_t cash = GameData::warehouse().Cash();
   const int32_t price = HoodPrice();

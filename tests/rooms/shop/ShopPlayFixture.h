@@ -27,7 +27,8 @@ inline CarPartObject* PartOnScreen(PlayDriver& play, const std::string& id) {
 }
 
 // The stored records of that id for the car's model, and how many of them are undamaged.
-inline int StoredCount(const std::string& carId, const std::string& id, bool undamagedOnly = false) {
+inline int StoredCount(const std::string& carId, const std::string& id,
+                       bool undamagedOnly = false) {
   int n = 0;
   for (const CarPartDataPtr& d : GameData::warehouse().GetParts(carId))
     if (d->id == id && (!undamagedOnly || d->damage <= 0)) ++n;

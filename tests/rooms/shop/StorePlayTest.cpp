@@ -4,13 +4,13 @@
 // engine parts fitted, the worn ones repaired, the kit used up, its sound played.
 #include <gtest/gtest.h>
 
+#include "rooms/shop/ShopPlayFixture.h"
 #include "rooms/shop/StoreView.h"
 #include "rooms/ui/ConfirmScreenPurchase.h"
 #include "rooms/workshop/WorkshopPlayFixture.h"
 #include "rules/core/Tools.h"
 #include "rules/progression/Progress.h"
 #include "rules/services/Tutorial.h"
-#include "rooms/shop/ShopPlayFixture.h"
 
 namespace {
 
@@ -44,7 +44,8 @@ TEST_F(StorePlayTest, KitsAreBoughtForTheirCurrencyAndKeptInTheWarehouse) {
   const std::vector<StoreView*>& views = play.GetShop().store->Views();
   const std::vector<ToolPtr> tools = Tools::GetItems();
   ASSERT_EQ(views.size(), tools.size());
-  for (size_t i = 0; i < views.size(); ++i) EXPECT_EQ(views[i]->Info()->config, tools[i]);
+  for (size_t i = 0; i < views.size(); ++i)
+    EXPECT_EQ(views[i]->Info()->config, tools[i]);
   EXPECT_EQ(play.Text("StoreTitle0"), "Minnow engine kit");
   EXPECT_EQ(play.Text("StoreDescr0"), "Fits: Minnow");
   EXPECT_EQ(views[3]->descrLabel->text, "Fits: Minnow, Larkspur, Bramble");
@@ -68,7 +69,8 @@ TEST_F(StorePlayTest, KitsAreBoughtForTheirCurrencyAndKeptInTheWarehouse) {
   EXPECT_EQ(GameData::warehouse().Cash(), cash - tools[0]->price.amount);
   EXPECT_EQ(OwnedTools(), (std::vector<std::string>{"engineKitMinnow", "engineKit"}));
   // Saved, and no statistic booked for a tool.
-  EXPECT_NE(play.Committed("Warehouse").find("\"tools\":[{\"id\":\"engineKitMinnow\"},{\"id\":\"engineKit\"}]"),
+  EXPECT_NE(play.Committed("Warehouse")
+                .find("\"tools\":[{\"id\":\"engineKitMinnow\"},{\"id\":\"engineKit\"}]"),
             std::string::npos);
   EXPECT_EQ(play.Committed("Progress"), progress);
 

@@ -4,10 +4,10 @@
 // swapped on the 3D car, refused for an unfinished car or when the warehouse lacks parts.
 #include <gtest/gtest.h>
 
+#include "engine/ui/Rect.h"
 #include "rooms/shop/ShopPlayFixture.h"
 #include "rooms/shop/TuningModeSuspension.h"
 #include "rooms/shop/TuningModeTemplate.h"
-#include "engine/ui/Rect.h"
 #include "rooms/workshop/CarShadow.h"
 #include "rules/cars/CarTemplates.h"
 #include "rules/progression/Progress.h"
@@ -139,7 +139,8 @@ TEST_F(TuningPlayTest, WithTooLittleMoneyNothingIsPaidAndThePreviewGoesWithTheTa
 TEST_F(TuningPlayTest, AFinishedCarIsRebuiltAsAnotherVersionWithItsPartsSwappedOnTheCar) {
   GameData::UnlockCarTemplate("minnowSport");
   Open(true);
-  for (const char* id : kSportParts) GameData::TryPurchasePart(id, "minnow", Money::Cash(0));
+  for (const char* id : kSportParts)
+    GameData::TryPurchasePart(id, "minnow", Money::Cash(0));
   const int32_t cash = GameData::warehouse().Cash();
   ASSERT_TRUE(play.Tap("VersionTab"));
   EXPECT_EQ(Variant()->templateLabel->text, CarTemplates::GetItem("minnowFactory")->Title());
@@ -183,8 +184,7 @@ TEST_F(TuningPlayTest, ARebuildWaitsForAFinishedCarAndForItsParts) {
     const char* says;
   };
   const Case cases[] = {
-      {"an unfinished car", false, true,
-       "Finish restoring the car before you change its version."},
+      {"an unfinished car", false, true, "Finish restoring the car before you change its version."},
       {"no sport parts in the warehouse", true, false, "these parts must be in your warehouse"},
   };
   for (const Case& c : cases) {
@@ -195,7 +195,8 @@ TEST_F(TuningPlayTest, ARebuildWaitsForAFinishedCarAndForItsParts) {
     test::Levels(3);
     GameData::UnlockCarTemplate("minnowSport");
     if (c.parts)
-      for (const char* id : kSportParts) GameData::TryPurchasePart(id, "minnow", Money::Cash(0));
+      for (const char* id : kSportParts)
+        GameData::TryPurchasePart(id, "minnow", Money::Cash(0));
     fresh.Enter();
     ASSERT_TRUE(fresh.Tap("TuningButton"));
     ASSERT_TRUE(fresh.Tap("VersionTab"));

@@ -8,9 +8,9 @@
 
 #include "rooms/ui/InfoScreen.h"
 #include "rooms/workshop/Car.h"
+#include "rooms/workshop/WorkshopController.h"
 #include "rules/core/ToolInfo.h"
 #include "rules/core/Tools.h"
-#include "rooms/workshop/WorkshopController.h"
 #include "rules/records/CarData.h"
 #include "support/PlayDriver.h"
 

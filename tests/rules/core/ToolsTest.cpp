@@ -37,8 +37,8 @@ void Write(const fs::path& file, const std::string& text) {
 std::string Kit(const std::string& id, const std::string& price, const std::string& cars,
                 const std::string& extra = "") {
   return R"({"kind": "ToolRepairKitEngine", "id": ")" + id + R"(", "order": 1, "type": 2, )" +
-         R"("icon": "Textures/Tools/icon", "price": )" + price + R"(, "carsIds": )" + cars +
-         extra + "}";
+         R"("icon": "Textures/Tools/icon", "price": )" + price + R"(, "carsIds": )" + cars + extra +
+         "}";
 }
 
 class ToolsAssets : public ::testing::Test {
@@ -61,7 +61,8 @@ TEST_F(ToolsAssets, AnUnsoundAssetIsLeftOutWithAnErrorNamingIt) {
     const char* says;
   };
   const Case cases[] = {
-      {"unknownKind", R"({"kind": "ToolRepairKitBody", "id": "unknownKind", "price": {"type": 0, "amount": 5}})",
+      {"unknownKind",
+       R"({"kind": "ToolRepairKitBody", "id": "unknownKind", "price": {"type": 0, "amount": 5}})",
        "unknown kind \"ToolRepairKitBody\""},
       {"noKind", R"({"id": "noKind"})", "has no \"kind\""},
       {"missingCar", Kit("missingCar", R"({"type": 0, "amount": 500})", R"(["minnow", "zephyr"])"),
@@ -75,7 +76,8 @@ TEST_F(ToolsAssets, AnUnsoundAssetIsLeftOutWithAnErrorNamingIt) {
        "price.amount: expected an integer"},
       {"otherName", Kit("engineKitX", R"({"type": 0, "amount": 500})", R"(["minnow"])"),
        "differs from the asset's name \"otherName\""},
-      {"noGroup", Kit("noGroup", R"({"type": 0, "amount": 500})", R"(["minnow"])", R"(, "type": 7)"),
+      {"noGroup",
+       Kit("noGroup", R"({"type": 0, "amount": 500})", R"(["minnow"])", R"(, "type": 7)"),
        "type 7"},
       {"noIcon",
        Kit("noIcon", R"({"type": 0, "amount": 500})", R"(["minnow"])",
@@ -96,7 +98,8 @@ TEST_F(ToolsAssets, AnUnsoundAssetIsLeftOutWithAnErrorNamingIt) {
     EXPECT_EQ(Tools::GetItem(c.name), nullptr);
     ASSERT_EQ(Tools::Errors().size(), 1u) << log.All();
     const std::string& error = Tools::Errors().front();
-    EXPECT_NE(error.find(std::string("asset \"Tools/") + c.name + "\""), std::string::npos) << error;
+    EXPECT_NE(error.find(std::string("asset \"Tools/") + c.name + "\""), std::string::npos)
+        << error;
     EXPECT_NE(error.find(c.says), std::string::npos) << error;
     EXPECT_TRUE(log.Has(engine::LogType::Error, {c.name})) << log.All();
   }
@@ -104,9 +107,8 @@ TEST_F(ToolsAssets, AnUnsoundAssetIsLeftOutWithAnErrorNamingIt) {
 
 TEST_F(ToolsAssets, ToolsComeInStoreOrderAndEqualOrdersByIdWithoutAnyAssets) {
   for (const auto& [id, order] : std::map<std::string, int>{{"c", 2}, {"a", 3}, {"b", 2}, {"d", 1}})
-    Write(dir / ("Tools/" + id + ".json"),
-          Kit(id, R"({"type": 0, "amount": 9})", R"(["minnow"])",
-              R"(, "order": )" + std::to_string(order)));
+    Write(dir / ("Tools/" + id + ".json"), Kit(id, R"({"type": 0, "amount": 9})", R"(["minnow"])",
+                                               R"(, "order": )" + std::to_string(order)));
   engine::Assets assets(dir.Path());
   Tools::Init(&assets);
   std::string ids;
@@ -144,7 +146,8 @@ class EngineKit : public ::testing::Test {
   // A car of the variant: every part perfect but `damages` (worn) and `missing` (left out),
   // with parts of other variants in `extra`.
   CarDataPtr Car(const std::string& variant, const std::map<std::string, float>& damages,
-                 const std::vector<std::string>& missing, const std::vector<std::string>& extra = {}) {
+                 const std::vector<std::string>& missing,
+                 const std::vector<std::string>& extra = {}) {
     CarDataPtr car = CarTemplates::GetItem(variant)->CreateCarData();
     std::erase_if(car->parts, [&](const CarPartDataPtr& p) {
       return std::find(missing.begin(), missing.end(), p->id) != missing.end();
@@ -174,8 +177,9 @@ engine::Assets* EngineKit::assets_ = nullptr;
 TEST_F(EngineKit, FitsTheMissingRepairsTheWornAndLeavesThePerfectAndOtherGroupsAlone) {
   CarDataPtr car = Car("minnowFactory", {{"block", 0.5f}, {"head", 0.3f}, {"hood", 0.6f}},
                        {"airFilter", "battery", "turbo"});
-  const CarPartDataPtr block = *std::find_if(car->parts.begin(), car->parts.end(),
-                                             [](const CarPartDataPtr& p) { return p->id == "block"; });
+  const CarPartDataPtr block =
+      *std::find_if(car->parts.begin(), car->parts.end(),
+                    [](const CarPartDataPtr& p) { return p->id == "block"; });
   const size_t before = car->parts.size();
   RecordToolCar target(car, config->carModel);
   ASSERT_TRUE(kit.CanApply(target, 2));
@@ -199,9 +203,10 @@ TEST_F(EngineKit, FitsTheMissingRepairsTheWornAndLeavesThePerfectAndOtherGroupsA
 
 TEST_F(EngineKit, CarriersComeFirstAndATakenSlotStaysAsItIs) {
   // The head and all it carries are missing; the sport intake fills the intake's slot.
-  CarDataPtr car = Car("minnowFactory", {}, {"head", "valveCover", "intake", "airFilter",
-                                             "exhaustManifold", "ignitionCoil"},
-                       {"intakeSport"});
+  CarDataPtr car =
+      Car("minnowFactory", {},
+          {"head", "valveCover", "intake", "airFilter", "exhaustManifold", "ignitionCoil"},
+          {"intakeSport"});
   RecordToolCar target(car, config->carModel);
   kit.Apply(ToolInfo{}, target);
   const auto engine = Engine(*car);
