@@ -8,10 +8,8 @@ using paint::Color;
 using paint::Contour;
 using paint::Image;
 using paint::Mask;
-using paint::Path;
 using paint::Rasterize;
 using paint::Rgb;
-using paint::Vec2;
 
 // Painted four times larger, then filtered down.
 constexpr int kScale = 4;
