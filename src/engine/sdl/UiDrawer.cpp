@@ -8,6 +8,7 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <vector>
 
 #include "engine/sdl/GlResources.h"
 #include "engine/ui/Image.h"
@@ -54,21 +55,56 @@ Box2 Fit(const Box2& box, float aspect) {
 }  // namespace
 
 UiDrawer::~UiDrawer() {
-  if (ready_) {
-    ImGui_ImplOpenGL3_Shutdown();
+  if (fontTexture_) glDeleteTextures(1, &fontTexture_);
+  if (context_) {
+    if (ready_) ImGui_ImplOpenGL3_Shutdown();
     ImGui::DestroyContext();
   }
 }
 
 bool UiDrawer::Init(const std::filesystem::path& assetRoot) {
   IMGUI_CHECKVERSION();
-  ImGui::CreateContext();
+  context_ = ImGui::CreateContext();
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;
   io.LogFilename = nullptr;
   const bool fontFound = fonts_.Load(assetRoot);
   ready_ = ImGui_ImplOpenGL3_Init("#version 300 es");
+  if (ready_) {
+    // The backend makes its shader and a texture of the small built-in font on its first
+    // frame and would then replace ours: let it do that now and drop its texture, so the
+    // font texture is only ever the one made from our atlas.
+    ImGui_ImplOpenGL3_CreateDeviceObjects();
+    ImGui_ImplOpenGL3_DestroyFontsTexture();
+    io.Fonts->Clear();
+  }
   return ready_ && fontFound;
+}
+
+void UiDrawer::UploadFonts() {
+  ImFontAtlas* atlas = ImGui::GetIO().Fonts;
+  unsigned char* alpha = nullptr;
+  int width = 0, height = 0;
+  atlas->GetTexDataAsAlpha8(&alpha, &width, &height);
+  // Luminance-alpha keeps the texture at two bytes a texel and samples as white with the
+  // glyph's coverage, which is what the backend's shader expects (WebGL has no swizzles).
+  std::vector<uint8_t> texels(static_cast<size_t>(width) * static_cast<size_t>(height) * 2, 255);
+  for (size_t i = 0, n = static_cast<size_t>(width) * static_cast<size_t>(height); i < n; ++i)
+    texels[2 * i + 1] = alpha[i];
+  if (fontTexture_) glDeleteTextures(1, &fontTexture_);
+  glGenTextures(1, &fontTexture_);
+  glBindTexture(GL_TEXTURE_2D, fontTexture_);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, width, height, 0, GL_LUMINANCE_ALPHA,
+               GL_UNSIGNED_BYTE, texels.data());
+  glBindTexture(GL_TEXTURE_2D, 0);
+  atlas->SetTexID(TextureId(fontTexture_));
+  // The glyphs now live on the GPU; the atlas keeps only their positions.
+  atlas->ClearTexData();
 }
 
 void UiDrawer::Draw(UiSystem& ui, const glm::ivec2& screenPixels, float dt) {
@@ -78,10 +114,7 @@ void UiDrawer::Draw(UiSystem& ui, const glm::ivec2& screenPixels, float dt) {
   io.DisplaySize = ImVec2(static_cast<float>(screenPixels.x), static_cast<float>(screenPixels.y));
   io.DisplayFramebufferScale = ImVec2(1.0f, 1.0f);
   io.DeltaTime = dt > 0 ? dt : 1.0f / 60.0f;
-  if (fonts_.Prepare(ui.theme, ui.Scale())) {
-    ImGui_ImplOpenGL3_DestroyFontsTexture();
-    ImGui_ImplOpenGL3_CreateFontsTexture();
-  }
+  if (fonts_.Prepare(ui.theme, ui.Scale())) UploadFonts();
   ui.SetFontMetrics(&fonts_);
   ImGui_ImplOpenGL3_NewFrame();
   ImGui::NewFrame();

@@ -11,6 +11,7 @@
 #include "engine/ui/UiDrawList.h"
 
 struct ImDrawList;
+struct ImGuiContext;
 
 namespace engine {
 
@@ -33,12 +34,16 @@ class UiDrawer {
   void Draw(UiSystem& ui, const glm::ivec2& screenPixels, float dt);
 
  private:
+  // Makes the font texture from the atlas just baked and frees the atlas's pixels.
+  void UploadFonts();
   void DrawImage(ImDrawList& list, const UiDraw& item, float screenHeight);
   void DrawLabel(ImDrawList& list, const UiDraw& item, float screenHeight);
 
   GlResources& resources_;
   UiFonts fonts_;
   UiDrawList items_;
+  unsigned int fontTexture_ = 0;
+  ImGuiContext* context_ = nullptr;
   bool ready_ = false;
 };
 
