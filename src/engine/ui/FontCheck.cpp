@@ -132,6 +132,14 @@ class Checker {
                   {"hhea", &hhea_}, {"hmtx", &hmtx_}, {"maxp", &maxp_}};
     for (uint32_t i = 0; i < count; ++i) {
       const uint64_t at = 12 + 16ull * i;
+      // Every table must lie inside the file, used or not: one that does not tells of a
+      // file cut short.
+      if (!InFile(U32(at + 8), U32(at + 12))) {
+        std::string tag(reinterpret_cast<const char*>(font_.data() + at), 4);
+        for (char& ch : tag)
+          if (ch < 0x20 || ch > 0x7E) ch = '?';
+        return Fail(fmt::format("the {} table lies outside the file", tag));
+      }
       for (Wanted& w : wanted) {
         // The first entry with a tag is the one the baker uses.
         if (w.table->found || std::memcmp(font_.data() + at, w.tag, 4) != 0) continue;
@@ -163,8 +171,11 @@ class Checker {
     numGlyphs_ = U16(maxp_.offset + 4);
     if (numGlyphs_ == 0) return Fail("the font has no glyphs");
     if (hhea_.length < 36) return Fail("the hhea table is too short");
-    if (S16(hhea_.offset + 4) - S16(hhea_.offset + 6) <= 0)
-      return Fail("the font's ascent is not above its descent");
+    // The baker sizes glyphs by the line height: a tiny one would make them huge.
+    const int32_t lineHeight = S16(hhea_.offset + 4) - S16(hhea_.offset + 6);
+    if (lineHeight <= 0) return Fail("the font's ascent is not above its descent");
+    if (lineHeight < static_cast<int32_t>(unitsPerEm_) / 2)
+      return Fail("the font's line height is far below its em size");
     longMetrics_ = U16(hhea_.offset + 34);
     const uint64_t locaEntry = locaFormat_ == 0 ? 2 : 4;
     if (loca_.length < (numGlyphs_ + 1ull) * locaEntry)
