@@ -11,7 +11,9 @@
 // GameData must be initialised (with the car registry) before a player is made.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "cars/CarTemplate.h"
@@ -82,4 +84,12 @@ class CareerPlayer {
 
   engine::Assets& assets_;
   engine::Random& random_;
+  // Each car model's parts by id, made on first use: the player looks parts up all day and a
+  // walk of the model's tree for each lookup was a fifth of its time.
+  struct PartIndex {
+    std::shared_ptr<const CarConfig> config;  // keeps the parts alive
+    std::unordered_map<std::string, const CarPart*> byId;
+  };
+  mutable std::unordered_map<std::string, PartIndex> partIndex_;
+  const PartIndex& IndexOf(const std::string& carId) const;
 };
