@@ -22,7 +22,8 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 const char* CommandLine::Usage() {
   return "usage: spanner-street [--data-dir DIR] [--language NAME] [--frames N]\n"
          "                      [--screenshot FILE] [--script FILE] [--window WxH]\n"
-         "                      [--fullscreen] [--mute] [--stats]\n";
+         "                      [--fullscreen] [--mute] [--stats]\n"
+         "                      [--quality automatic|low|high]\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args,
@@ -52,6 +53,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       if (!value(out.dataDir) || out.dataDir.empty()) return fail("--data-dir needs a folder");
     } else if (a == "--language") {
       if (!value(out.language) || out.language.empty()) return fail("--language needs a name");
+    } else if (a == "--quality") {
+      if (!value(out.quality) ||
+          (out.quality != "automatic" && out.quality != "low" && out.quality != "high"))
+        return fail("--quality needs automatic, low or high");
     } else if (a == "--screenshot") {
       if (!value(out.screenshot) || out.screenshot.empty())
         return fail("--screenshot needs a file");

@@ -9,6 +9,8 @@
 //   --window WxH        the window's size (default 1280x720)
 //   --stats             print frame count, time to the first frame, mean frame time and peak
 //                       memory when the game ends
+//   --quality Q         draw at that quality from now on (automatic, low, high; saved like a
+//                       choice in the settings)
 //   --fullscreen, --mute, --help
 #include <optional>
 #include <string>
@@ -17,6 +19,7 @@
 struct CommandLine {
   std::string dataDir;
   std::string language;
+  std::string quality;
   int frames = 0;
   std::string screenshot;
   std::string script;

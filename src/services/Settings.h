@@ -1,5 +1,6 @@
 #pragma once
-// The player's settings: music, sound and the language of the texts. Saved under "Settings".
+// The player's settings: music, sound, the language of the texts and the drawing quality.
+// Saved under "Settings".
 #include <cstdint>
 #include <memory>
 
@@ -15,16 +16,22 @@ class Settings {
  public:
   static constexpr const char* KEY = "Settings";
 
+  // How the 3D scene is drawn: Automatic is Low on a software renderer and High on a GPU
+  // (the window's renderer decides, engine::RenderQuality has the same numbers).
+  enum class Quality : int32_t { Automatic = 0, Low = 1, High = 2 };
+
   struct Data {
     bool music = true;
     bool sound = true;
     LanguageId language = LanguageId::English;
+    Quality quality = Quality::Automatic;
 
     template <class V>
     void Fields(V& v) {
       v("music", music);
       v("sound", sound);
       v("language", language);
+      v("quality", quality);
     }
   };
 
@@ -48,6 +55,11 @@ class Settings {
   // Writing saves without telling anybody: a new language takes effect with the scene reload.
   LanguageId Language() const { return data->language; }
   void SetLanguage(LanguageId language);
+  // Writing saves without telling the listeners; the settings controller applies it.
+  Quality GetQuality() const { return data->quality; }
+  void SetQuality(Quality quality);
+  // Automatic, then Low, then High, then Automatic again.
+  void QualityTurn();
 
  private:
   Data Load(LanguageId deviceLanguage) const;

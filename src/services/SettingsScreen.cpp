@@ -6,6 +6,7 @@
 #include "engine/core/Platform.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/Scene.h"
+#include "services/Localization.h"
 #include "services/Settings.h"
 #include "services/SettingsController.h"
 #include "services/SettingsLanguageView.h"
@@ -101,6 +102,20 @@ void SettingsScreen::SoundButtonClicked() {
 
 void SettingsScreen::MusicButtonClicked() {
   if (controller_) controller_->ChangeMusic();
+}
+
+void SettingsScreen::QualityButtonClicked() {
+  SoundBox::PlayButtonSound();
+  if (controller_) controller_->ChangeQuality();
+}
+
+void SettingsScreen::ShowQuality(Settings::Quality chosen, bool low) {
+  if (!qualityLabel) return;
+  const char* key = chosen == Settings::Quality::Low    ? "Settings_quality_low"
+                    : chosen == Settings::Quality::High ? "Settings_quality_high"
+                    : low                               ? "Settings_quality_automatic_low"
+                                                        : "Settings_quality_automatic_high";
+  qualityLabel->SetText(Localization::GetText(key));
 }
 
 void SettingsScreen::LeaveButtonClicked() {

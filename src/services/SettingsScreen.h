@@ -1,11 +1,14 @@
 #pragma once
 // The settings: pages chosen by tabs (the page last chosen opens again), the sound and music
-// switches with their on marks, a button per language and per social link made from
-// templates, and the quit button.
+// switches with their on marks, the drawing quality (a button that shows the choice and moves
+// to the next), a button per language and per social link made from templates, and the quit
+// button.
 #include <vector>
 
 #include "engine/scene/Node.h"
+#include "engine/ui/Label.h"
 #include "services/ISettingsListener.h"
+#include "services/Settings.h"
 #include "ui/UiScreen.h"
 
 class SettingsController;
@@ -19,6 +22,8 @@ class SettingsScreen : public UiScreen, public ISettingsListener {
   std::vector<engine::Node*> menuItems;
   engine::Node* soundItem = nullptr;
   engine::Node* musicItem = nullptr;
+  // Shows the chosen quality ("Automatic (low)", "Low", "High").
+  engine::Label* qualityLabel = nullptr;
   // Templates (kept inactive) and the parents their copies go under.
   engine::Node* socialTemplate = nullptr;
   engine::Node* socialViewsContainer = nullptr;
@@ -33,6 +38,9 @@ class SettingsScreen : public UiScreen, public ISettingsListener {
 
   void SoundButtonClicked();
   void MusicButtonClicked();
+  void QualityButtonClicked();
+  // `low`: what automatic draws now.
+  void ShowQuality(Settings::Quality chosen, bool low);
   void LeaveButtonClicked();
 
   void OnSoundChanged(bool value) override;

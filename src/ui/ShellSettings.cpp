@@ -1,5 +1,6 @@
 // The settings screen: tabs on the left, the page of the chosen tab on the right (sound and
-// music switches; languages; links and quitting), a close button in the title band.
+// music switches and the drawing quality; languages; links and quitting), a close button in
+// the title band.
 #include "engine/scene/Scene.h"
 #include "services/Localization.h"
 #include "services/SettingsController.h"
@@ -99,6 +100,19 @@ void BuildShellSettings(engine::Scene& scene, Shell& shell) {
                              [screen] { screen->SoundButtonClicked(); });
   screen->musicItem = Switch(audio, "Music", Localization::GetText("Settings_music"), -350,
                              [screen] { screen->MusicButtonClicked(); });
+  // The drawing quality: a button naming the choice; a tap moves on to the next.
+  engine::Node* quality =
+      Place(audio, "Quality", {0, 1}, {kTabWidth + 100, -510}, {820, 130}, {0, 1});
+  Panel(quality, theme.panelLight, theme.cornerRadius * 2);
+  Text(Place(quality, "Caption", {0, 0.5f}, {40, 0}, {380, 100}, {0, 0.5f}),
+       Localization::GetText("Settings_quality"), theme.fontLarge, theme.text, engine::HAlign::Left)
+      ->bold = true;
+  engine::Node* choice = Place(quality, "Choice", {1, 0.5f}, {-40, 0}, {340, 96}, {1, 0.5f});
+  MakeButton(
+      choice, "", theme.secondary, [screen] { screen->QualityButtonClicked(); },
+      &screen->qualityLabel);
+  screen->qualityLabel->color = theme.text;
+  screen->qualityLabel->fontSize = theme.fontNormal;
 
   // Page 1: one button per language, in a column.
   engine::Node* languages =

@@ -6,6 +6,7 @@
 //   draw: 3D cameras then the interface] → sound → swap → frame-rate cap.
 // The game (src/app) registers its scenes and runs it; window tests use it with scenes of
 // their own.
+#include <array>
 #include <chrono>
 #include <filesystem>
 #include <functional>
@@ -63,6 +64,11 @@ class GameWindow {
   int FrameCount() const { return frames_; }
   // Mean time a frame took from its start to its swap (the sleep of the cap left out).
   double MeanFrameSeconds() const { return frames_ > 0 ? workSeconds_ / frames_ : 0.0; }
+  // The median of the same over the last frames (up to kSteadyFrames of them), leaving out the
+  // first kWarmUpFrames: what a frame costs once the game runs, unmoved by one slow frame.
+  static constexpr int kSteadyFrames = 1024;
+  static constexpr int kWarmUpFrames = 60;
+  double SteadyFrameSeconds() const;
   // Seconds from `start` (the process's start, by default this object's creation) to the end
   // of the first drawn frame.
   double FirstFrameSeconds() const { return firstFrameSeconds_; }
@@ -91,6 +97,8 @@ class GameWindow {
   int frames_ = 0;
   double firstFrameSeconds_ = 0;
   double workSeconds_ = 0;
+  std::array<float, kSteadyFrames> recent_{};  // work seconds of the frames after the warm-up
+  int recentCount_ = 0;
   bool quit_ = false;
 };
 

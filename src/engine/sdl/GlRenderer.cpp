@@ -23,6 +23,11 @@ glm::vec3 Rgb(const Color& c) {
   return {c.r, c.g, c.b};
 }
 
+// A display colour channel as linear light (the shaders' gamma of 2.2).
+float ToLinear(float c) {
+  return std::pow(std::max(c, 0.0f), 2.2f);
+}
+
 // A mesh that is flat along y (a floor, a decal) casts no shadow worth a shadow map's space.
 bool CastsShadow(const MeshDraw& d) {
   if (!d.renderer->castShadows || d.transparent) return false;
@@ -39,32 +44,49 @@ GlRenderer::~GlRenderer() {
   if (lineVbo_) glDeleteBuffers(1, &lineVbo_);
 }
 
-bool GlRenderer::Init(std::string* error) {
-  if (!surface_.Build(shaders::kSurfaceVertex, shaders::kSurfaceFragment, error)) return false;
-  if (!shadow_.Build(shaders::kShadowVertex, shaders::kShadowFragment, error)) return false;
-  if (!lines_.Build(shaders::kLineVertex, shaders::kLineFragment, error)) return false;
-  const GLuint s = surface_.Id();
+bool GlRenderer::BuildSurface(SurfaceProgram& surface, const char* fragment, std::string* error) {
+  if (!surface.program.Build(shaders::kSurfaceVertex, fragment, error)) return false;
+  const GLuint s = surface.program.Id();
   auto u = [s](const char* name) { return glGetUniformLocation(s, name); };
-  su_ = {u("uModel"),      u("uNormalMatrix"),  u("uViewProjection"), u("uLightViewProjection"),
-         u("uColor"),      u("uMetallic"),      u("uGlossiness"),     u("uUnlit"),
-         u("uHasTexture"), u("uFlipV"),         u("uTexture"),        u("uLightDirection"),
-         u("uLightColor"), u("uAmbient"),       u("uCameraPosition"), u("uHasShadow"),
-         u("uShadowMap"),  u("uShadowSoftness")};
-  shadowModel_ = shadow_.Uniform("uModel");
-  shadowLightViewProjection_ = shadow_.Uniform("uLightViewProjection");
-  lineViewProjection_ = lines_.Uniform("uViewProjection");
+  surface.u = {
+      u("uModel"),         u("uNormalMatrix"),   u("uViewProjection"), u("uLightViewProjection"),
+      u("uColor"),         u("uColorLinear"),    u("uMetallic"),       u("uGlossiness"),
+      u("uShininess"),     u("uUnlit"),          u("uHasTexture"),     u("uFlipV"),
+      u("uTexture"),       u("uLightDirection"), u("uLightColor"),     u("uLightLinear"),
+      u("uAmbient"),       u("uCameraPosition"), u("uHasShadow"),      u("uShadowMap"),
+      u("uShadowSoftness")};
+  return true;
+}
 
+GlRenderer::SurfaceProgram& GlRenderer::Surface(RenderQuality quality) {
+  if (quality != RenderQuality::Low || lowFailed_) return high_;
+  if (!low_.program.Id()) {
+    std::string error;
+    if (!BuildSurface(low_, shaders::kSurfaceFragmentLow, &error)) {
+      Log::Error("the low-quality shader does not build; drawing at high quality: " + error);
+      lowFailed_ = true;
+      return high_;
+    }
+  }
+  return low_;
+}
+
+bool GlRenderer::MakeShadowMap(int size) {
+  if (shadowMap_) glDeleteTextures(1, &shadowMap_);
+  if (!shadowFramebuffer_) glGenFramebuffers(1, &shadowFramebuffer_);
+  shadowKey_ = 0;
+  shadowMapSize_ = size;
   glGenTextures(1, &shadowMap_);
   glBindTexture(GL_TEXTURE_2D, shadowMap_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
-               GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
+               GL_UNSIGNED_INT, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-  glGenFramebuffers(1, &shadowFramebuffer_);
+  glBindTexture(GL_TEXTURE_2D, 0);
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
   glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap_, 0);
   GLenum none = GL_NONE;
@@ -72,7 +94,20 @@ bool GlRenderer::Init(std::string* error) {
   glReadBuffer(GL_NONE);
   const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
   glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  if (!complete) {
+  return complete;
+}
+
+bool GlRenderer::Init(std::string* error) {
+  if (const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER)))
+    rendererName_ = name;
+  software_ = IsSoftwareRenderer(rendererName_);
+  if (!BuildSurface(high_, shaders::kSurfaceFragment, error)) return false;
+  if (!shadow_.Build(shaders::kShadowVertex, shaders::kShadowFragment, error)) return false;
+  if (!lines_.Build(shaders::kLineVertex, shaders::kLineFragment, error)) return false;
+  shadowModel_ = shadow_.Uniform("uModel");
+  shadowLightViewProjection_ = shadow_.Uniform("uLightViewProjection");
+  lineViewProjection_ = lines_.Uniform("uViewProjection");
+  if (!MakeShadowMap(kShadowMapSize)) {
     if (error) *error = "the shadow map framebuffer is incomplete";
     return false;
   }
@@ -92,24 +127,42 @@ bool GlRenderer::Init(std::string* error) {
 }
 
 void GlRenderer::DrawScene(const Scene& scene, const glm::ivec2& screenPixels,
-                           const Color& background) {
+                           const Color& background, RenderQuality quality) {
   drawCalls_ = 0;
   if (!ready_) return;
+  quality_ = quality == RenderQuality::Low ? RenderQuality::Low : RenderQuality::High;
+  surface_ = &Surface(quality_);
+  const int shadowSize = quality_ == RenderQuality::Low ? kLowShadowMapSize : kShadowMapSize;
+  if (shadowSize != shadowMapSize_ && !MakeShadowMap(shadowSize))
+    Log::Error("the shadow map framebuffer is incomplete");
   RenderQueue::Cameras(scene, cameras_);
-  bool screenCleared = false;
+  bool screenCamera = false;
+  for (const Camera* camera : cameras_)
+    screenCamera = screenCamera || !camera->target;
+  if (quality_ == RenderQuality::High && screenCamera) {
+    screenFramebuffer_ = screen_.Begin(screenPixels);
+  } else {
+    screen_.Release();
+    screenFramebuffer_ = 0;
+  }
   for (const Camera* camera : cameras_)
     if (camera->target && camera->drawEveryFrame) DrawCamera(scene, *camera, screenPixels);
+  bool screenCleared = false;
   for (const Camera* camera : cameras_) {
     if (camera->target) continue;
     if (!screenCleared && camera->clear != Camera::Clear::Color) {
       // The lowest screen camera keeps what was there: start from the background.
-      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
       glViewport(0, 0, screenPixels.x, screenPixels.y);
       glClearColor(background.r, background.g, background.b, 1.0f);
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     screenCleared = true;
     DrawCamera(scene, *camera, screenPixels);
+  }
+  if (screenFramebuffer_) {
+    screen_.Resolve();
+    screenFramebuffer_ = 0;
   }
   if (!screenCleared) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -132,7 +185,7 @@ void GlRenderer::DrawCamera(const Scene& scene, const Camera& camera,
                             const glm::ivec2& screenPixels) {
   queue_.Collect(scene, camera);
   SetupLight(camera);
-  if (light_.shadow) ShadowPass();
+  if (light_.shadow && !ShadowMapCurrent()) ShadowPass();
 
   glm::ivec2 size = screenPixels;
   if (camera.target) {
@@ -140,7 +193,7 @@ void GlRenderer::DrawCamera(const Scene& scene, const Camera& camera,
     glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
     size = {t.width, t.height};
   } else {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
   }
   glViewport(0, 0, size.x, size.y);
   glDepthMask(GL_TRUE);
@@ -196,12 +249,35 @@ void GlRenderer::SetupLight(const Camera& camera) {
   light_.viewProjection = projection * view;
   light_.shadow = true;
   // About 2.5 cm between taps in the world, but never less than a texel.
-  light_.softness = std::max(0.025f / (2.0f * radius), 1.0f / kShadowMapSize);
+  light_.softness = std::max(0.025f / (2.0f * radius), 1.0f / static_cast<float>(shadowMapSize_));
+}
+
+bool GlRenderer::ShadowMapCurrent() {
+  // A hash of everything the shadow pass would draw: the light's projection and each caster's
+  // mesh and place.
+  uint64_t key = 1469598103934665603ull;
+  auto mix = [&key](const void* data, size_t bytes) {
+    const auto* p = static_cast<const unsigned char*>(data);
+    for (size_t i = 0; i < bytes; ++i)
+      key = (key ^ p[i]) * 1099511628211ull;
+  };
+  mix(&light_.viewProjection, sizeof light_.viewProjection);
+  for (const MeshDraw& d : queue_.Meshes()) {
+    if (!CastsShadow(d)) continue;
+    const uint64_t id = d.mesh->Id();
+    mix(&id, sizeof id);
+    mix(&d.world, sizeof d.world);
+  }
+  key |= 1;  // never 0, which means "nothing drawn yet"
+  if (key == shadowKey_) return true;
+  shadowKey_ = key;
+  return false;
 }
 
 void GlRenderer::ShadowPass() {
+  ++shadowPasses_;
   glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
-  glViewport(0, 0, kShadowMapSize, kShadowMapSize);
+  glViewport(0, 0, shadowMapSize_, shadowMapSize_);
   glDepthMask(GL_TRUE);
   glClear(GL_DEPTH_BUFFER_BIT);
   glEnable(GL_DEPTH_TEST);
@@ -225,28 +301,52 @@ void GlRenderer::ShadowPass() {
 }
 
 void GlRenderer::SurfacePass(const glm::mat4& viewProjection, const glm::vec3& eye) {
-  surface_.Use();
+  const SurfaceProgram::Uniforms& u = surface_->u;
+  surface_->program.Use();
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   glFrontFace(GL_CW);
-  glUniformMatrix4fv(su_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-  glUniformMatrix4fv(su_.lightViewProjection, 1, GL_FALSE, glm::value_ptr(light_.viewProjection));
-  glUniform3fv(su_.lightDirection, 1, glm::value_ptr(light_.direction));
-  glUniform3fv(su_.lightColor, 1, glm::value_ptr(light_.color));
-  glUniform3fv(su_.ambient, 1, glm::value_ptr(light_.ambient));
-  glUniform3fv(su_.cameraPosition, 1, glm::value_ptr(eye));
-  glUniform1i(su_.hasShadow, light_.shadow ? 1 : 0);
-  glUniform1f(su_.shadowSoftness, light_.softness);
-  glUniform1i(su_.texture, 0);
-  glUniform1i(su_.shadowMap, 1);
+  glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+  glUniformMatrix4fv(u.lightViewProjection, 1, GL_FALSE, glm::value_ptr(light_.viewProjection));
+  glUniform3fv(u.lightDirection, 1, glm::value_ptr(light_.direction));
+  glUniform3fv(u.lightColor, 1, glm::value_ptr(light_.color));
+  const glm::vec3 lightLinear = glm::pow(glm::max(light_.color, glm::vec3(0.0f)), glm::vec3(2.2f));
+  glUniform3fv(u.lightLinear, 1, glm::value_ptr(lightLinear));
+  glUniform3fv(u.ambient, 1, glm::value_ptr(light_.ambient));
+  glUniform3fv(u.cameraPosition, 1, glm::value_ptr(eye));
+  glUniform1i(u.hasShadow, light_.shadow ? 1 : 0);
+  glUniform1f(u.shadowSoftness, light_.softness);
+  glUniform1i(u.texture, 0);
+  glUniform1i(u.shadowMap, 1);
   glActiveTexture(GL_TEXTURE1);
   glBindTexture(GL_TEXTURE_2D, shadowMap_);
   glActiveTexture(GL_TEXTURE0);
 
+  // Opaque meshes nearest first, so the depth test spares the shading of what they hide; the
+  // transparent ones as the queue sorted them, farthest first.
+  // (std::sort with the index as the tie-break: stable, and it does not allocate.)
+  const auto& meshes = queue_.Meshes();
+  order_.clear();
+  for (uint32_t i = 0; i < meshes.size(); ++i)
+    if (!meshes[i].transparent) order_.push_back(i);
+  const size_t opaque = order_.size();
+  for (uint32_t i = 0; i < meshes.size(); ++i)
+    if (meshes[i].transparent) order_.push_back(i);
+  depths_.resize(meshes.size());
+  for (uint32_t i = 0; i < meshes.size(); ++i) {
+    const glm::vec3 d = glm::vec3(meshes[i].world[3]) - eye;
+    depths_[i] = glm::dot(d, d);
+  }
+  std::sort(order_.begin(), order_.begin() + static_cast<std::ptrdiff_t>(opaque),
+            [&](uint32_t a, uint32_t b) {
+              return depths_[a] != depths_[b] ? depths_[a] < depths_[b] : a < b;
+            });
+
   bool blending = false;
-  for (const MeshDraw& d : queue_.Meshes()) {
+  for (uint32_t index : order_) {
+    const MeshDraw& d = meshes[index];
     if (d.transparent && !blending) {
       glEnable(GL_BLEND);
       glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -255,16 +355,21 @@ void GlRenderer::SurfacePass(const glm::mat4& viewProjection, const glm::vec3& e
     }
     const auto& b = resources_.MeshOf(d.renderer->mesh);
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(d.world)));
-    glUniformMatrix4fv(su_.model, 1, GL_FALSE, glm::value_ptr(d.world));
-    glUniformMatrix3fv(su_.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+    glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(d.world));
+    glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
     glBindVertexArray(b.vao);
     for (const SubMesh& sub : d.mesh->SubMeshes()) {
       const Material* m = d.renderer->MaterialAt(static_cast<size_t>(sub.slot));
       if (m == nullptr) continue;  // an empty slot draws nothing
-      glUniform4f(su_.color, m->color.r, m->color.g, m->color.b, m->color.a);
-      glUniform1f(su_.metallic, m->metallic);
-      glUniform1f(su_.glossiness, m->glossiness);
-      glUniform1i(su_.unlit, m->unlit ? 1 : 0);
+      glUniform4f(u.color, m->color.r, m->color.g, m->color.b, m->color.a);
+      if (u.colorLinear >= 0)
+        glUniform3f(u.colorLinear, ToLinear(m->color.r), ToLinear(m->color.g),
+                    ToLinear(m->color.b));
+      glUniform1f(u.metallic, m->metallic);
+      glUniform1f(u.glossiness, m->glossiness);
+      if (u.shininess >= 0)
+        glUniform1f(u.shininess, std::exp2(std::clamp(m->glossiness, 0.0f, 1.0f) * 11.0f + 1.0f));
+      glUniform1i(u.unlit, m->unlit ? 1 : 0);
       GLuint texture = 0;
       bool flip = false;
       if (m->renderTarget) {
@@ -273,8 +378,8 @@ void GlRenderer::SurfacePass(const glm::mat4& viewProjection, const glm::vec3& e
         texture = resources_.TextureOf(m->picture);
         flip = true;  // pictures are stored from the top row down
       }
-      glUniform1i(su_.hasTexture, texture ? 1 : 0);
-      glUniform1i(su_.flipV, flip ? 1 : 0);
+      glUniform1i(u.hasTexture, texture ? 1 : 0);
+      glUniform1i(u.flipV, flip ? 1 : 0);
       glBindTexture(GL_TEXTURE_2D, texture ? texture : resources_.White());
       glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
                      reinterpret_cast<const void*>(sub.firstIndex * sizeof(uint32_t)));
@@ -284,7 +389,6 @@ void GlRenderer::SurfacePass(const glm::mat4& viewProjection, const glm::vec3& e
   glBindVertexArray(0);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
-  (void)eye;
 }
 
 void GlRenderer::LinePass(const glm::mat4& viewProjection, const glm::vec3& eye) {

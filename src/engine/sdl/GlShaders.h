@@ -6,6 +6,8 @@ namespace engine::shaders {
 // shadow map, hemisphere ambient and a studio-like environment for reflections.
 extern const char* const kSurfaceVertex;
 extern const char* const kSurfaceFragment;
+// The same at low quality: fewer instructions for rasterisers that run on the CPU.
+extern const char* const kSurfaceFragmentLow;
 // Depth only, from the light.
 extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;

@@ -27,7 +27,7 @@ TEST(ServiceRecordsTest, NewRecordsAndTheirText) {
   EXPECT_STREQ(Ads::KEY, "Ads");
   EXPECT_EQ(ToJson(Read<Tutorial::Data>("Tutorial", "")), R"({"tutorialSteps":[]})");
   EXPECT_EQ(ToJson(Read<Settings::Data>("Settings", "")),
-            R"({"music":true,"sound":true,"language":10})");
+            R"({"music":true,"sound":true,"language":10,"quality":0})");
   EXPECT_EQ(ToJson(Read<Ads::Data>("Ads", "")), R"({"items":[],"interstitialDisabled":false})");
 }
 
@@ -43,6 +43,7 @@ TEST(ServiceRecordsTest, StoredTextIsReadMemberByMember) {
   EXPECT_TRUE(settings.sound);
   EXPECT_EQ(settings.language, LanguageId::German);  // no language stored: the device's
   EXPECT_EQ(Read<Settings::Data>("Settings", R"({"language":30})").language, LanguageId::Russian);
+  EXPECT_EQ(Read<Settings::Data>("Settings", R"({"quality":2})").quality, Settings::Quality::High);
 
   const std::string adsText =
       R"({"items":[{"id":"DayEnd","next":133500000000000000},{"id":"CarSale","next":-1}],)"
@@ -53,6 +54,19 @@ TEST(ServiceRecordsTest, StoredTextIsReadMemberByMember) {
   EXPECT_EQ(ads.items[1].id, "CarSale");
   EXPECT_TRUE(ads.interstitialDisabled);
   EXPECT_EQ(ToJson(ads), adsText);
+}
+
+TEST(ServiceRecordsTest, AStoredQualityOutOfRangeDrawsAutomatically) {
+  for (const char* text : {R"({"quality":7})", R"({"quality":-1})"}) {
+    SCOPED_TRACE(text);
+    TestWorld world;
+    world.Store().Set(Settings::KEY, text);
+    test::LogCapture log;
+    Settings settings(world.Store(), LanguageId::English);
+    EXPECT_EQ(settings.GetQuality(), Settings::Quality::Automatic);
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "Settings.quality"));
+    EXPECT_TRUE(settings.Music());
+  }
 }
 
 TEST(ServiceRecordsTest, ConfigsAreReadFromTheirAssets) {
