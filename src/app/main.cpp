@@ -139,10 +139,10 @@ int main(int argc, char** argv) {
       getrusage(RUSAGE_SELF, &usage);
       std::printf(
           "stats frames=%d first_frame_ms=%.1f mean_frame_ms=%.3f peak_rss_kb=%ld "
-          "steady_frame_ms=%.3f\n",
+          "steady_frame_ms=%.3f steady_cpu_ms=%.3f\n",
           window.FrameCount(), window.FirstFrameSeconds() * 1000.0,
-          window.MeanFrameSeconds() * 1000.0, usage.ru_maxrss,
-          window.SteadyFrameSeconds() * 1000.0);
+          window.MeanFrameSeconds() * 1000.0, usage.ru_maxrss, window.SteadyFrameSeconds() * 1000.0,
+          window.SteadyCpuSeconds() * 1000.0);
     }
   }
   SceneController::SetLoader(nullptr);

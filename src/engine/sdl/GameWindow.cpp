@@ -156,6 +156,11 @@ double GameWindow::SteadyFrameSeconds() const {
   return sorted[static_cast<size_t>(n / 2)];
 }
 
+double GameWindow::SteadyCpuSeconds() const {
+  if (frames_ <= kWarmUpFrames) return 0.0;
+  return static_cast<double>(std::clock() - warmCpu_) / CLOCKS_PER_SEC / (frames_ - kWarmUpFrames);
+}
+
 Picture GameWindow::Capture() const {
   return ReadScreen(drawable_);
 }
@@ -180,6 +185,7 @@ int GameWindow::Run(const RunOptions& options) {
     const double work = std::chrono::duration<double>(SteadyClock::now() - last_).count();
     workSeconds_ += work;
     if (frames_ > kWarmUpFrames) recent_[recentCount_++ % kSteadyFrames] = static_cast<float>(work);
+    if (frames_ == kWarmUpFrames) warmCpu_ = std::clock();
     if (last) break;
     // Holds the frame rate to the cap: the desktop sleeps away the rest of the frame.
     const double elapsed = std::chrono::duration<double>(SteadyClock::now() - last_).count();

@@ -8,6 +8,7 @@
 // their own.
 #include <array>
 #include <chrono>
+#include <ctime>
 #include <filesystem>
 #include <functional>
 #include <memory>
@@ -69,6 +70,9 @@ class GameWindow {
   static constexpr int kSteadyFrames = 1024;
   static constexpr int kWarmUpFrames = 60;
   double SteadyFrameSeconds() const;
+  // The process's processor time per frame over the frames after the warm-up, all threads
+  // counted (a software rasteriser's too): what a frame costs, however busy the machine is.
+  double SteadyCpuSeconds() const;
   // Seconds from `start` (the process's start, by default this object's creation) to the end
   // of the first drawn frame.
   double FirstFrameSeconds() const { return firstFrameSeconds_; }
@@ -99,6 +103,7 @@ class GameWindow {
   double workSeconds_ = 0;
   std::array<float, kSteadyFrames> recent_{};  // work seconds of the frames after the warm-up
   int recentCount_ = 0;
+  std::clock_t warmCpu_ = 0;  // processor time when the warm-up ended
   bool quit_ = false;
 };
 

@@ -1,6 +1,7 @@
 #include "engine/sdl/GlRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -10,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -35,17 +37,40 @@ bool CastsShadow(const MeshDraw& d) {
   return size.y > 0.02f * std::max(size.x, size.z) || size.y > 0.05f;
 }
 
+// The six planes of a view-projection's frustum, facing inwards.
+std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& m) {
+  const glm::mat4 t = glm::transpose(m);
+  return {t[3] + t[0], t[3] - t[0], t[3] + t[1], t[3] - t[1], t[3] + t[2], t[3] - t[2]};
+}
+
+// Whether a mesh placed by `world` lies wholly outside the frustum (its box in the world
+// misses one of the planes).
+bool Outside(const std::array<glm::vec4, 6>& planes, const Mesh& mesh, const glm::mat4& world) {
+  const Bounds& local = mesh.GetBounds();
+  if (local.Empty()) return false;
+  Bounds box;
+  for (int i = 0; i < 8; ++i)
+    box.Add(glm::vec3(world * glm::vec4((i & 1) ? local.max.x : local.min.x,
+                                        (i & 2) ? local.max.y : local.min.y,
+                                        (i & 4) ? local.max.z : local.min.z, 1.0f)));
+  for (const glm::vec4& p : planes) {
+    const glm::vec3 far(p.x >= 0 ? box.max.x : box.min.x, p.y >= 0 ? box.max.y : box.min.y,
+                        p.z >= 0 ? box.max.z : box.min.z);
+    if (glm::dot(glm::vec3(p), far) + p.w < 0) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 GlRenderer::~GlRenderer() {
-  if (shadowMap_) glDeleteTextures(1, &shadowMap_);
-  if (shadowFramebuffer_) glDeleteFramebuffers(1, &shadowFramebuffer_);
   if (lineVao_) glDeleteVertexArrays(1, &lineVao_);
   if (lineVbo_) glDeleteBuffers(1, &lineVbo_);
 }
 
-bool GlRenderer::BuildSurface(SurfaceProgram& surface, const char* fragment, std::string* error) {
-  if (!surface.program.Build(shaders::kSurfaceVertex, fragment, error)) return false;
+bool GlRenderer::BuildSurface(SurfaceProgram& surface, const char* vertex, const char* fragment,
+                              std::string* error) {
+  if (!surface.program.Build(vertex, fragment, error)) return false;
   const GLuint s = surface.program.Id();
   auto u = [s](const char* name) { return glGetUniformLocation(s, name); };
   surface.u = {
@@ -62,7 +87,7 @@ GlRenderer::SurfaceProgram& GlRenderer::Surface(RenderQuality quality) {
   if (quality != RenderQuality::Low || lowFailed_) return high_;
   if (!low_.program.Id()) {
     std::string error;
-    if (!BuildSurface(low_, shaders::kSurfaceFragmentLow, &error)) {
+    if (!BuildSurface(low_, shaders::kSurfaceVertex, shaders::kSurfaceFragmentLow, &error)) {
       Log::Error("the low-quality shader does not build; drawing at high quality: " + error);
       lowFailed_ = true;
       return high_;
@@ -71,46 +96,28 @@ GlRenderer::SurfaceProgram& GlRenderer::Surface(RenderQuality quality) {
   return low_;
 }
 
-bool GlRenderer::MakeShadowMap(int size) {
-  if (shadowMap_) glDeleteTextures(1, &shadowMap_);
-  if (!shadowFramebuffer_) glGenFramebuffers(1, &shadowFramebuffer_);
-  shadowKey_ = 0;
-  shadowMapSize_ = size;
-  glGenTextures(1, &shadowMap_);
-  glBindTexture(GL_TEXTURE_2D, shadowMap_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size, size, 0, GL_DEPTH_COMPONENT,
-               GL_UNSIGNED_INT, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-  glBindTexture(GL_TEXTURE_2D, 0);
-  glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap_, 0);
-  GLenum none = GL_NONE;
-  glDrawBuffers(1, &none);
-  glReadBuffer(GL_NONE);
-  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  return complete;
+GlRenderer::SurfaceProgram* GlRenderer::Matte() {
+  if (matteFailed_) return nullptr;
+  if (!lowMatte_.program.Id()) {
+    std::string error;
+    if (!BuildSurface(lowMatte_, shaders::kSurfaceVertexLowMatte, shaders::kSurfaceFragmentLowMatte,
+                      &error)) {
+      Log::Error("the low-quality matte shader does not build: " + error);
+      matteFailed_ = true;
+      return nullptr;
+    }
+  }
+  return &lowMatte_;
 }
 
 bool GlRenderer::Init(std::string* error) {
   if (const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER)))
     rendererName_ = name;
   software_ = IsSoftwareRenderer(rendererName_);
-  if (!BuildSurface(high_, shaders::kSurfaceFragment, error)) return false;
-  if (!shadow_.Build(shaders::kShadowVertex, shaders::kShadowFragment, error)) return false;
+  if (!BuildSurface(high_, shaders::kSurfaceVertex, shaders::kSurfaceFragment, error)) return false;
   if (!lines_.Build(shaders::kLineVertex, shaders::kLineFragment, error)) return false;
-  shadowModel_ = shadow_.Uniform("uModel");
-  shadowLightViewProjection_ = shadow_.Uniform("uLightViewProjection");
   lineViewProjection_ = lines_.Uniform("uViewProjection");
-  if (!MakeShadowMap(kShadowMapSize)) {
-    if (error) *error = "the shadow map framebuffer is incomplete";
-    return false;
-  }
+  if (!shadows_.Init(kShadowMapSize, error)) return false;
 
   glGenVertexArrays(1, &lineVao_);
   glBindVertexArray(lineVao_);
@@ -133,7 +140,7 @@ void GlRenderer::DrawScene(const Scene& scene, const glm::ivec2& screenPixels,
   quality_ = quality == RenderQuality::Low ? RenderQuality::Low : RenderQuality::High;
   surface_ = &Surface(quality_);
   const int shadowSize = quality_ == RenderQuality::Low ? kLowShadowMapSize : kShadowMapSize;
-  if (shadowSize != shadowMapSize_ && !MakeShadowMap(shadowSize))
+  if (shadowSize != shadows_.Size() && !shadows_.Resize(shadowSize))
     Log::Error("the shadow map framebuffer is incomplete");
   RenderQueue::Cameras(scene, cameras_);
   bool screenCamera = false;
@@ -185,7 +192,10 @@ void GlRenderer::DrawCamera(const Scene& scene, const Camera& camera,
                             const glm::ivec2& screenPixels) {
   queue_.Collect(scene, camera);
   SetupLight(camera);
-  if (light_.shadow && !ShadowMapCurrent()) ShadowPass();
+  if (light_.shadow)
+    shadowTexture_ = shadows_.Update(casters_, light_.viewProjection,
+                                     quality_ == RenderQuality::Low ? kLowShadowTolerance : 0.0f,
+                                     resources_, drawCalls_);
 
   glm::ivec2 size = screenPixels;
   if (camera.target) {
@@ -234,13 +244,20 @@ void GlRenderer::SetupLight(const Camera& camera) {
     light_.direction = glm::normalize(light_.direction);
   }
 
-  // The shadow map covers the shadow casters this camera sees.
-  Bounds casters;
+  // The shadow map covers the shadow casters this camera sees, on a coarse grid, so a caster
+  // that moves a little inside it (the bouncing radio) leaves the light where it was.
+  Bounds bounds;
+  casters_.clear();
   for (const MeshDraw& d : queue_.Meshes())
-    if (CastsShadow(d)) casters.Add(d.renderer->WorldBounds());
-  if (casters.Empty() || !directional) return;
-  const glm::vec3 center = casters.Center();
-  const float radius = std::max(0.5f, glm::length(casters.Size()) * 0.5f) * 1.05f;
+    if (CastsShadow(d)) {
+      bounds.Add(d.renderer->WorldBounds());
+      casters_.push_back(&d);
+    }
+  if (bounds.Empty() || !directional) return;
+  constexpr float kGrid = 0.25f;
+  const glm::vec3 center = glm::round(bounds.Center() / kGrid) * kGrid;
+  const float fit = std::max(0.5f, glm::length(bounds.Size()) * 0.5f) * 1.05f + kGrid;
+  const float radius = std::ceil(fit / kGrid) * kGrid;
   const glm::vec3 dir = light_.direction;
   const glm::vec3 up = std::abs(dir.y) > 0.95f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
   const glm::mat4 view = glm::lookAtLH(center - dir * radius * 2.0f, center, up);
@@ -249,65 +266,13 @@ void GlRenderer::SetupLight(const Camera& camera) {
   light_.viewProjection = projection * view;
   light_.shadow = true;
   // About 2.5 cm between taps in the world, but never less than a texel.
-  light_.softness = std::max(0.025f / (2.0f * radius), 1.0f / static_cast<float>(shadowMapSize_));
+  light_.softness = std::max(0.025f / (2.0f * radius), 1.0f / static_cast<float>(shadows_.Size()));
 }
 
-bool GlRenderer::ShadowMapCurrent() {
-  // A hash of everything the shadow pass would draw: the light's projection and each caster's
-  // mesh and place.
-  uint64_t key = 1469598103934665603ull;
-  auto mix = [&key](const void* data, size_t bytes) {
-    const auto* p = static_cast<const unsigned char*>(data);
-    for (size_t i = 0; i < bytes; ++i)
-      key = (key ^ p[i]) * 1099511628211ull;
-  };
-  mix(&light_.viewProjection, sizeof light_.viewProjection);
-  for (const MeshDraw& d : queue_.Meshes()) {
-    if (!CastsShadow(d)) continue;
-    const uint64_t id = d.mesh->Id();
-    mix(&id, sizeof id);
-    mix(&d.world, sizeof d.world);
-  }
-  key |= 1;  // never 0, which means "nothing drawn yet"
-  if (key == shadowKey_) return true;
-  shadowKey_ = key;
-  return false;
-}
-
-void GlRenderer::ShadowPass() {
-  ++shadowPasses_;
-  glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
-  glViewport(0, 0, shadowMapSize_, shadowMapSize_);
-  glDepthMask(GL_TRUE);
-  glClear(GL_DEPTH_BUFFER_BIT);
-  glEnable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
-  glDisable(GL_BLEND);
-  glEnable(GL_POLYGON_OFFSET_FILL);
-  glPolygonOffset(1.5f, 2.0f);
-  shadow_.Use();
-  glUniformMatrix4fv(shadowLightViewProjection_, 1, GL_FALSE,
-                     glm::value_ptr(light_.viewProjection));
-  for (const MeshDraw& d : queue_.Meshes()) {
-    if (!CastsShadow(d)) continue;
-    const auto& b = resources_.MeshOf(d.renderer->mesh);
-    glUniformMatrix4fv(shadowModel_, 1, GL_FALSE, glm::value_ptr(d.world));
-    glBindVertexArray(b.vao);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(d.mesh->Indices().size()), GL_UNSIGNED_INT,
-                   nullptr);
-    ++drawCalls_;
-  }
-  glDisable(GL_POLYGON_OFFSET_FILL);
-}
-
-void GlRenderer::SurfacePass(const glm::mat4& viewProjection, const glm::vec3& eye) {
-  const SurfaceProgram::Uniforms& u = surface_->u;
-  surface_->program.Use();
-  glEnable(GL_DEPTH_TEST);
-  glDepthFunc(GL_LEQUAL);
-  glEnable(GL_CULL_FACE);
-  glCullFace(GL_BACK);
-  glFrontFace(GL_CW);
+void GlRenderer::Use(SurfaceProgram& surface, const glm::mat4& viewProjection,
+                     const glm::vec3& eye) {
+  const SurfaceProgram::Uniforms& u = surface.u;
+  surface.program.Use();
   glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
   glUniformMatrix4fv(u.lightViewProjection, 1, GL_FALSE, glm::value_ptr(light_.viewProjection));
   glUniform3fv(u.lightDirection, 1, glm::value_ptr(light_.direction));
@@ -320,20 +285,39 @@ void GlRenderer::SurfacePass(const glm::mat4& viewProjection, const glm::vec3& e
   glUniform1f(u.shadowSoftness, light_.softness);
   glUniform1i(u.texture, 0);
   glUniform1i(u.shadowMap, 1);
-  glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, shadowMap_);
-  glActiveTexture(GL_TEXTURE0);
+}
 
-  // Opaque meshes nearest first, so the depth test spares the shading of what they hide; the
-  // transparent ones as the queue sorted them, farthest first.
+void GlRenderer::SurfacePass(const glm::mat4& viewProjection, const glm::vec3& eye) {
+  glEnable(GL_DEPTH_TEST);
+  glDepthFunc(GL_LEQUAL);
+  glEnable(GL_CULL_FACE);
+  glCullFace(GL_BACK);
+  glFrontFace(GL_CW);
+  glActiveTexture(GL_TEXTURE1);
+  glBindTexture(GL_TEXTURE_2D, shadowTexture_);
+  glActiveTexture(GL_TEXTURE0);
+  // At low quality matte materials are lit per vertex by a program of their own.
+  SurfaceProgram* matte = quality_ == RenderQuality::Low && surface_ == &low_ ? Matte() : nullptr;
+  SurfaceProgram* current = nullptr;
+  auto select = [&](SurfaceProgram& wanted) {
+    if (current == &wanted) return;
+    current = &wanted;
+    Use(wanted, viewProjection, eye);
+  };
+
+  // What the camera can see: opaque meshes nearest first, so the depth test spares the
+  // shading of what they hide; the transparent ones as the queue sorted them, farthest first.
   // (std::sort with the index as the tie-break: stable, and it does not allocate.)
   const auto& meshes = queue_.Meshes();
+  const auto planes = FrustumPlanes(viewProjection);
   order_.clear();
   for (uint32_t i = 0; i < meshes.size(); ++i)
-    if (!meshes[i].transparent) order_.push_back(i);
+    if (!meshes[i].transparent && !Outside(planes, *meshes[i].mesh, meshes[i].world))
+      order_.push_back(i);
   const size_t opaque = order_.size();
   for (uint32_t i = 0; i < meshes.size(); ++i)
-    if (meshes[i].transparent) order_.push_back(i);
+    if (meshes[i].transparent && !Outside(planes, *meshes[i].mesh, meshes[i].world))
+      order_.push_back(i);
   depths_.resize(meshes.size());
   for (uint32_t i = 0; i < meshes.size(); ++i) {
     const glm::vec3 d = glm::vec3(meshes[i].world[3]) - eye;
@@ -355,12 +339,20 @@ void GlRenderer::SurfacePass(const glm::mat4& viewProjection, const glm::vec3& e
     }
     const auto& b = resources_.MeshOf(d.renderer->mesh);
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(d.world)));
-    glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(d.world));
-    glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
     glBindVertexArray(b.vao);
+    const SurfaceProgram* placed = nullptr;
     for (const SubMesh& sub : d.mesh->SubMeshes()) {
       const Material* m = d.renderer->MaterialAt(static_cast<size_t>(sub.slot));
       if (m == nullptr) continue;  // an empty slot draws nothing
+      // (Unlit ones skip the matte program's lighting of every vertex.)
+      const bool isMatte = matte && !m->unlit && m->glossiness <= 0.45f && m->metallic <= 0.5f;
+      select(isMatte ? *matte : *surface_);
+      const SurfaceProgram::Uniforms& u = current->u;
+      if (placed != current) {
+        glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(d.world));
+        glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+        placed = current;
+      }
       glUniform4f(u.color, m->color.r, m->color.g, m->color.b, m->color.a);
       if (u.colorLinear >= 0)
         glUniform3f(u.colorLinear, ToLinear(m->color.r), ToLinear(m->color.g),

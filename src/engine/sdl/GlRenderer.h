@@ -2,15 +2,16 @@
 // Draws the scene's cameras with OpenGL ES 3: lit materials (colour, metallic, glossiness,
 // picture), one directional light with soft shadows from a shadow map plus ambient, lines,
 // transparent surfaces after opaque ones (opaque ones nearest first, so hidden surfaces are not
-// shaded), layer masks and clip planes per camera, and cameras that draw into a render target.
-// Meshes go to the GPU once (GlResources); the lists walked every frame keep their capacity,
-// so drawing does not allocate. The shadow map is drawn again only when the light or a shadow
-// caster moved.
+// shaded; meshes outside the camera's view are not drawn), layer masks and clip planes per
+// camera, and cameras that draw into a render target. Meshes go to the GPU once (GlResources);
+// the lists walked every frame keep their capacity, so drawing does not allocate. The shadow
+// map draws only what moved (GlShadowMap).
 //
 // Two qualities (RenderSettings): high is the full shader, a 2048 shadow map with a 16-tap
-// filter and 4x multisampling (GlScreenBuffer); low is a cheaper shader with a 4-tap filter on
-// a 1024 map and no multisampling, for software rasterisers. The shader of a quality is built
-// the first time it is used.
+// filter and 4x multisampling (GlScreenBuffer); low, for software rasterisers, has no
+// multisampling, a 1024 map with a 4-tap filter whose shadows follow movements over 2 cm, a
+// cheaper shader for glossy materials and per-vertex lighting for matte ones. The shaders of
+// a quality are built the first time they are used.
 #include <GLES3/gl3.h>
 
 #include <string>
@@ -24,6 +25,7 @@
 #include "engine/sdl/GlProgram.h"
 #include "engine/sdl/GlResources.h"
 #include "engine/sdl/GlScreenBuffer.h"
+#include "engine/sdl/GlShadowMap.h"
 
 namespace engine {
 
@@ -36,6 +38,8 @@ class GlRenderer : public OffscreenRenderer {
  public:
   static constexpr int kShadowMapSize = 2048;
   static constexpr int kLowShadowMapSize = 1024;
+  // At low quality a shadow follows its caster once it moved this far (metres).
+  static constexpr float kLowShadowTolerance = 0.02f;
 
   GlRenderer() = default;
   ~GlRenderer() override;
@@ -58,10 +62,9 @@ class GlRenderer : public OffscreenRenderer {
   // Drops GPU copies of what nobody holds any more; the window calls it now and then.
   void Sweep() { resources_.Sweep(); }
 
-  // Draw calls of the last DrawScene (for the benchmark's note), and how many frames drew the
-  // shadow map again.
+  // Draw calls of the last DrawScene (for the benchmark's note), and the shadow map's passes.
   int DrawCalls() const { return drawCalls_; }
-  int ShadowPasses() const { return shadowPasses_; }
+  const GlShadowMap& Shadows() const { return shadows_; }
 
  private:
   struct LightSetup {
@@ -82,35 +85,35 @@ class GlRenderer : public OffscreenRenderer {
     } u{};
   };
 
-  bool BuildSurface(SurfaceProgram& surface, const char* fragment, std::string* error);
+  bool BuildSurface(SurfaceProgram& surface, const char* vertex, const char* fragment,
+                    std::string* error);
+  // The program for a material at a quality; null when the quality draws with the one in use.
   SurfaceProgram& Surface(RenderQuality quality);
-  bool MakeShadowMap(int size);
+  SurfaceProgram* Matte();
+  void Use(SurfaceProgram& surface, const glm::mat4& viewProjection, const glm::vec3& eye);
   void DrawCamera(const Scene& scene, const Camera& camera, const glm::ivec2& screenPixels);
   void SetupLight(const Camera& camera);
-  // Whether the shadow map already shows what this light and these casters would draw.
-  bool ShadowMapCurrent();
-  void ShadowPass();
   void SurfacePass(const glm::mat4& viewProjection, const glm::vec3& eye);
   void LinePass(const glm::mat4& viewProjection, const glm::vec3& eye);
   void ReadBack(RenderTarget& target, int width, int height);
 
   SurfaceProgram high_;
   SurfaceProgram low_;
+  SurfaceProgram lowMatte_;
   SurfaceProgram* surface_ = &high_;
   bool lowFailed_ = false;
-  GlProgram shadow_;
+  bool matteFailed_ = false;
+  GlShadowMap shadows_;
   GlProgram lines_;
   GlResources resources_;
   RenderQueue queue_;
   GlScreenBuffer screen_;
   std::vector<Camera*> cameras_;
-  std::vector<uint32_t> order_;  // the queue's meshes in drawing order
-  std::vector<float> depths_;    // squared distance of each of them from the camera
+  std::vector<const MeshDraw*> casters_;  // this camera's shadow casters
+  std::vector<uint32_t> order_;           // the queue's meshes in drawing order
+  std::vector<float> depths_;             // squared distance of each of them from the camera
   std::vector<float> lineVertices_;
-  GLuint shadowMap_ = 0;
-  GLuint shadowFramebuffer_ = 0;
-  int shadowMapSize_ = 0;
-  uint64_t shadowKey_ = 0;  // what the shadow map shows; 0: nothing yet
+  GLuint shadowTexture_ = 0;  // what the surfaces sample this camera
   GLuint screenFramebuffer_ = 0;
   RenderQuality quality_ = RenderQuality::High;
   std::string rendererName_;
@@ -120,10 +123,7 @@ class GlRenderer : public OffscreenRenderer {
   size_t lineVboBytes_ = 0;
   LightSetup light_;
   int drawCalls_ = 0;
-  int shadowPasses_ = 0;
   bool ready_ = false;
-  GLint shadowModel_ = -1;
-  GLint shadowLightViewProjection_ = -1;
   GLint lineViewProjection_ = -1;
 };
 
