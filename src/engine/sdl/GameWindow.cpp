@@ -53,6 +53,7 @@ bool GameWindow::Open(const WindowOptions& options, bool sound, std::string* err
 
   drawable_ = window_->DrawableSize();
   ui_.SetScreen(glm::vec2(drawable_));
+  drawer_->PrepareFonts(ui_);
   last_ = SteadyClock::now();
   return true;
 }

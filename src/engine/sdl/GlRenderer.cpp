@@ -84,16 +84,25 @@ bool GlRenderer::BuildSurface(SurfaceProgram& surface, const char* vertex, const
 }
 
 GlRenderer::SurfaceProgram& GlRenderer::Surface(RenderQuality quality) {
-  if (quality != RenderQuality::Low || lowFailed_) return high_;
-  if (!low_.program.Id()) {
-    std::string error;
-    if (!BuildSurface(low_, shaders::kSurfaceVertex, shaders::kSurfaceFragmentLow, &error)) {
-      Log::Error("the low-quality shader does not build; drawing at high quality: " + error);
-      lowFailed_ = true;
-      return high_;
-    }
+  const bool low = quality == RenderQuality::Low && !lowFailed_;
+  SurfaceProgram& wanted = low ? low_ : high_;
+  if (wanted.program.Id()) return wanted;
+  std::string error;
+  if (low) {
+    if (BuildSurface(low_, shaders::kSurfaceVertex, shaders::kSurfaceFragmentLow, &error))
+      return low_;
+    Log::Error("the low-quality shader does not build; drawing at high quality: " + error);
+    lowFailed_ = true;
+    return Surface(RenderQuality::High);
   }
-  return low_;
+  if (!highFailed_ &&
+      !BuildSurface(high_, shaders::kSurfaceVertex, shaders::kSurfaceFragment, &error)) {
+    Log::Error("the high-quality shader does not build: " + error);
+    highFailed_ = true;
+  }
+  // Without it, the low one (if it builds) draws instead.
+  if (highFailed_ && !lowFailed_) return Surface(RenderQuality::Low);
+  return high_;
 }
 
 GlRenderer::SurfaceProgram* GlRenderer::Matte() {
@@ -114,10 +123,16 @@ bool GlRenderer::Init(std::string* error) {
   if (const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER)))
     rendererName_ = name;
   software_ = IsSoftwareRenderer(rendererName_);
-  if (!BuildSurface(high_, shaders::kSurfaceVertex, shaders::kSurfaceFragment, error)) return false;
-  if (!lines_.Build(shaders::kLineVertex, shaders::kLineFragment, error)) return false;
-  lineViewProjection_ = lines_.Uniform("uViewProjection");
-  if (!shadows_.Init(kShadowMapSize, error)) return false;
+  // Only the programs of the quality that will most likely be drawn are built now (each costs
+  // the driver memory and start-up time); the others the first time they are needed.
+  const RenderQuality likely = software_ ? RenderQuality::Low : RenderQuality::High;
+  if (!Surface(likely).program.Id()) {
+    if (error) *error = "no surface shader builds (see the log)";
+    return false;
+  }
+  if (likely == RenderQuality::Low) Matte();
+  const bool low = likely == RenderQuality::Low;
+  if (!shadows_.Init(low ? kLowShadowMapSize : kShadowMapSize, !low, error)) return false;
 
   glGenVertexArrays(1, &lineVao_);
   glBindVertexArray(lineVao_);
@@ -140,7 +155,7 @@ void GlRenderer::DrawScene(const Scene& scene, const glm::ivec2& screenPixels,
   quality_ = quality == RenderQuality::Low ? RenderQuality::Low : RenderQuality::High;
   surface_ = &Surface(quality_);
   const int shadowSize = quality_ == RenderQuality::Low ? kLowShadowMapSize : kShadowMapSize;
-  if (shadowSize != shadows_.Size() && !shadows_.Resize(shadowSize))
+  if (shadowSize != shadows_.Size() && !shadows_.Resize(shadowSize, quality_ != RenderQuality::Low))
     Log::Error("the shadow map framebuffer is incomplete");
   RenderQueue::Cameras(scene, cameras_);
   bool screenCamera = false;
@@ -400,6 +415,16 @@ void GlRenderer::LinePass(const glm::mat4& viewProjection, const glm::vec3& eye)
       lineVertices_.insert(lineVertices_.end(), {p.x, p.y, p.z, c.r, c.g, c.b, c.a});
   }
   if (lineVertices_.empty()) return;
+  if (!lines_.Id()) {
+    std::string error;
+    if (linesFailed_) return;
+    if (!lines_.Build(shaders::kLineVertex, shaders::kLineFragment, &error)) {
+      Log::Error("the line shader does not build: " + error);
+      linesFailed_ = true;
+      return;
+    }
+    lineViewProjection_ = lines_.Uniform("uViewProjection");
+  }
   lines_.Use();
   glUniformMatrix4fv(lineViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
   glBindVertexArray(lineVao_);

@@ -102,6 +102,8 @@ class GlRenderer : public OffscreenRenderer {
   SurfaceProgram lowMatte_;
   SurfaceProgram* surface_ = &high_;
   bool lowFailed_ = false;
+  bool highFailed_ = false;
+  bool linesFailed_ = false;
   bool matteFailed_ = false;
   GlShadowMap shadows_;
   GlProgram lines_;

@@ -26,8 +26,12 @@ bool GlShadowMap::Make(Target& target) {
   Free(target);
   glGenTextures(1, &target.texture);
   glBindTexture(GL_TEXTURE_2D, target.texture);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size_, size_, 0, GL_DEPTH_COMPONENT,
-               GL_UNSIGNED_INT, nullptr);
+  if (precise_)
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, size_, size_, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_INT, nullptr);
+  else
+    glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT16, size_, size_, 0, GL_DEPTH_COMPONENT,
+                 GL_UNSIGNED_SHORT, nullptr);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
@@ -46,19 +50,20 @@ bool GlShadowMap::Make(Target& target) {
   return complete;
 }
 
-bool GlShadowMap::Init(int size, std::string* error) {
+bool GlShadowMap::Init(int size, bool precise, std::string* error) {
   if (!program_.Build(shaders::kShadowVertex, shaders::kShadowFragment, error)) return false;
   model_ = program_.Uniform("uModel");
   lightViewProjection_ = program_.Uniform("uLightViewProjection");
-  if (!Resize(size)) {
+  if (!Resize(size, precise)) {
     if (error) *error = "the shadow map framebuffer is incomplete";
     return false;
   }
   return true;
 }
 
-bool GlShadowMap::Resize(int size) {
+bool GlShadowMap::Resize(int size, bool precise) {
   size_ = size;
+  precise_ = precise;
   stillValid_ = false;
   moving_.clear();
   Free(live_);

@@ -35,10 +35,11 @@ class GlShadowMap {
   GlShadowMap& operator=(const GlShadowMap&) = delete;
 
   // Needs the GL context current. False with `error` set when the depth program or the
-  // framebuffer cannot be made.
-  bool Init(int size, std::string* error);
-  // A map of another size (everything is drawn again).
-  bool Resize(int size);
+  // framebuffer cannot be made. `precise`: 24-bit depth, else 16 (half the memory; enough for
+  // a room).
+  bool Init(int size, bool precise, std::string* error);
+  // A map of another size or precision (everything is drawn again).
+  bool Resize(int size, bool precise);
   int Size() const { return size_; }
 
   // Brings the map up to date for `casters` seen by `lightViewProjection`, letting still
@@ -81,6 +82,7 @@ class GlShadowMap {
   GLint model_ = -1;
   GLint lightViewProjection_ = -1;
   int size_ = 0;
+  bool precise_ = true;
   Target still_;
   Target live_;  // the still map plus the moving casters; made when something moves
   glm::mat4 light_{0.0f};

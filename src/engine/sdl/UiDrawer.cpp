@@ -86,11 +86,10 @@ void UiDrawer::UploadFonts() {
   unsigned char* alpha = nullptr;
   int width = 0, height = 0;
   atlas->GetTexDataAsAlpha8(&alpha, &width, &height);
-  // Luminance-alpha keeps the texture at two bytes a texel and samples as white with the
-  // glyph's coverage, which is what the backend's shader expects (WebGL has no swizzles).
-  std::vector<uint8_t> texels(static_cast<size_t>(width) * static_cast<size_t>(height) * 2, 255);
-  for (size_t i = 0, n = static_cast<size_t>(width) * static_cast<size_t>(height); i < n; ++i)
-    texels[2 * i + 1] = alpha[i];
+  // One byte a texel that samples as white with the glyph's coverage, which is what the
+  // backend's shader expects: a red texture read through a swizzle, or where there are no
+  // swizzles (WebGL) luminance-alpha at two bytes, sent a band of rows at a time so no second
+  // copy of the whole atlas is ever made.
   if (fontTexture_) glDeleteTextures(1, &fontTexture_);
   glGenTextures(1, &fontTexture_);
   glBindTexture(GL_TEXTURE_2D, fontTexture_);
@@ -99,12 +98,38 @@ void UiDrawer::UploadFonts() {
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
   glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
   glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+#ifndef __EMSCRIPTEN__
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, alpha);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+#else
   glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, width, height, 0, GL_LUMINANCE_ALPHA,
-               GL_UNSIGNED_BYTE, texels.data());
+               GL_UNSIGNED_BYTE, nullptr);
+  constexpr int kBand = 64;
+  std::vector<uint8_t> band(static_cast<size_t>(width) * kBand * 2, 255);
+  for (int y = 0; y < height; y += kBand) {
+    const int rows = std::min(kBand, height - y);
+    const unsigned char* from = alpha + static_cast<size_t>(y) * static_cast<size_t>(width);
+    for (size_t i = 0, n = static_cast<size_t>(width) * static_cast<size_t>(rows); i < n; ++i)
+      band[2 * i + 1] = from[i];
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width, rows, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE,
+                    band.data());
+  }
+#endif
   glBindTexture(GL_TEXTURE_2D, 0);
   atlas->SetTexID(TextureId(fontTexture_));
-  // The glyphs now live on the GPU; the atlas keeps only their positions.
+  // The glyphs now live on the GPU; the atlas keeps only their positions. Its copies of the
+  // font files (the atlas copies each face's bytes) go too: the glyphs are baked.
   atlas->ClearTexData();
+  atlas->ClearInputData();
+}
+
+void UiDrawer::PrepareFonts(UiSystem& ui) {
+  if (!ready_) return;
+  if (fonts_.Prepare(ui.theme, ui.Scale())) UploadFonts();
+  ui.SetFontMetrics(&fonts_);
 }
 
 void UiDrawer::Draw(UiSystem& ui, const glm::ivec2& screenPixels, float dt) {
@@ -114,8 +139,7 @@ void UiDrawer::Draw(UiSystem& ui, const glm::ivec2& screenPixels, float dt) {
   io.DisplaySize = ImVec2(static_cast<float>(screenPixels.x), static_cast<float>(screenPixels.y));
   io.DisplayFramebufferScale = ImVec2(1.0f, 1.0f);
   io.DeltaTime = dt > 0 ? dt : 1.0f / 60.0f;
-  if (fonts_.Prepare(ui.theme, ui.Scale())) UploadFonts();
-  ui.SetFontMetrics(&fonts_);
+  PrepareFonts(ui);
   ImGui_ImplOpenGL3_NewFrame();
   ImGui::NewFrame();
   ImDrawList& list = *ImGui::GetBackgroundDrawList();

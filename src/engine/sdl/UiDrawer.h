@@ -30,6 +30,10 @@ class UiDrawer {
   bool Init(const std::filesystem::path& assetRoot);
   UiFonts& Fonts() { return fonts_; }
 
+  // Bakes the font for the interface's scale (when it changed) and gives `ui` its metrics;
+  // Draw does it too. The window does it once before the game is built, so the bake's
+  // memory is gone before the scene's arrives.
+  void PrepareFonts(UiSystem& ui);
   // Lays out and draws `ui` over what is on the screen (`screenPixels` drawable pixels).
   void Draw(UiSystem& ui, const glm::ivec2& screenPixels, float dt);
 

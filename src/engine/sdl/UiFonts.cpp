@@ -77,6 +77,8 @@ bool UiFonts::Load(const std::filesystem::path& assetRoot) {
     Log::Error("the interface font DejaVuSans.ttf was not found; using the built-in font");
     regular_.clear();
     bold_.clear();
+    regularPath_.clear();
+    boldPath_.clear();
     bakedScale_ = 0;
     return false;
   }
@@ -86,19 +88,46 @@ bool UiFonts::Load(const std::filesystem::path& assetRoot) {
     Log::Error("using the built-in font instead of " + regularName);
     regular_.clear();
     bold_.clear();
+    regularPath_.clear();
+    boldPath_.clear();
     bakedScale_ = 0;
     return false;
   }
-  if (!boldPath.empty()) Usable(bold, boldPath.string());
+  if (!boldPath.empty() && Usable(bold, boldPath.string())) boldPath_ = boldPath;
   regular_ = std::move(regular);
   bold_ = std::move(bold);
+  regularPath_ = regularPath;
   bakedScale_ = 0;
   return true;
+}
+
+void UiFonts::Reload() {
+  // The files were read and checked once; after a bake their bytes were let go.
+  if (regular_.empty() && !regularPath_.empty()) {
+    if (!ReadFont(regularPath_, regular_) || !Usable(regular_, regularPath_.string())) {
+      Log::Error("using the built-in font instead of " + regularPath_.string());
+      regularPath_.clear();
+      boldPath_.clear();
+      bold_.clear();
+      return;
+    }
+  }
+  if (bold_.empty() && !boldPath_.empty() &&
+      (!ReadFont(boldPath_, bold_) || !Usable(bold_, boldPath_.string())))
+    boldPath_.clear();
+}
+
+void UiFonts::Release() {
+  // Only files can be read again; bytes given by Use stay.
+  if (!regularPath_.empty()) std::vector<unsigned char>().swap(regular_);
+  if (!boldPath_.empty()) std::vector<unsigned char>().swap(bold_);
 }
 
 bool UiFonts::Use(std::vector<unsigned char> regular, std::vector<unsigned char> bold,
                   std::string_view name) {
   bakedScale_ = 0;
+  regularPath_.clear();
+  boldPath_.clear();
   if (!Usable(regular, name)) {
     Log::Error("using the built-in font instead of " + std::string(name));
     regular_.clear();
@@ -115,6 +144,7 @@ bool UiFonts::Prepare(const Theme& theme, float scale) {
   scale_ = scale;
   if (bakedScale_ > 0 && std::abs(scale / bakedScale_ - 1.0f) < 0.05f) return false;
   bakedScale_ = scale;
+  Reload();
   ImFontAtlas* atlas = ImGui::GetIO().Fonts;
   atlas->Clear();
   atlas->Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
@@ -137,7 +167,7 @@ bool UiFonts::Prepare(const Theme& theme, float scale) {
     ImFont* font = nullptr;
     if (!data.empty()) {
       ImFontConfig config;
-      config.FontDataOwnedByAtlas = false;  // the bytes stay ours for the next bake
+      config.FontDataOwnedByAtlas = false;  // the atlas takes a copy; ours is let go after
       config.OversampleH = 1;
       config.OversampleV = 1;
       config.PixelSnapH = true;
@@ -163,7 +193,10 @@ bool UiFonts::Prepare(const Theme& theme, float scale) {
       baked_.push_back(Baked{atlas->AddFontDefault(&config), config.SizePixels, face.bold});
     }
     atlas->Build();
+    regularPath_.clear();
+    boldPath_.clear();
   }
+  Release();
   return true;
 }
 

@@ -4,7 +4,8 @@
 // logo size (twice the title) with Latin and basic Cyrillic only, so text is drawn from glyphs
 // of its own size and stays crisp. Glyphs are baked once per scale, one sample per pixel and
 // snapped to whole pixels (text is placed on whole pixels), into an alpha atlas; the drawer
-// uploads it once and the CPU copy is freed. Also the interface's FontMetrics from the same
+// uploads it once and the CPU copy is freed, and so are the font files' bytes (they are read
+// again for the next bake, after a resize). Also the interface's FontMetrics from the same
 // glyphs.
 //
 // Font files are checked before they reach the baker: a file that is missing, truncated or not
@@ -41,7 +42,7 @@ class UiFonts : public FontMetrics {
   ImFont* Nearest(float pixels, bool bold) const;
   float Scale() const { return scale_; }
   // Whether the built-in font stands in for a missing or unusable font file.
-  bool UsingBuiltIn() const { return regular_.empty(); }
+  bool UsingBuiltIn() const { return regular_.empty() && regularPath_.empty(); }
 
   float TextWidth(std::string_view utf8, float size) const override;
 
@@ -51,8 +52,13 @@ class UiFonts : public FontMetrics {
     float pixels;
     bool bold;
   };
+  void Reload();
+  void Release();
+
   std::vector<unsigned char> regular_;
   std::vector<unsigned char> bold_;
+  std::filesystem::path regularPath_;  // empty: the bytes came from Use
+  std::filesystem::path boldPath_;
   std::vector<Baked> baked_;
   float scale_ = 0.0f;
   float bakedScale_ = 0.0f;
