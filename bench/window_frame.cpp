@@ -157,7 +157,10 @@ void Workshop(benchmark::State& state) {
   state.counters["still_shadow_passes"] = renderer.Shadows().StillPasses();
   state.counters["moving_shadow_passes"] = renderer.Shadows().MovingPasses();
   state.counters["low"] = window.Loop().Render().Effective() == engine::RenderQuality::Low;
-  state.SetLabel(renderer.RendererName());
+  // The driver's name, without commas (the label is a field of the CSV output).
+  std::string name = renderer.RendererName();
+  std::replace(name.begin(), name.end(), ',', ';');
+  state.SetLabel(name);
   SceneController::SetLoader(nullptr);
   GameData::Reset();
   Localization::Reset();
