@@ -6,7 +6,7 @@
 #   bench/run.sh                 build, run, print
 #   BENCH_NO_BUILD=1 bench/run.sh   run what is built
 #   BENCH_BUILD=dir bench/run.sh    another build folder (default build/bench)
-#   BENCH_KEEP=dir bench/run.sh     keep the raw CSV output of each benchmark in dir
+#   BENCH_KEEP=dir bench/run.sh     keep the raw output (JSON) of each benchmark in dir
 #
 # Frame times depend on how busy the machine is; the processor time per frame (every thread
 # counted) does much less, so both are shown.
@@ -22,12 +22,12 @@ out=${BENCH_KEEP:-$(mktemp -d)}
 mkdir -p "$out"
 [ -n "${BENCH_KEEP:-}" ] || trap 'rm -rf "$out"' EXIT
 
-# run NAME COMMAND...: the benchmark's CSV goes to $out/NAME.csv.
+# run NAME COMMAND...: the benchmark's results (JSON) go to $out/NAME.json.
 run() {
   local name=$1
   shift
   echo "bench: $name" >&2
-  if ! "$@" --benchmark_format=csv >"$out/$name.csv" 2>"$out/$name.log"; then
+  if ! "$@" --benchmark_format=json >"$out/$name.json" 2>"$out/$name.log"; then
     echo "bench: $name failed; its log:" >&2
     tail -5 "$out/$name.log" >&2
   fi
@@ -39,22 +39,25 @@ run engine_frame "$build/bench/bench_engine_frame"
 run repair "$build/bench/bench_repair_part"
 run storage "$build/bench/bench_storage"
 
-# value FILE NAME-PATTERN COLUMN: the column of the first row whose name matches, with times
-# in milliseconds ("" when there is none).
+# value FILE NAME-PATTERN FIELD: the field of the first run whose name matches, with times in
+# milliseconds ("" when there is none). Google Benchmark's JSON has one field a line.
 value() {
-  [ -f "$out/$1.csv" ] || return 0
-  awk -F, -v want="$2" -v col="$3" '
-    !header && /^name,/ { for (i = 1; i <= NF; i++) { gsub(/"/, "", $i); at[$i] = i }; header = 1; next }
-    header {
-      name = $1; gsub(/"/, "", name)
-      if (name !~ want || $(at["error_occurred"]) == "true") next
-      v = $(at[col])
-      if (col == "real_time" || col == "cpu_time") {
-        unit = $(at["time_unit"])
+  [ -f "$out/$1.json" ] || return 0
+  awk -v want="$2" -v field="$3" '
+    function text(line) { sub(/^[^:]*: */, "", line); sub(/,$/, "", line); gsub(/"/, "", line); return line }
+    /"name":/ { name = text($0); inside = name ~ want; v = ""; unit = ""; next }
+    !inside { next }
+    /"error_occurred": *true/ { inside = 0; next }
+    /"time_unit":/ { unit = text($0) }
+    $0 ~ ("\"" field "\":") { v = text($0) }
+    /^ *}/ {
+      inside = 0
+      if (v == "") next
+      if (field == "real_time" || field == "cpu_time")
         v = unit == "ns" ? v / 1e6 : unit == "us" ? v / 1e3 : unit == "s" ? v * 1e3 : v
-      }
-      print v; exit
-    }' "$out/$1.csv"
+      print v
+      exit
+    }' "$out/$1.json"
 }
 
 fmt() { [ -n "$1" ] && printf "%.${2:-1}f" "$1" || printf "n/a"; }
@@ -67,7 +70,7 @@ peak720=$(value window '^PeakMemory/1280/720' peak_MB)
 peak1080=$(value window '^PeakMemory/2340/1080' peak_MB)
 bare=$(value window '^BareWindow' real_time)
 bareCpu=$(value window '^BareWindow' cpu_ms)
-renderer=$(value window '^Workshop/quality:0/' label | tr -d '"')
+renderer=$(value window '^Workshop/quality:0/' label)
 declare -A frame cpu
 for q in 0 1 2; do
   frame[$q]=$(value window "^Workshop/quality:$q/" real_time)
@@ -83,7 +86,7 @@ raw1k=$(value storage 'Raw.*/1000($|/)' real_time)
 [ -n "$raw1k" ] || raw1k=$(value storage 'Raw' real_time)
 raw10k=$(value storage 'Raw.*/10000($|/)' real_time)
 
-autoName=$([ "$autoLow" = 1 ] && echo low || echo high)
+autoName=$(awk -v v="$autoLow" 'BEGIN { print (v + 0 == 1) ? "low" : "high" }')
 frameRatio=$(ratio "${frame[0]}" "$bare")
 frameRatioValue=$([ -n "${frame[0]}" ] && [ -n "$bare" ] && awk -v a="${frame[0]}" -v b="$bare" 'BEGIN { print a / b }' || true)
 repairRatioValue=$([ -n "$repair1k" ] && [ -n "$raw1k" ] && awk -v a="$repair1k" -v b="$raw1k" 'BEGIN { print a / b }' || true)
@@ -117,7 +120,8 @@ row "repair with 10,000 stored parts" "$(fmt "$repair10k" 2) ms" "<= 2 ms" "$(me
 echo
 echo "Storage benchmarks as measured:"
 for f in repair storage; do
-  [ -f "$out/$f.csv" ] || continue
-  awk -F, '!h && /^name,/ { h = 1; next } h { n = $1; gsub(/"/, "", n); printf "  %-56s %12.3f %s\n", n, $3, $5 }' \
-    "$out/$f.csv"
+  [ -f "$out/$f.json" ] || continue
+  awk 'function text(line) { sub(/^[^:]*: */, "", line); sub(/,$/, "", line); gsub(/"/, "", line); return line }
+    /"name":/ { name = text($0) } /"real_time":/ { t = text($0) }
+    /"time_unit":/ { printf "  %-56s %12.3f %s\n", name, t, text($0) }' "$out/$f.json"
 done
