@@ -8,7 +8,8 @@
 // Frame times are from the frame's start to its swap. Counters: cpu_ms (the process's processor
 // time per frame, every thread counted: a software rasteriser draws on all of them), allocs
 // (heap allocations per frame, counted by this program's operator new), draws and the shadow
-// map's passes.
+// map's passes. With SPANNER_SHOT_DIR set, the workshop's last frame at each quality is written
+// there as bench-workshop-<quality>.png (fixed steps: the same view each time).
 #include <GLES3/gl3.h>
 #include <SDL.h>
 #include <benchmark/benchmark.h>
@@ -37,6 +38,7 @@
 #include "engine/core/Random.h"
 #include "engine/scene/Scene.h"
 #include "engine/sdl/GameWindow.h"
+#include "engine/sdl/Screenshot.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/storage/MemoryStore.h"
 #include "services/Localization.h"
@@ -149,6 +151,15 @@ void Workshop(benchmark::State& state) {
     state.SetIterationTime(std::chrono::duration<double>(Clock::now() - start).count());
   }
   glFinish();
+  // With SPANNER_SHOT_DIR set, the last frame is kept for a look (the same view at each
+  // quality: the steps are fixed).
+  if (const char* dir = std::getenv("SPANNER_SHOT_DIR"); dir && *dir) {
+    const char* names[] = {"automatic", "low", "high"};
+    engine::WritePng(window.Capture(),
+                     std::filesystem::path(dir) /
+                         ("bench-workshop-" + std::string(names[state.range(0) % 3]) + ".png"),
+                     nullptr);
+  }
   const auto frames = static_cast<double>(state.iterations());
   const engine::GlRenderer& renderer = window.Renderer();
   state.counters["cpu_ms"] = (CpuSeconds() - cpu) * 1000.0 / frames;
