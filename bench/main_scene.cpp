@@ -9,22 +9,22 @@
 #include <cstdlib>
 #include <new>
 
+#include "app/SceneController.h"
 #include "app/Scenes.h"
 #include "app/TitleScreen.h"
-#include "core/GameData.h"
-#include "core/SceneController.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Device.h"
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Random.h"
+#include "engine/frame/FrameLoop.h"
 #include "engine/render/Camera.h"
 #include "engine/render/RenderQueue.h"
-#include "engine/scene/FrameLoop.h"
 #include "engine/storage/MemoryStore.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiSystem.h"
-#include "services/Localization.h"
+#include "rules/facade/GameData.h"
+#include "rules/text/Localization.h"
 
 namespace {
 std::atomic<long> allocations{0};

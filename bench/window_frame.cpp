@@ -29,10 +29,9 @@
 #include <string>
 #include <vector>
 
+#include "app/SceneController.h"
 #include "app/Scenes.h"
 #include "app/TitleScreen.h"
-#include "core/GameData.h"
-#include "core/SceneController.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -41,8 +40,9 @@
 #include "engine/sdl/Screenshot.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/storage/MemoryStore.h"
-#include "services/Localization.h"
-#include "services/Settings.h"
+#include "rules/facade/GameData.h"
+#include "rules/services/Settings.h"
+#include "rules/text/Localization.h"
 
 namespace {
 std::atomic<long> allocations{0};

@@ -4,7 +4,7 @@
 set -euo pipefail
 
 PACKAGES=(
-  build-essential cmake ninja-build pkg-config git
+  build-essential cmake ninja-build pkg-config git python3
   clang-format clang-tidy
   libsdl2-dev libgles-dev libegl-dev libimgui-dev libglm-dev
   nlohmann-json3-dev libsqlite3-dev libfmt-dev libcurl4-openssl-dev libstb-dev
@@ -12,6 +12,7 @@ PACKAGES=(
   fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri
+  clang libclang-rt-14-dev
 )
 
 missing=()

@@ -22,8 +22,8 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 const char* CommandLine::Usage() {
   return "usage: spanner-street [--data-dir DIR] [--language NAME] [--frames N]\n"
          "                      [--screenshot FILE] [--script FILE] [--window WxH]\n"
-         "                      [--fullscreen] [--mute] [--stats]\n"
-         "                      [--quality automatic|low|high]\n";
+         "                      [--dpi N] [--fullscreen] [--mute] [--stats]\n"
+         "                      [--remote-log URL] [--quality automatic|low|high]\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args,
@@ -62,12 +62,18 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         return fail("--screenshot needs a file");
     } else if (a == "--script") {
       if (!value(out.script) || out.script.empty()) return fail("--script needs a file");
+    } else if (a == "--remote-log") {
+      if (!value(out.remoteLog) || out.remoteLog.empty())
+        return fail("--remote-log needs an address");
     } else if (a == "--frames") {
       if (!value(v) || !ParseInt(v, out.frames) || out.frames < 1)
         return fail("--frames needs a positive number");
     } else if (a == "--window") {
       if (!value(v) || !ParseSize(v, out.width, out.height))
         return fail("--window needs a size such as 1280x720 (at least 320x240)");
+    } else if (a == "--dpi") {
+      if (!value(v) || !ParseInt(v, out.dpi) || out.dpi < 50 || out.dpi > 1000)
+        return fail("--dpi needs the screen's dots per inch (50 to 1000)");
     } else {
       return fail("unknown option " + a);
     }

@@ -3,29 +3,33 @@
 //   spanner-sim --days 60 --seed 1 --data DIR [--assets DIR]
 //
 // The career is saved in DIR the way the game saves it (DIR/save.db), so the game can load it;
-// a DIR that already holds a save is continued for N more days. One CSV line per day goes to
+// a DIR that already holds a save is continued for N more days. The career's play events are
+// appended to DIR/analytics.jsonl as the game writes them. One CSV line per day goes to
 // stdout: the day, the balances, level, experience, cars completed and the day's statistics.
-// Every invariant is checked after every day; a broken one stops the run with exit code 2.
+// Every invariant is checked after every day; a broken one stops the run with exit code 2. A
+// day that could not be saved (a full disk, a locked file) stops it with exit code 3.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include "cars/CarTemplates.h"
-#include "cars/MaterialManager.h"
-#include "core/GameData.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Device.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/services/AnalyticsFile.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/SqliteStore.h"
-#include "progression/CareerPlayer.h"
-#include "progression/Experience.h"
-#include "progression/Progress.h"
-#include "services/Localization.h"
+#include "rules/cars/CarTemplates.h"
+#include "rules/cars/MaterialManager.h"
+#include "rules/facade/GameData.h"
+#include "rules/progression/Experience.h"
+#include "rules/progression/Progress.h"
+#include "rules/services/Analytics.h"
+#include "rules/text/Localization.h"
+#include "sim/CareerPlayer.h"
 
 namespace {
 
@@ -81,7 +85,8 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(data, error);
   auto store = engine::SqliteStore::Open(data / "save.db");
   if (!store || !store->Ok()) {
-    std::fprintf(stderr, "spanner-sim: cannot open the save in %s\n", data.string().c_str());
+    std::fprintf(stderr, "spanner-sim: cannot open the save in %s: %s\n", data.string().c_str(),
+                 engine::SaveFaultName(store ? store->OpenFault() : engine::SaveFault::Failed));
     return 1;
   }
   engine::Log::SetEcho(false);
@@ -97,8 +102,24 @@ int main(int argc, char** argv) {
   platform.clock = &clock;
   platform.device = &device;
   platform.random = &random;
+  // The play events, in the game's own file, so designers can read a simulated career's.
+  engine::AnalyticsFile analytics(data / "analytics.jsonl", &clock);
+  Analytics::SetService(&analytics);
   GameData::Init(platform);
-  if (!GameData::Initialized()) return 1;
+  if (!GameData::Initialized()) {
+    Analytics::SetService(nullptr);
+    return 1;
+  }
+  auto unsaved = [&](const char* when) {
+    if (store->FailedCommits() == 0) return false;
+    std::fprintf(stderr, "spanner-sim: %s could not be saved (%s)\n", when,
+                 engine::SaveFaultName(store->Fault()));
+    return true;
+  };
+  if (unsaved("the start")) {
+    Analytics::SetService(nullptr);
+    return 3;
+  }
   Localization::Init(assets, LanguageId::English);
   MaterialManager::Init(assets);
 
@@ -121,13 +142,19 @@ int main(int argc, char** argv) {
       report = player.PlayDay();
     }
     std::printf("%s\n", CareerPlayer::CsvLine(report).c_str());
+    if (unsaved(("day " + std::to_string(report.day)).c_str())) {
+      Analytics::SetService(nullptr);
+      return 3;
+    }
     for (const std::string& fault : CareerPlayer::CheckInvariants(previous, *store)) {
       std::fprintf(stderr, "spanner-sim: day %d: %s\n", report.day, fault.c_str());
+      Analytics::SetService(nullptr);
       return 2;
     }
     previous = report;
   }
   std::fflush(stdout);
+  Analytics::SetService(nullptr);
   GameData::Reset();
   CarTemplates::Reset();
   return 0;

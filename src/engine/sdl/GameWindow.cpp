@@ -6,8 +6,13 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/frame/PlayTargets.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/sdl/Screenshot.h"
 #include "engine/sdl/SdlAudioOutput.h"
+#include "engine/sdl/SdlDisplayDensity.h"
+#include "engine/ui/Rect.h"
 
 namespace engine {
 
@@ -51,11 +56,23 @@ bool GameWindow::Open(const WindowOptions& options, bool sound, std::string* err
   audio_ = std::make_unique<Audio>(&assets_, std::move(output));
   Audio::SetShared(audio_.get());
 
-  drawable_ = window_->DrawableSize();
-  ui_.SetScreen(glm::vec2(drawable_));
+  if (!density_) density_ = std::make_unique<SdlDisplayDensity>(*window_);
+  ApplyScreen();
+  // The glyphs are baked now, before the game builds its scene, and not in the first frame.
   drawer_->PrepareFonts(ui_);
   last_ = SteadyClock::now();
   return true;
+}
+
+void GameWindow::SetDisplayDensity(std::unique_ptr<DisplayDensity> density) {
+  density_ = std::move(density);
+  if (window_) ApplyScreen();
+}
+
+void GameWindow::ApplyScreen() {
+  drawable_ = window_->DrawableSize();
+  ui_.SetScreen(glm::vec2(drawable_));
+  ui_.SetPixelsPerDp(density_ ? density_->PixelsPerDp() : 0.0f);
 }
 
 void GameWindow::Draw() {
@@ -72,9 +89,92 @@ void GameWindow::Draw() {
   drawer_->Draw(ui_, drawable_, frameDt_);
 }
 
+void GameWindow::ApplyPendingPointers(double now) {
+  if (pending_.empty()) return;
+  // In order: a drag's moves and release come one a frame.
+  size_t done = 0;
+  for (const PendingPointer& p : pending_) {
+    if (p.frame > frames_) break;
+    input_->InjectPointer(0, p.action, p.pixels);
+    ++done;
+  }
+  pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(done));
+  if (pending_.empty()) stepEnded_ = now;
+}
+
+void GameWindow::RunSteps(double now) {
+  if (stepEnded_ < 0) stepEnded_ = now;
+  while (!steps_.empty() && pending_.empty()) {
+    const ScriptEvent& e = steps_.front();
+    if (now < stepEnded_ + e.delay) return;
+    if (e.kind == ScriptEvent::Kind::Quit)
+      quit_ = true;
+    else
+      ApplyNamedEvent(e);
+    steps_.pop_front();
+    if (pending_.empty()) stepEnded_ = now;
+  }
+}
+
+// A target written as a node path ("Hud/Safe/Bar/Clock": a root node, then the path below it)
+// is that node's laid-out rectangle; any other name is found as the player sees it.
+std::optional<glm::vec2> GameWindow::TargetPoint(const std::string& target) {
+  const size_t slash = target.find('/');
+  if (slash == std::string::npos) return play::FindPoint(ui_, target);
+  Scene* scene = loop_->CurrentScene();
+  Node* node = scene ? scene->FindNode(target.substr(0, slash)) : nullptr;
+  if (node) node = node->Find(target.substr(slash + 1));
+  const Rect* rect = node ? node->GetComponent<Rect>() : nullptr;
+  if (rect == nullptr) return std::nullopt;
+  ui_.Layout();
+  return rect->ScreenBox().Center();
+}
+
+void GameWindow::ApplyNamedEvent(const ScriptEvent& e) {
+  using Action = UiSystem::PointerAction;
+  if (e.kind == ScriptEvent::Kind::Shot) {
+    pendingShot_ = e.target;
+    return;
+  }
+  const std::optional<glm::vec2> from = TargetPoint(e.target);
+  if (!from) {
+    Log::Warning("input script: nothing called \"" + e.target + "\" is on the screen");
+    return;
+  }
+  // A new press waits for the one before it to end.
+  const int start = pending_.empty() ? frames_ : pending_.back().frame + 1;
+  if (e.kind == ScriptEvent::Kind::Tap) {
+    pending_.push_back({start, static_cast<int>(Action::Down), *from});
+    pending_.push_back({start + 1, static_cast<int>(Action::Up), *from});
+    return;
+  }
+  const std::optional<glm::vec2> to = TargetPoint(e.target2);
+  if (!to) {
+    Log::Warning("input script: nothing called \"" + e.target2 + "\" to drag onto");
+    return;
+  }
+  pending_.push_back({start, static_cast<int>(Action::Down), *from});
+  for (int i = 1; i <= kScriptDragFrames; ++i)
+    pending_.push_back({start + i, static_cast<int>(Action::Move),
+                        *from + (*to - *from) * (static_cast<float>(i) / kScriptDragFrames)});
+  pending_.push_back({start + kScriptDragFrames + 1, static_cast<int>(Action::Up), *to});
+}
+
+void GameWindow::WritePendingShot() {
+  if (pendingShot_.empty()) return;
+  std::string error;
+  if (!WritePng(Capture(), pendingShot_, &error)) Log::Error("screenshot: " + error);
+  pendingShot_.clear();
+}
+
 void GameWindow::ApplyScript(InputScript& script) {
   const double now = loop_->GetTime().RealTime();
+  ApplyPendingPointers(now);
   script.Due(frames_, now, [&](const ScriptEvent& e) {
+    if (e.delay >= 0) {
+      steps_.push_back(e);
+      return;
+    }
     const float scale = window_->PixelScale();
     const glm::vec2 pixels(e.position.x * scale,
                            static_cast<float>(drawable_.y) - e.position.y * scale);
@@ -106,8 +206,15 @@ void GameWindow::ApplyScript(InputScript& script) {
       case ScriptEvent::Kind::Quit:
         quit_ = true;
         break;
+      case ScriptEvent::Kind::Tap:
+      case ScriptEvent::Kind::Drag:
+      case ScriptEvent::Kind::Shot:
+        ApplyNamedEvent(e);
+        break;
     }
   });
+  RunSteps(now);
+  ApplyPendingPointers(now);
 }
 
 bool GameWindow::Step(float dt) {
@@ -126,17 +233,15 @@ bool GameWindow::Step(float dt) {
         loop_->GetTime().SetSuspended(true);
       } else if (event.window.event == SDL_WINDOWEVENT_RESTORED) {
         loop_->GetTime().SetSuspended(false);
+      } else if (event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) {
+        ApplyScreen();
       }
     }
   }
   // Rooms read the wheel and hear "back" through the interface system, not through SDL.
   ui_.SetZoomInput(input_->Zoom());
-  if (input_->BackPressed()) ui_.onBack.Invoke();
-  const glm::ivec2 drawable = window_->DrawableSize();
-  if (drawable != drawable_) {
-    drawable_ = drawable;
-    ui_.SetScreen(glm::vec2(drawable_));
-  }
+  if (input_->BackPressed()) ui_.Back();
+  if (window_->DrawableSize() != drawable_) ApplyScreen();
 
   loop_->Frame(dt);
   audio_->Update(dt);
@@ -168,10 +273,12 @@ Picture GameWindow::Capture() const {
 
 int GameWindow::Run(const RunOptions& options) {
   if (!window_) return 1;
+  if (options.script) input_->SetKeepPressesOnFocusLoss(true);
   bool running = true;
   while (running) {
     if (options.script) ApplyScript(*options.script);
     running = Step();
+    WritePendingShot();
     const bool last = !running || (options.frames > 0 && frames_ >= options.frames);
     if (last && !options.screenshot.empty()) {
       std::string error;

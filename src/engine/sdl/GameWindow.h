@@ -9,21 +9,25 @@
 #include <array>
 #include <chrono>
 #include <ctime>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
 #include "engine/core/Platform.h"
-#include "engine/scene/FrameLoop.h"
+#include "engine/frame/FrameLoop.h"
 #include "engine/sdl/DesktopDevice.h"
 #include "engine/sdl/GlRenderer.h"
 #include "engine/sdl/InputScript.h"
 #include "engine/sdl/SdlInput.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/sdl/UiDrawer.h"
+#include "engine/ui/DisplayDensity.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -54,6 +58,10 @@ class GameWindow {
   SdlWindow& Window() { return *window_; }
   GlRenderer& Renderer() { return renderer_; }
 
+  // Where the interface learns the screen's density; by default the display as SDL tells it.
+  // A browser build gives its device pixel ratio; --dpi a fixed figure.
+  void SetDisplayDensity(std::unique_ptr<DisplayDensity> density);
+
   // One frame. `dt` < 0: the measured duration since the last frame. False once the game was
   // asked to quit.
   bool Step(float dt = -1.0f);
@@ -81,6 +89,15 @@ class GameWindow {
  private:
   void Draw();
   void ApplyScript(InputScript& script);
+  void ApplyScreen();
+  // The steps by name: a tap or a drag is found on the screen now and played over the next
+  // frames; a shot is written after this frame is drawn.
+  void ApplyNamedEvent(const ScriptEvent& e);
+  std::optional<glm::vec2> TargetPoint(const std::string& target);
+  void ApplyPendingPointers(double now);
+  // Begins the next step once the one before it has ended and its wait has passed.
+  void RunSteps(double now);
+  void WritePendingShot();
 
   using SteadyClock = std::chrono::steady_clock;
 
@@ -94,6 +111,7 @@ class GameWindow {
   std::unique_ptr<UiDrawer> drawer_;
   std::unique_ptr<SdlInput> input_;
   std::unique_ptr<Audio> audio_;
+  std::unique_ptr<DisplayDensity> density_;
   SteadyClock::time_point created_ = SteadyClock::now();
   SteadyClock::time_point last_{};
   glm::ivec2 drawable_{0, 0};
@@ -105,6 +123,16 @@ class GameWindow {
   int recentCount_ = 0;
   std::clock_t warmCpu_ = 0;  // processor time when the warm-up ended
   bool quit_ = false;
+  struct PendingPointer {
+    int frame;
+    int action;
+    glm::vec2 pixels;
+  };
+  std::vector<PendingPointer> pending_;
+  std::filesystem::path pendingShot_;
+  std::deque<ScriptEvent> steps_;
+  // When the last step ended (real time; below 0: none yet).
+  double stepEnded_ = -1;
 };
 
 }  // namespace engine

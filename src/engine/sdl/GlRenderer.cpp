@@ -359,6 +359,8 @@ void GlRenderer::SurfacePass(const glm::mat4& viewProjection, const glm::vec3& e
     for (const SubMesh& sub : d.mesh->SubMeshes()) {
       const Material* m = d.renderer->MaterialAt(static_cast<size_t>(sub.slot));
       if (m == nullptr) continue;  // an empty slot draws nothing
+      // The opaque slots draw with the opaque meshes, the transparent ones after them all.
+      if (DrawsTransparent(m) != d.transparent) continue;
       // (Unlit ones skip the matte program's lighting of every vertex.)
       const bool isMatte = matte && !m->unlit && m->glossiness <= 0.45f && m->metallic <= 0.5f;
       select(isMatte ? *matte : *surface_);

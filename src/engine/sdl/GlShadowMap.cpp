@@ -105,13 +105,36 @@ void GlShadowMap::Begin(const Target& target, bool clear) {
   glUniformMatrix4fv(lightViewProjection_, 1, GL_FALSE, glm::value_ptr(light_));
 }
 
+uint64_t GlShadowMap::GlassSlots(const MeshDraw& d) {
+  uint64_t glass = 0;
+  const auto& subs = d.mesh->SubMeshes();
+  for (size_t i = 0; i < subs.size() && i < 64; ++i)
+    if (DrawsTransparent(d.renderer->MaterialAt(static_cast<size_t>(subs[i].slot))))
+      glass |= uint64_t{1} << i;
+  return glass;
+}
+
 void GlShadowMap::Draw(const MeshDraw& d, GlResources& resources, int& drawCalls) {
   const auto& b = resources.MeshOf(d.renderer->mesh);
   glUniformMatrix4fv(model_, 1, GL_FALSE, glm::value_ptr(d.world));
   glBindVertexArray(b.vao);
-  glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(d.mesh->Indices().size()), GL_UNSIGNED_INT,
-                 nullptr);
-  ++drawCalls;
+  const uint64_t glass = GlassSlots(d);
+  if (glass == 0) {
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(d.mesh->Indices().size()), GL_UNSIGNED_INT,
+                   nullptr);
+    ++drawCalls;
+    return;
+  }
+  // Glass in an opaque mesh lets the light through.
+  const auto& subs = d.mesh->SubMeshes();
+  for (size_t i = 0; i < subs.size(); ++i) {
+    if (i < 64 ? (glass >> i) & 1
+               : DrawsTransparent(d.renderer->MaterialAt(static_cast<size_t>(subs[i].slot))))
+      continue;
+    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(subs[i].indexCount), GL_UNSIGNED_INT,
+                   reinterpret_cast<const void*>(subs[i].firstIndex * sizeof(uint32_t)));
+    ++drawCalls;
+  }
 }
 
 GLuint GlShadowMap::Update(const std::vector<const MeshDraw*>& casters,
@@ -137,8 +160,8 @@ GLuint GlShadowMap::Update(const std::vector<const MeshDraw*>& casters,
           stillCasters_.begin(), stillCasters_.end(), d->renderer,
           [](const Still& s, const MeshRenderer* r) { return std::less<>()(s.renderer, r); });
       const bool known = it != stillCasters_.end() && it->renderer == d->renderer;
-      if (!known || it->mesh != d->mesh->Id()) {
-        redrawStill = true;  // a new caster: it goes into the still map
+      if (!known || it->mesh != d->mesh->Id() || it->glass != GlassSlots(*d)) {
+        redrawStill = true;  // a new (or changed) caster: it goes into the still map
         continue;
       }
       ++unchanged;
@@ -161,7 +184,7 @@ GLuint GlShadowMap::Update(const std::vector<const MeshDraw*>& casters,
     for (const MeshDraw* d : casters) {
       if (FindMoving(d->renderer)) continue;
       Draw(*d, resources, drawCalls);
-      stillCasters_.push_back(Still{d->renderer, d->mesh->Id(), d->world});
+      stillCasters_.push_back(Still{d->renderer, d->mesh->Id(), GlassSlots(*d), d->world});
     }
     std::sort(stillCasters_.begin(), stillCasters_.end(),
               [](const Still& a, const Still& b) { return std::less<>()(a.renderer, b.renderer); });

@@ -7,6 +7,9 @@
 // still one that starts to move, has the still map drawn again; a moving one that has kept
 // still for a second goes back into it. A new light (or map size) starts over.
 //
+// Glass slots of a caster let the light through; a still caster whose slots change between
+// glass and solid has the still map drawn again.
+//
 // A still caster that moves less than the tolerance (every corner of its box stays within it)
 // keeps its place in the still map: at low quality the radio's little bounce then costs
 // nothing.
@@ -61,6 +64,7 @@ class GlShadowMap {
   struct Still {
     const MeshRenderer* renderer;
     uint64_t mesh;
+    uint64_t glass;  // GlassSlots when it was drawn
     glm::mat4 world;
   };
   struct Moving {
@@ -76,6 +80,8 @@ class GlShadowMap {
   void Begin(const Target& target, bool clear);
   void Draw(const MeshDraw& d, GlResources& resources, int& drawCalls);
   Moving* FindMoving(const MeshRenderer* renderer);
+  // One bit per submesh (the first 64) whose slot's material is drawn transparent.
+  static uint64_t GlassSlots(const MeshDraw& d);
   static bool Moved(const Mesh& mesh, const glm::mat4& then, const glm::mat4& now, float tolerance);
 
   GlProgram program_;

@@ -93,13 +93,12 @@ bool SdlInput::Handle(const SDL_Event& e) {
       if (e.key.repeat) break;
       if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
         back_ = true;
-        onBack.Invoke();
       } else if (e.key.keysym.sym == SDLK_F11) {
         window_.ToggleFullscreen();
       }
       break;
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && !keepPresses_) {
         // A press that never sees its release must not click later.
         mouseDown_ = false;
         ui_.CancelPointers();

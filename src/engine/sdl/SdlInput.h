@@ -9,8 +9,6 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/scene/Event.h"
-
 union SDL_Event;
 
 namespace engine {
@@ -34,8 +32,11 @@ class SdlInput {
 
   // Wheel steps this frame (positive away from the user: zoom in).
   float Zoom() const { return zoom_; }
+  // The window hands it to the interface's back stack (UiSystem::Back) once per frame.
   bool BackPressed() const { return back_; }
-  Event<> onBack;
+  // A scripted run keeps its presses when the window loses focus (another window on the same
+  // display, as when window tests run side by side); a player's presses end with the focus.
+  void SetKeepPressesOnFocusLoss(bool keep) { keepPresses_ = keep; }
 
  private:
   glm::vec2 FromWindow(float x, float y) const;
@@ -49,6 +50,7 @@ class SdlInput {
   float zoom_ = 0.0f;
   bool back_ = false;
   bool mouseDown_ = false;
+  bool keepPresses_ = false;
 };
 
 }  // namespace engine

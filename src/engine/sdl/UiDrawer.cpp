@@ -13,6 +13,7 @@
 #include "engine/sdl/GlResources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Polyline.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/UiSystem.h"
 
@@ -151,6 +152,8 @@ void UiDrawer::Draw(UiSystem& ui, const glm::ivec2& screenPixels, float dt) {
       DrawImage(list, item, height);
     else if (item.label)
       DrawLabel(list, item, height);
+    else if (item.line)
+      DrawLine(list, item, height);
     list.PopClipRect();
   }
   ImGui::Render();
@@ -183,11 +186,13 @@ void UiDrawer::DrawImage(ImDrawList& list, const UiDraw& item, float screenHeigh
 
   if (image.fill == Image::Fill::Radial && amount < 1.0f) {
     // A fan from the centre, clockwise from the top (counter-clockwise from the end), large
-    // enough to cover the box; the box's clip cuts it to shape.
+    // enough to cover the box; the box's clip cuts it to shape. A fully rounded image (a disc)
+    // fills as a pie of its own circle.
     const ImVec2 tl = TopLeft(box, screenHeight);
     const ImVec2 br = BottomRight(box, screenHeight);
     const ImVec2 c((tl.x + br.x) * 0.5f, (tl.y + br.y) * 0.5f);
-    const float r = 0.75f * std::hypot(br.x - tl.x, br.y - tl.y);
+    const float half = 0.5f * std::min(br.x - tl.x, br.y - tl.y);
+    const float r = rounding >= half - 0.5f ? half : 0.75f * std::hypot(br.x - tl.x, br.y - tl.y);
     const int steps = std::max(3, static_cast<int>(std::ceil(amount * 64.0f)));
     const float sweep =
         2.0f * std::numbers::pi_v<float> * amount * (image.fillFromEnd ? -1.0f : 1.0f);
@@ -276,6 +281,22 @@ void UiDrawer::DrawLabel(ImDrawList& list, const UiDraw& item, float screenHeigh
     list.AddText(font, sizePixels, pos, color, text + line.begin, text + line.begin + line.length);
     top += lineHeight;
   }
+}
+
+void UiDrawer::DrawLine(ImDrawList& list, const UiDraw& item, float screenHeight) {
+  const Polyline& line = *item.line;
+  const ImU32 color = ToImColor(line.color, item.opacity);
+  if ((color & IM_COL32_A_MASK) == 0) return;
+  // Kept between frames: a chart does not allocate once drawn.
+  static std::vector<ImVec2> points;
+  points.clear();
+  const Box2& box = item.screen;
+  for (const glm::vec2& p : line.points) {
+    const glm::vec2 at = box.min + p * box.Size();
+    points.emplace_back(at.x, screenHeight - at.y);
+  }
+  list.AddPolyline(points.data(), static_cast<int>(points.size()), color, ImDrawFlags_None,
+                   std::max(1.0f, line.thickness * item.scale));
 }
 
 }  // namespace engine

@@ -2,8 +2,8 @@
 // The interface's font, DejaVu Sans (regular and bold, Latin, Greek and Cyrillic), baked into
 // Dear ImGui's atlas at the theme's four sizes for the current interface scale, plus the bold
 // logo size (twice the title) with Latin and basic Cyrillic only, so text is drawn from glyphs
-// of its own size and stays crisp. Glyphs are baked once per scale, one sample per pixel and
-// snapped to whole pixels (text is placed on whole pixels), into an alpha atlas; the drawer
+// of its own size and stays crisp. Glyphs are baked once per scale, one sample per pixel, into
+// an alpha atlas, with the font file's own advances (text is as wide as the file says); the drawer
 // uploads it once and the CPU copy is freed, and so are the font files' bytes (they are read
 // again for the next bake, after a resize). Also the interface's FontMetrics from the same
 // glyphs.
@@ -45,6 +45,7 @@ class UiFonts : public FontMetrics {
   bool UsingBuiltIn() const { return regular_.empty() && regularPath_.empty(); }
 
   float TextWidth(std::string_view utf8, float size) const override;
+  float BoldTextWidth(std::string_view utf8, float size) const override;
 
  private:
   struct Baked {
@@ -59,6 +60,8 @@ class UiFonts : public FontMetrics {
   std::vector<unsigned char> bold_;
   std::filesystem::path regularPath_;  // empty: the bytes came from Use
   std::filesystem::path boldPath_;
+  float Width(std::string_view utf8, float size, bool bold) const;
+
   std::vector<Baked> baked_;
   float scale_ = 0.0f;
   float bakedScale_ = 0.0f;
