@@ -1,14 +1,16 @@
-// The game's real main scene without a window: the boot scene loads it on a fresh save, the
-// player presses Start, and each frame is the whole logic and interface build (updates, fixed
-// steps, sequences, layout) plus what the window's drawers walk (the render queue of each
-// camera and the interface's draw list). Counters: heap allocations and bytes per frame,
-// counted by this program's operator new, so any allocation in our frame shows up.
+// The game's real main scene without a window: the boot scene loads it on a fresh save (for
+// the workshop, one with the starting car in it), the player presses Start, and each frame is the
+// whole logic and interface build (updates, fixed steps, sequences, layout) plus what the window's
+// drawers walk (the render queue of each camera and the interface's draw list). Counters: heap
+// allocations and bytes per frame, counted by this program's operator new, so any allocation in our
+// frame shows up.
 #include <benchmark/benchmark.h>
 
 #include <atomic>
 #include <cstdlib>
 #include <new>
 
+#include "StartingCar.h"
 #include "app/SceneController.h"
 #include "app/Scenes.h"
 #include "app/TitleScreen.h"
@@ -67,8 +69,9 @@ struct HeadlessGame {
   UiDrawList drawList;
   std::vector<Camera*> cameras;
 
-  explicit HeadlessGame(glm::vec2 screen) {
+  explicit HeadlessGame(glm::vec2 screen, bool withCar = false) {
     Log::SetEcho(false);
+    if (withCar) PutStartingCar(store, assets);
     ui.SetScreen(screen);
     platform.clock = &loop.GetTime();
     Localization::SetAssets(&assets);
@@ -122,7 +125,7 @@ void BM_MainSceneTitle(benchmark::State& state) {
 BENCHMARK(BM_MainSceneTitle)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 void BM_MainSceneWorkshop(benchmark::State& state) {
-  HeadlessGame game({1280, 720});
+  HeadlessGame game({1280, 720}, true);
   if (!game.Start()) {
     state.SkipWithError("no title screen to start from");
     return;

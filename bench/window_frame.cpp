@@ -3,8 +3,11 @@
 //   BareWindow          a window that only clears and swaps: what the platform costs by itself;
 //   Workshop/<quality>  the real main scene after Start, in this process, at fixed 60 Hz steps,
 //                       at low, high and automatic quality;
-//   Startup             the game binary from its start to its first drawn frame, several runs;
+//   Startup             the game binary from its start to its first drawn frame, several runs
+//                       on a fresh save;
 //   PeakMemory/<w>/<h>  the game binary's peak memory in the workshop at that window size.
+// In the workshop the starting car stands as the first order leaves it (a fresh save's
+// workshop is empty until then).
 // Frame times are from the frame's start to its swap. Counters: cpu_ms (the process's processor
 // time per frame, every thread counted: a software rasteriser draws on all of them), allocs
 // (heap allocations per frame, counted by this program's operator new), draws and the shadow
@@ -29,6 +32,7 @@
 #include <string>
 #include <vector>
 
+#include "StartingCar.h"
 #include "app/SceneController.h"
 #include "app/Scenes.h"
 #include "app/TitleScreen.h"
@@ -40,6 +44,7 @@
 #include "engine/sdl/Screenshot.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/storage/MemoryStore.h"
+#include "engine/storage/SqliteStore.h"
 #include "rules/facade/GameData.h"
 #include "rules/services/Settings.h"
 #include "rules/text/Localization.h"
@@ -112,6 +117,10 @@ void Workshop(benchmark::State& state) {
   engine::Random random(1);
   engine::Platform platform{&store, &assets, nullptr, nullptr, &random};
   Localization::SetAssets(&assets);
+  if (!PutStartingCar(store, assets)) {
+    state.SkipWithError("the starting car could not be put in the workshop");
+    return;
+  }
   {
     // The choice is saved before the game starts, as the settings screen would have.
     Settings settings(store, LanguageId::English);
@@ -204,15 +213,26 @@ struct GameStats {
 };
 
 // One run of the game on a fresh save; `args` are added to the command line. With `start`
-// a script presses the title's Start button (window units of a 1280 x 720 window, scaled).
-GameStats RunGame(const std::string& args, bool start = false, float scale = 1.0f) {
+// a script taps the title's Start button by name (wherever the window's size puts it).
+GameStats RunGame(const std::string& args, bool start = false) {
   const auto dir =
       std::filesystem::temp_directory_path() / ("spanner-bench-" + std::to_string(getpid()));
   std::filesystem::remove_all(dir);
   std::filesystem::create_directories(dir);
   std::string script;
   if (start) {
-    std::ofstream(dir / "start.txt") << "f20 click " << 250 * scale << " " << 550 * scale << "\n";
+    // In the workshop: with the starting car in it.
+    bool seeded = false;
+    {
+      engine::Assets assets(SPANNER_DEFAULT_ASSET_DIR);
+      auto store = engine::SqliteStore::Open(dir / "save.db");
+      seeded = store && store->Ok() && PutStartingCar(*store, assets);
+    }
+    if (!seeded) {
+      std::filesystem::remove_all(dir);
+      return {};
+    }
+    std::ofstream(dir / "start.txt") << "wait 1\ntap TitleCanvas/Menu/StartButton\n";
     script = " --script \"" + (dir / "start.txt").string() + "\"";
   }
   const std::string command = "SDL_AUDIODRIVER=dummy \"" + GameBinary().string() +
@@ -252,8 +272,7 @@ void PeakMemory(benchmark::State& state) {
   double peakMb = 0;
   for (auto _ : state) {
     // Started, in the workshop, for ten seconds of frames.
-    const float scale = static_cast<float>(state.range(1)) / 720.0f;
-    const GameStats run = RunGame("--window " + size + " --frames 600", true, scale);
+    const GameStats run = RunGame("--window " + size + " --frames 600", true);
     if (!run.ok) {
       state.SkipWithError("the game did not run");
       return;
