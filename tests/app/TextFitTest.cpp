@@ -252,6 +252,10 @@ const State kStates[] = {
      [](TextFit& t) { t.Find<SettingsScreen>("SettingsScreen")->ChangeMenuItem(1); }},
     {"settings, links page", "SettingsScreen",
      [](TextFit& t) { t.Find<SettingsScreen>("SettingsScreen")->ChangeMenuItem(2); }},
+    {"settings, graphics page", "SettingsScreen",
+     [](TextFit& t) {
+       t.Find<SettingsScreen>("SettingsScreen")->ChangeMenuItem(SettingsScreen::kGraphicsPage);
+     }},
 };
 
 TEST_P(TextFit, EveryScreenAsBuiltInEachStateAndTheHudWithItsLongestTexts) {
