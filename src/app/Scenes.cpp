@@ -14,6 +14,7 @@
 #include "rooms/progression/Progression.h"
 #include "rooms/promo/AdsScene.h"
 #include "rooms/services/RemoteLogger.h"
+#include "rooms/shop/ShopBuild.h"
 #include "rooms/ui/DamagedSaveNotice.h"
 #include "rooms/ui/SettingsController.h"
 #include "rooms/ui/Shell.h"
@@ -85,6 +86,8 @@ void BuildMain(engine::Scene& scene, const SceneOptions& options) {
     auto* levelup = business.levelupController->GetNode()->AddComponent<LevelupLink>();
     levelup->controller = business.levelupController;
     workshop->levelupController = levelup;
+    // The catalogue, the tool store, the diagnosis and tuning, handed to the workshop.
+    BuildShop(scene, shell, workshop);
     // The story missions, the client jobs, the tutorial guide and the badges.
     BuildOrders(scene, shell, workshop, business.carRenderer);
     // The workshop's end-of-day button asks the day flow.

@@ -33,6 +33,7 @@
 #include "engine/ui/UiSystem.h"
 #include "rooms/orders/OrdersBuild.h"
 #include "rooms/services/IGameController.h"
+#include "rooms/shop/ShopBuild.h"
 #include "rooms/ui/Shell.h"
 #include "rules/records/CarData.h"
 #include "support/TestWorld.h"
@@ -64,6 +65,9 @@ class PlayDriver {
     glm::vec2 screen{1920.0f, 1080.0f};
     // Called with the fresh scene's workshop before it is initialised (peers, options).
     std::function<void(WorkshopController&)> beforeInit;
+    // Build the catalogue, the tool store, the diagnosis and tuning (off: the workshop without
+    // them, as when those features were not in the game).
+    bool shop = true;
     // The rest of the game around the workshop, as the game builds it: the orders and the
     // tutorial guide (rooms/orders), the level-up flow with the car renderer, and the working
     // day, which starts with Enter.
@@ -84,6 +88,7 @@ class PlayDriver {
   engine::Scene& Scene();
   WorkshopController& Workshop() { return *workshop_; }
   const Shell& GetShell() const { return shell_; }
+  const Shop& GetShop() const { return shop_; }
   FakeGame& Game() { return game_; }
   // With Options::orders: what was built around the workshop (else empty).
   const Orders& GetOrders() const { return orders_; }
@@ -155,6 +160,7 @@ class PlayDriver {
   std::unique_ptr<engine::FrameLoop> loop_;
   FakeGame game_;
   Shell shell_;
+  Shop shop_;
   WorkshopController* workshop_ = nullptr;
   Orders orders_;
   ProgressController* dayFlow_ = nullptr;

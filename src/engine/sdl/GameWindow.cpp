@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "engine/core/Log.h"
@@ -41,6 +42,7 @@ bool GameWindow::Open(const WindowOptions& options, bool sound, std::string* err
     if (error) *error = "renderer: " + problem;
     return false;
   }
+  loop_->Render().softwareRenderer = renderer_.SoftwareRenderer();
   if (!drawer_->Init(assets_.Root()))
     Log::Warning("the interface font is missing; using ImGui's own");
   input_ = std::make_unique<SdlInput>(*window_, ui_);
@@ -56,6 +58,8 @@ bool GameWindow::Open(const WindowOptions& options, bool sound, std::string* err
 
   if (!density_) density_ = std::make_unique<SdlDisplayDensity>(*window_);
   ApplyScreen();
+  // The glyphs are baked now, before the game builds its scene, and not in the first frame.
+  drawer_->PrepareFonts(ui_);
   last_ = SteadyClock::now();
   return true;
 }
@@ -75,7 +79,7 @@ void GameWindow::Draw() {
   Scene* scene = loop_->CurrentScene();
   const Color background = ui_.theme.background;
   if (scene)
-    renderer_.DrawScene(*scene, drawable_, background);
+    renderer_.DrawScene(*scene, drawable_, background, loop_->Render().Effective());
   else {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, drawable_.x, drawable_.y);
@@ -88,34 +92,26 @@ void GameWindow::Draw() {
 void GameWindow::ApplyPendingPointers(double now) {
   if (pending_.empty()) return;
   // In order: a drag's moves and release come one a frame.
-  while (!pending_.empty() && pending_.front().frame <= frames_) {
-    const PendingPointer p = pending_.front();
-    pending_.erase(pending_.begin());
-    if (!p.target.empty()) {
-      ResolveDrop(p);
-      continue;
+  size_t done = 0;
+  for (const PendingPointer& p : pending_) {
+    if (p.frame > frames_) break;
+    glm::vec2 at = p.pixels;
+    if (p.along >= 0.0f) {
+      if (!dragTo_) dragTo_ = TargetPoint(dragTarget_);
+      const bool last = p.action == static_cast<int>(UiSystem::PointerAction::Up);
+      if (dragTo_) {
+        at = dragFrom_ + (*dragTo_ - dragFrom_) * p.along;
+      } else {
+        // Not there yet: the finger moves a little, enough to pick up what it holds.
+        at = dragFrom_ + glm::vec2(6.0f * static_cast<float>(kScriptDragFrames) * p.along, 0.0f);
+        if (last) Log::Warning("input script: nothing called \"" + dragTarget_ + "\" to drag onto");
+      }
     }
-    input_->InjectPointer(0, p.action, p.pixels);
+    input_->InjectPointer(0, p.action, at);
+    ++done;
   }
+  pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(done));
   if (pending_.empty()) stepEnded_ = now;
-}
-
-void GameWindow::ResolveDrop(const PendingPointer& pickup) {
-  using Action = UiSystem::PointerAction;
-  std::optional<glm::vec2> to = TargetPoint(pickup.target);
-  if (!to) {
-    Log::Warning("input script: nothing called \"" + pickup.target + "\" to drag onto");
-    to = pickup.pixels;
-  }
-  std::vector<PendingPointer> rest;
-  for (int i = 1; i <= kScriptDragFrames; ++i)
-    rest.push_back(
-        {frames_ + i,
-         static_cast<int>(Action::Move),
-         pickup.pixels + (*to - pickup.pixels) * (static_cast<float>(i) / kScriptDragFrames),
-         {}});
-  rest.push_back({frames_ + kScriptDragFrames + 1, static_cast<int>(Action::Up), *to, {}});
-  pending_.insert(pending_.begin(), rest.begin(), rest.end());
 }
 
 void GameWindow::RunSteps(double now) {
@@ -160,26 +156,19 @@ void GameWindow::ApplyNamedEvent(const ScriptEvent& e) {
   // A new press waits for the one before it to end.
   const int start = pending_.empty() ? frames_ : pending_.back().frame + 1;
   if (e.kind == ScriptEvent::Kind::Tap) {
-    pending_.push_back({start, static_cast<int>(Action::Down), *from, {}});
-    pending_.push_back({start + 1, static_cast<int>(Action::Up), *from, {}});
+    pending_.push_back({start, static_cast<int>(Action::Down), *from});
+    pending_.push_back({start + 1, static_cast<int>(Action::Up), *from});
     return;
   }
-  const std::optional<glm::vec2> to = TargetPoint(e.target2);
-  if (!to) {
-    // Picked up first: what it may be dropped on can show only while something is held.
-    const glm::vec2 lifted = *from + glm::vec2(0, 30);
-    pending_.push_back({start, static_cast<int>(Action::Down), *from, {}});
-    pending_.push_back({start + 1, static_cast<int>(Action::Move), lifted, {}});
-    pending_.push_back({start + 2, static_cast<int>(Action::Move), lifted, e.target2});
-    return;
-  }
-  pending_.push_back({start, static_cast<int>(Action::Down), *from, {}});
+  // The target is looked for as the drag goes: a drop area may show only once it has begun.
+  dragFrom_ = *from;
+  dragTarget_ = e.target2;
+  dragTo_.reset();
+  pending_.push_back({start, static_cast<int>(Action::Down), *from});
   for (int i = 1; i <= kScriptDragFrames; ++i)
-    pending_.push_back({start + i,
-                        static_cast<int>(Action::Move),
-                        *from + (*to - *from) * (static_cast<float>(i) / kScriptDragFrames),
-                        {}});
-  pending_.push_back({start + kScriptDragFrames + 1, static_cast<int>(Action::Up), *to, {}});
+    pending_.push_back({start + i, static_cast<int>(Action::Move), *from,
+                        static_cast<float>(i) / kScriptDragFrames});
+  pending_.push_back({start + kScriptDragFrames + 1, static_cast<int>(Action::Up), *from, 1.0f});
 }
 
 void GameWindow::WritePendingShot() {
@@ -190,7 +179,9 @@ void GameWindow::WritePendingShot() {
 }
 
 void GameWindow::ApplyScript(InputScript& script) {
-  const double now = loop_->GetTime().RealTime();
+  // Script time is the game's play time: its frames' durations, each capped as the game's
+  // animations cap them, so on a slow machine a wait still covers the animation it waits for.
+  const double now = loop_->GetTime().PlayTime();
   ApplyPendingPointers(now);
   script.Due(frames_, now, [&](const ScriptEvent& e) {
     if (e.delay >= 0) {
@@ -276,6 +267,19 @@ bool GameWindow::Step(float dt) {
   return !quit_;
 }
 
+double GameWindow::SteadyFrameSeconds() const {
+  const int n = std::min(recentCount_, kSteadyFrames);
+  if (n == 0) return MeanFrameSeconds();
+  std::array<float, kSteadyFrames> sorted = recent_;
+  std::nth_element(sorted.begin(), sorted.begin() + n / 2, sorted.begin() + n);
+  return sorted[static_cast<size_t>(n / 2)];
+}
+
+double GameWindow::SteadyCpuSeconds() const {
+  if (frames_ <= kWarmUpFrames) return 0.0;
+  return static_cast<double>(std::clock() - warmCpu_) / CLOCKS_PER_SEC / (frames_ - kWarmUpFrames);
+}
+
 Picture GameWindow::Capture() const {
   return ReadScreen(drawable_);
 }
@@ -299,7 +303,10 @@ int GameWindow::Run(const RunOptions& options) {
     Time& time = loop_->GetTime();
     window_->SetVSync(time.VSync());
     window_->Swap();
-    workSeconds_ += std::chrono::duration<double>(SteadyClock::now() - last_).count();
+    const double work = std::chrono::duration<double>(SteadyClock::now() - last_).count();
+    workSeconds_ += work;
+    if (frames_ > kWarmUpFrames) recent_[recentCount_++ % kSteadyFrames] = static_cast<float>(work);
+    if (frames_ == kWarmUpFrames) warmCpu_ = std::clock();
     if (last) break;
     // Holds the frame rate to the cap: the desktop sleeps away the rest of the frame.
     const double elapsed = std::chrono::duration<double>(SteadyClock::now() - last_).count();
