@@ -107,19 +107,28 @@ engine::Color StarShape(glm::vec2 p) {
 
 }  // namespace
 
+// Painted once each and kept: the pointer and the finger ask every frame they show.
 std::shared_ptr<const engine::Picture> Arrow(Direction direction) {
-  static const char* const kNames[] = {"orders_arrow_left", "orders_arrow_right", "orders_arrow_up",
-                                       "orders_arrow_down"};
-  return ui_icons::Painted(kNames[static_cast<int>(direction)], [direction](glm::vec2 p) {
-    return ArrowLeftShape(Turned(p, direction));
-  });
+  static const std::shared_ptr<const engine::Picture> arrows[] = {
+      ui_icons::Painted("orders_arrow_left",
+                        [](glm::vec2 p) { return ArrowLeftShape(Turned(p, Direction::Left)); }),
+      ui_icons::Painted("orders_arrow_right",
+                        [](glm::vec2 p) { return ArrowLeftShape(Turned(p, Direction::Right)); }),
+      ui_icons::Painted("orders_arrow_up",
+                        [](glm::vec2 p) { return ArrowLeftShape(Turned(p, Direction::Up)); }),
+      ui_icons::Painted("orders_arrow_down",
+                        [](glm::vec2 p) { return ArrowLeftShape(Turned(p, Direction::Down)); })};
+  return arrows[static_cast<int>(direction)];
 }
 
 std::shared_ptr<const engine::Picture> Finger(bool pointingDown) {
-  if (pointingDown) return ui_icons::Painted("orders_finger_down", FingerDownShape);
-  return ui_icons::Painted("orders_finger_up", [](glm::vec2 p) {
-    return FingerDownShape({p.x, 1 - p.y});
-  });
+  static const std::shared_ptr<const engine::Picture> down =
+      ui_icons::Painted("orders_finger_down", FingerDownShape);
+  static const std::shared_ptr<const engine::Picture> up =
+      ui_icons::Painted("orders_finger_up", [](glm::vec2 p) {
+        return FingerDownShape({p.x, 1 - p.y});
+      });
+  return pointingDown ? down : up;
 }
 
 std::shared_ptr<const engine::Picture> Star() {

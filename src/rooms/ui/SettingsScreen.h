@@ -2,7 +2,8 @@
 // The settings: pages chosen by tabs (the page last chosen opens again), the sound, music,
 // videos and quick bolts switches with their on marks, the drawing quality (a button that shows
 // the choice and moves to the next), a button per language and per social link made from
-// templates, the quit button, and the page of the hints seen (filled by the tutorial guide).
+// templates, the quit button, and the page of the hints seen (opened from the title band,
+// filled by the tutorial guide).
 #include <vector>
 
 #include "engine/scene/Node.h"

@@ -25,6 +25,9 @@ constexpr float kTabWidth = 380;
 constexpr float kTabHeight = 112;
 constexpr float kTabGap = 16;
 constexpr float kQuitWidth = 380;
+// The hints' button in the title band, left of the close button (the tab column is full on the
+// shortest screens).
+constexpr float kHintsWidth = 250;
 
 // A labelled switch: a track with a knob shown while the setting is on. Returns the knob.
 engine::Node* Switch(engine::Node* page, const std::string& name, const std::string& caption,
@@ -73,7 +76,7 @@ void BuildShellSettings(engine::Scene& scene, Shell& shell) {
   // The title between the quit button (left) and the close button (right).
   engine::Node* titleNode = Fill(band, "Title", theme.padding);
   titleNode->GetComponent<engine::Rect>()->offsetMin.x = kQuitWidth + 2 * theme.padding;
-  titleNode->GetComponent<engine::Rect>()->offsetMax.x = -140;
+  titleNode->GetComponent<engine::Rect>()->offsetMax.x = -(140 + kHintsWidth + theme.padding);
   engine::Label* title =
       Text(titleNode, Localization::GetText("Settings_title"), theme.fontTitle, theme.text);
   title->bold = true;
@@ -99,9 +102,8 @@ void BuildShellSettings(engine::Scene& scene, Shell& shell) {
   quitCaption->fontSize = theme.fontNormal;
 
   // Tabs and pages.
-  // The hints page is filled by the tutorial guide (rooms/orders), which lists the hints seen.
   const char* tabs[] = {"Settings_tab_sound", "Settings_tab_language", "Settings_tab_links",
-                        "Settings_tab_graphics", "Settings_tab_hints"};
+                        "Settings_tab_graphics"};
   for (int i = 0; i < static_cast<int>(std::size(tabs)); ++i) {
     const float y = -(kBand + theme.padding + static_cast<float>(i) * (kTabHeight + kTabGap));
     engine::Node* tab = Place(panel, std::string("Tab") + std::to_string(i), {0, 1},
@@ -194,5 +196,20 @@ void BuildShellSettings(engine::Scene& scene, Shell& shell) {
   controller->confirmScreen = shell.confirmScreen;
   shell.settingsController = controller;
   shell.settingsScreen = screen;
+  // The hints seen, a page without a tab, opened from the title band; the tutorial guide
+  // (rooms/orders) fills it.
+  screen->menuItems.push_back(Fill(panel, "Page" + std::to_string(SettingsScreen::kHintsPage)));
+  engine::Node* hints = Place(band, "HintsButton", {1, 0.5f}, {-(8 + 108 + theme.padding), 0},
+                              {kHintsWidth, 108}, {1, 0.5f});
+  engine::Label* hintsCaption = nullptr;
+  MakeButton(
+      hints, Localization::GetText("Settings_tab_hints"), theme.secondary,
+      [screen] {
+        SoundBox::PlayButtonSound();
+        screen->ChangeMenuItem(SettingsScreen::kHintsPage);
+      },
+      &hintsCaption);
+  hintsCaption->color = theme.text;
+  hintsCaption->fontSize = theme.fontNormal;
   screen->ChangeMenuItem(0);
 }
