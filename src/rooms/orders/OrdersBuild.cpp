@@ -94,9 +94,12 @@ MoneyBonusButton* BuildMoneyBonus(WorkshopScreen* screen) {
   engine::Node* holder = Fill(root, "MoneyBonus");
   auto* bonus = holder->AddComponent<MoneyBonusButton>();
   bonus->targetScreen = TutorialScreenType::Workshop;
-  engine::Node* node =
-      Place(holder, "MoneyBonusButton", {0, 0}, {theme.margin, theme.margin}, {330, 120}, {0, 0});
+  // Over the repair button (150 high at the margin), in the middle, where the columns of
+  // buttons leave room on every screen.
+  engine::Node* node = Place(holder, "MoneyBonusButton", {0.5f, 0},
+                             {0, theme.margin + 150 + theme.spacing}, {330, 110}, {0.5f, 0});
   MakeButton(node, "", theme.success, [bonus] { bonus->ButtonClicked(); });
+  node->GetComponent<engine::Image>()->cornerRadius = 55;
   engine::Node* icon = Place(node, "Video", {0, 0.5f}, {18, 0}, {72, 72}, {0, 0.5f});
   icon->AddComponent<engine::Image>()->picture = ui_icons::Video();
   bonus->bonusMoneyView =
@@ -135,11 +138,13 @@ Orders BuildOrders(engine::Scene& scene, const Shell& shell, WorkshopController*
     if (WorkshopScreen* screen = workshop->workshopScreen; screen && screen->canvas) {
       BuildBadges(screen, orders);
       orders.moneyBonusButton = BuildMoneyBonus(screen);
-      // Over the repair button (150 high at the margin) in the whole car.
+      // Over the repair button (150 high at the margin) and the bonus button (110) in the
+      // whole car.
       const engine::Theme& theme = Theme();
-      orders.jobProgressViews.push_back(ProgressBar(screen->canvas->GetNode(), {0.5f, 0},
-                                                    {0, theme.margin + 150 + theme.spacing},
-                                                    {0.5f, 0}, {TutorialScreenType::Workshop}));
+      orders.jobProgressViews.push_back(
+          ProgressBar(screen->canvas->GetNode(), {0.5f, 0},
+                      {0, theme.margin + 150 + 110 + 2 * theme.spacing}, {0.5f, 0},
+                      {TutorialScreenType::Workshop}));
     }
     // Under the group tabs (92 high, 160 from the top) in the part views, under the banner
     // (120 high, 170 from the top) in bolt mode.
