@@ -141,10 +141,9 @@ Orders BuildOrders(engine::Scene& scene, const Shell& shell, WorkshopController*
       // Over the repair button (150 high at the margin) and the bonus button (110) in the
       // whole car.
       const engine::Theme& theme = Theme();
-      orders.jobProgressViews.push_back(
-          ProgressBar(screen->canvas->GetNode(), {0.5f, 0},
-                      {0, theme.margin + 150 + 110 + 2 * theme.spacing}, {0.5f, 0},
-                      {TutorialScreenType::Workshop}));
+      orders.jobProgressViews.push_back(ProgressBar(
+          screen->canvas->GetNode(), {0.5f, 0}, {0, theme.margin + 150 + 110 + 2 * theme.spacing},
+          {0.5f, 0}, {TutorialScreenType::Workshop}));
     }
     // Under the group tabs (92 high, 160 from the top) in the part views, under the banner
     // (120 high, 170 from the top) in bolt mode.
