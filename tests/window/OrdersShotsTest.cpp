@@ -38,6 +38,7 @@
 #include "rules/services/Settings.h"
 #include "rules/text/Localization.h"
 #include "support/TutorialSeen.h"
+#include "support/WindowGame.h"
 #include "support/WindowPixels.h"
 
 namespace {
@@ -54,79 +55,23 @@ void PrintTo(const ShotCase& c, std::ostream* os) {
 
 class OrdersShots : public ::testing::TestWithParam<ShotCase> {
  protected:
-  void Open() {
-    platform_.store = &store_;
-    platform_.assets = &assets_;
-    platform_.clock = &clock_;
-    platform_.device = &device_;
-    platform_.random = &random_;
-    Settings settings(store_, GetParam().language);
-    settings.SetLanguage(GetParam().language);
-    Localization::SetAssets(&assets_);
-    window_ = std::make_unique<engine::GameWindow>(platform_, assets_);
-    engine::WindowOptions options;
-    options.width = GetParam().width;
-    options.height = GetParam().height;
-    std::string error;
-    ASSERT_TRUE(window_->Open(options, false, &error)) << error;
-    RegisterScenes(window_->Loop().Scenes());
-    SceneController::SetLoader(&window_->Loop().Scenes());
-    window_->Loop().Scenes().LoadNow(static_cast<int>(Scene::Main));
-    Steps(3);
-  }
-  void Start() {
-    Find<TitleScreen>("TitleCanvas")->StartClicked();
-    // The day's opening overlay comes and goes.
-    for (int i = 0; i < 12; ++i)
-      Steps(1, 0.5f);
-    Steps(10);
-  }
-  void TearDown() override {
-    SceneController::SetLoader(nullptr);
-    window_.reset();
-    GameData::Reset();
-    Localization::Reset();
-  }
+  void Open() { game_.Open(GetParam().language, {GetParam().width, GetParam().height}); }
+  void Start() { game_.StartPlay(); }
 
-  engine::Scene& Current() { return *window_->Loop().CurrentScene(); }
+  engine::Scene& Current() { return game_.Current(); }
   template <class T>
   T* Find(const std::string& node) {
-    engine::Node* n = Current().FindNode(node);
-    return n ? n->GetComponent<T>() : nullptr;
+    return game_.Find<T>(node);
   }
-  void Steps(int n, float dt = 1.0f / 60.0f) {
-    for (int i = 0; i < n; ++i)
-      window_->Step(dt);
-  }
+  void Steps(int n, float dt = 1.0f / 60.0f) { game_.Steps(n, dt); }
   engine::Picture Shoot(const std::string& name) {
-    Steps(20);
-    engine::Picture shot = window_->Capture();
-    test::SaveShot(shot, "orders-" + name + "-" + GetParam().suffix + ".png");
-    return shot;
+    return game_.Shot("orders-" + name + "-" + GetParam().suffix + ".png");
   }
-  // Distinct colours inside a node's rectangle on the screen: a portrait or a car has many.
-  int ColoursIn(const engine::Picture& shot, engine::Node* node) {
-    const engine::Box2 box = node->GetComponent<engine::Rect>()->ScreenBox();
-    engine::Picture part;
-    const int x0 = static_cast<int>(box.min.x), y0 = shot.height - static_cast<int>(box.max.y);
-    part.width = static_cast<int>(box.Width());
-    part.height = static_cast<int>(box.Height());
-    for (int y = 0; y < part.height; ++y)
-      for (int x = 0; x < part.width; ++x) {
-        const test::Pixel p = test::Pixel::At(shot, x0 + x, y0 + y);
-        part.pixels.insert(part.pixels.end(), {static_cast<uint8_t>(p.r), static_cast<uint8_t>(p.g),
-                                               static_cast<uint8_t>(p.b), 255});
-      }
-    return test::CountColours(part);
+  static int ColoursIn(const engine::Picture& shot, engine::Node* node) {
+    return test::WindowGame::ColoursIn(shot, node);
   }
 
-  engine::MemoryStore store_;
-  engine::Assets assets_{SPANNER_SOURCE_DIR "/assets"};
-  engine::ManualClock clock_;
-  engine::RecordingDevice device_;
-  engine::Random random_{11};
-  engine::Platform platform_;
-  std::unique_ptr<engine::GameWindow> window_;
+  test::WindowGame game_;
 };
 
 class OrdersPointerShots : public OrdersShots {};
@@ -166,11 +111,11 @@ TEST_P(OrdersPointerShots, TheWelcomeThePointerAndTheFirstMission) {
 
 TEST_P(OrdersDialogShots, TheBadgesAJobOfferTheJobRunningAndItsResult) {
   // A player at the jobs' level, the story done, past the tutorial, with today's offers.
-  store_.Set("Experience", R"({"level":6,"exp":2200,"unlockedCarTemplates":)"
-                           R"(["minnowFactory","larkspurFactory"],"repairedCars":[]})");
-  store_.Set("Missions", R"({"missionIndex":12,"active":false,"money":0,"parts":[]})");
-  store_.Set("Progress", R"({"day":4,"time":120,"stats":[]})");
-  store_.Set("Tutorial", test::TutorialSeenRecord(assets_));
+  game_.store.Set("Experience", R"({"level":6,"exp":2200,"unlockedCarTemplates":)"
+                                R"(["minnowFactory","larkspurFactory"],"repairedCars":[]})");
+  game_.store.Set("Missions", R"({"missionIndex":12,"active":false,"money":0,"parts":[]})");
+  game_.store.Set("Progress", R"({"day":4,"time":120,"stats":[]})");
+  game_.store.Set("Tutorial", test::TutorialSeenRecord(game_.assets));
   Open();
   GameData::FillJobs();
   Start();
