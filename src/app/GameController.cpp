@@ -2,10 +2,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneServices.h"
 #include "engine/scene/Time.h"
+#include "rooms/paintshop/PaintshopController.h"
 #include "rooms/progression/ProgressController.h"
+#include "rooms/warehouse/WarehouseController.h"
 #include "rules/facade/GameData.h"
 #include "rules/services/Settings.h"
 #include "rules/text/Localization.h"
@@ -35,5 +38,29 @@ void GameController::Start() {
   //   museumController, progressController, warehouseController.
   // The day flow opens the workshop when it first runs; the workshop room is always in the
   // scene for now, so it has nothing to open yet. No video service yet: no day-end video.
+  if (paintshopController) paintshopController->Init([this] { ShowWorkshop(); });
   if (progressController) progressController->Init({}, nullptr);
+  if (warehouseController) warehouseController->Init([this] { ShowWorkshop(); });
+}
+
+void GameController::ShowHub(bool visible) {
+  if (workshop) workshop->SetActive(visible);
+  if (workshopTouch) workshopTouch->SetActive(visible);
+  if (roomButtons) roomButtons->SetActive(visible);
+}
+
+void GameController::ShowPaintshop() {
+  if (paintshopController == nullptr || paintshopController->Open()) return;
+  ShowHub(false);
+  if (!paintshopController->Show()) ShowHub(true);
+}
+
+void GameController::ShowWarehouse() {
+  if (warehouseController == nullptr || warehouseController->Open()) return;
+  ShowHub(false);
+  warehouseController->Show();
+}
+
+void GameController::ShowWorkshop() {
+  ShowHub(true);
 }

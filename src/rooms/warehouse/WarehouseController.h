@@ -1,0 +1,65 @@
+#pragma once
+// The warehouse browser's rules on the scene side: when opened it lists the stored parts of
+// every car model that has some (a part its model no longer has is listed as the scrap item),
+// browses the models one at a time, sells a part for its scrap price through
+// GameData::RecyclePart and enlarges the warehouse through GameData::TryUpgradeWarehouse. It
+// listens to the warehouse while open.
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+#include "engine/scene/Component.h"
+#include "rules/core/IWarehouseListener.h"
+#include "rules/core/WarehousePartInfo.h"
+#include "rules/records/Subscription.h"
+
+class WarehouseRoom;
+class WarehouseScreen;
+class ConfirmScreenPurchase;
+class NotEnoughMoneyScreen;
+
+class WarehouseController : public engine::Component, public IWarehouseListener {
+ public:
+  WarehouseRoom* room = nullptr;
+  WarehouseScreen* warehouseScreen = nullptr;
+  ConfirmScreenPurchase* confirmScreen = nullptr;
+  NotEnoughMoneyScreen* notEnoughMoneyScreen = nullptr;
+
+  int carIndex = 0;
+  std::vector<std::string> cars;
+  std::map<std::string, std::vector<WarehousePartInfo>> parts;
+
+  // `showWorkshop` opens the workshop again when the room closes.
+  void Init(std::function<void()> showWorkshop);
+  void Show();
+  void Show(bool visible);
+  void PrevCar();
+  void NextCar();
+  void Upgrade();
+  void Recycle(const WarehousePartInfo& info);
+  void Close();
+  bool Open() const { return open_; }
+
+  std::string CarId() const;
+  std::string CarTitle() const;
+  const std::vector<WarehousePartInfo>& CurrentParts() const;
+  bool PrevAvailable() const { return carIndex > 0; }
+  bool NextAvailable() const { return carIndex < static_cast<int>(cars.size()) - 1; }
+
+  void OnMoneyChanged(Money::Type, int32_t) override {}
+  void OnPartsChanged() override;
+  void OnToolsChanged() override {}
+  void OnPartRepaired() override {}
+  void OnCarChanged() override {}
+
+ protected:
+  void Awake() override;
+  void OnDestroy() override { subscription_.Reset(); }
+
+ private:
+  void Refresh();
+  std::function<void()> showWorkshop_;
+  Subscription subscription_;
+  bool open_ = false;
+};
