@@ -23,9 +23,9 @@ using namespace shell_widgets;
 
 namespace {
 
-constexpr glm::vec2 kSide{700, 800};
-constexpr float kRow = 112;
-constexpr float kGap = 14;
+constexpr glm::vec2 kSide{700, 770};
+constexpr float kRow = 108;
+constexpr float kGap = 8;
 
 engine::Slider* MakeSlider(engine::Node* row, const std::string& caption) {
   const engine::Theme& theme = Theme();
@@ -39,7 +39,7 @@ engine::Slider* MakeSlider(engine::Node* row, const std::string& caption) {
   Panel(fill, theme.sliderFill, 10);
   engine::Node* handle = Place(track, "Handle", {0, 0.5f}, {0, 0}, {56, 56});
   Panel(handle, theme.text, 28);
-  slider->fill = fill->GetComponent<engine::Rect>();
+  fill->SetActive(false);
   slider->handle = handle->GetComponent<engine::Rect>();
   return slider;
 }
@@ -116,7 +116,7 @@ PaintshopParts BuildPaintshop(engine::Scene& scene, const Shell& shell) {
   screen->briSlider->onValueChanged.Add([screen](float v) { screen->ChangeBri(v); });
   screen->traSlider->onValueChanged.Add([screen](float v) { screen->ChangeTra(v); });
 
-  engine::Node* last = Place(side, "Last", {0, 0}, {24, 24}, {kSide.x - 48, kRow}, {0, 0});
+  engine::Node* last = Place(side, "Last", {0, 0}, {24, 16}, {kSide.x - 48, kRow}, {0, 0});
   screen->swatch = Panel(Place(last, "Swatch", {0, 0.5f}, {0, 0}, {200, kRow}, {0, 0.5f}),
                          theme.text, theme.cornerRadius);
   MakeButton(Place(last, "Reset", {1, 0.5f}, {0, 0}, {400, kRow}, {1, 0.5f}),
