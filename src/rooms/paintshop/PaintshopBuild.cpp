@@ -73,8 +73,9 @@ PaintshopParts BuildPaintshop(engine::Scene& scene, const Shell& shell) {
   controller->paintshopScreen = screen;
   screen->touhpad = Touhpad::Build(root, parts.room->cam);
 
-  // The editing panel, below the HUD.
-  engine::Node* side = Place(root, "Side", {0, 1}, {theme.margin, -HudClearance()}, kSide, {0, 1});
+  // The editing panel down the right, below the HUD, clear of the clock's speed button.
+  engine::Node* side =
+      Place(root, "Side", {1, 1}, {-theme.margin, -HudClearance()}, kSide, {1, 1});
   Panel(side, theme.panel, theme.cornerRadius * 2);
 
   engine::Node* modes = Row(side, "Modes", 0);
