@@ -2,13 +2,13 @@
 
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
-#include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneServices.h"
 #include "engine/scene/Time.h"
 #include "rooms/paintshop/PaintshopController.h"
 #include "rooms/progression/ProgressController.h"
 #include "rooms/warehouse/WarehouseController.h"
+#include "rooms/workshop/WorkshopController.h"
 #include "rules/facade/GameData.h"
 #include "rules/services/Settings.h"
 #include "rules/text/Localization.h"
@@ -31,36 +31,47 @@ void GameController::Awake() {
   startupDone_ = true;
 }
 
-void GameController::Start() {
+void GameController::InitRooms() {
   if (!startupDone_) return;
-  // The room controllers, in this order, as each room comes into the game:
-  //   workshopController, garageController, paintshopController, mapController,
-  //   museumController, progressController, warehouseController.
-  // The day flow opens the workshop when it first runs; the workshop room is always in the
-  // scene for now, so it has nothing to open yet. No video service yet: no day-end video.
-  if (paintshopController) paintshopController->Init([this] { ShowWorkshop(); });
-  if (progressController) progressController->Init({}, nullptr);
-  if (warehouseController) warehouseController->Init([this] { ShowWorkshop(); });
+  // In this order, as each room comes into the game: workshop, garage, paintshop, map,
+  // museum, progress, warehouse.
+  if (workshopController) workshopController->Init(this);
+  if (paintshopController) paintshopController->Init(this);
+  // The day flow opens the workshop when it first runs; the day-end video comes from the ads
+  // of the scene.
+  if (progressController) progressController->Init([this] { ShowWorkshop(); }, nullptr);
+  if (warehouseController) warehouseController->Init(this);
 }
 
-void GameController::ShowHub(bool visible) {
-  if (workshop) workshop->SetActive(visible);
-  if (workshopTouch) workshopTouch->SetActive(visible);
-  if (roomButtons) roomButtons->SetActive(visible);
-}
-
-void GameController::ShowPaintshop() {
-  if (paintshopController == nullptr || paintshopController->Open()) return;
-  ShowHub(false);
-  if (!paintshopController->Show()) ShowHub(true);
-}
-
-void GameController::ShowWarehouse() {
-  if (warehouseController == nullptr || warehouseController->Open()) return;
-  ShowHub(false);
-  warehouseController->Show();
+bool GameController::HasRoom(GameRoom room) const {
+  switch (room) {
+    case GameRoom::Workshop:
+      return workshopController != nullptr;
+    case GameRoom::Paintshop:
+      return paintshopController != nullptr;
+    case GameRoom::Warehouse:
+      return warehouseController != nullptr;
+    case GameRoom::Garage:
+    case GameRoom::Map:
+    case GameRoom::Museum:
+      break;
+  }
+  return false;
 }
 
 void GameController::ShowWorkshop() {
-  ShowHub(true);
+  if (workshopController) workshopController->Show();
+}
+
+// The rooms below open their controller once it is in the game.
+void GameController::ShowMap() {}
+void GameController::ShowGarage() {}
+void GameController::ShowMuseum() {}
+
+void GameController::ShowPaintshop() {
+  if (paintshopController) paintshopController->Show();
+}
+
+void GameController::ShowWarehouse() {
+  if (warehouseController) warehouseController->Show();
 }

@@ -4,49 +4,44 @@
 //   2. GameData.Init: the models from their stored records;
 //   3. the texts in the language of the settings;
 //   4. Init of the room controllers, each given this controller, in the order workshop,
-//      garage, paintshop, map, museum, progress, warehouse (in Start: they are built after
-//      this controller).
+//      garage, paintshop, map, museum, progress, warehouse (InitRooms, once the scene holds
+//      them).
 // Loading the main scene again (a language change) runs all of it again with fresh models.
-//
-// Rooms: ShowPaintshop and ShowWarehouse open those rooms from the workshop (one call each
-// from the workshop's buttons); both close back through ShowWorkshop.
+// Rooms pass from one to another through the Show… operations; a room whose controller is not
+// set is not in the game yet (HasRoom false).
 #include "engine/scene/Component.h"
+#include "rooms/services/IGameController.h"
 
-namespace engine {
-class Node;
-}
-class ProgressController;
 class PaintshopController;
+class ProgressController;
 class WarehouseController;
+class WorkshopController;
 
-class GameController : public engine::Component {
+class GameController : public engine::Component, public IGameController {
  public:
-  // The room controllers, set when the main scene is built; each gets its Init before its
-  // first frame.
-  ProgressController* progressController = nullptr;
+  // The room controllers, set where the main scene is built. Each room's issue adds its own
+  // field here, and a line to HasRoom, InitRooms and its Show….
+  WorkshopController* workshopController = nullptr;
   PaintshopController* paintshopController = nullptr;
+  ProgressController* progressController = nullptr;
   WarehouseController* warehouseController = nullptr;
-  // The workshop room and its touch area, switched off while another room is open; and the
-  // hub's buttons that lead to the other rooms.
-  engine::Node* workshop = nullptr;
-  engine::Node* workshopTouch = nullptr;
-  engine::Node* roomButtons = nullptr;
 
   // Whether the start-up ran to the end (false when the platform lacked a store or assets).
   bool StartupDone() const { return startupDone_; }
+  // Step 4 of the start-up.
+  void InitRooms();
 
-  // Opens the paintshop for the workshop's car (an information dialog when there is none).
-  void ShowPaintshop();
-  // Opens the warehouse browser.
-  void ShowWarehouse();
-  // Back from a room to the workshop.
-  void ShowWorkshop();
+  bool HasRoom(GameRoom room) const override;
+  void ShowMap() override;
+  void ShowWorkshop() override;
+  void ShowGarage() override;
+  void ShowPaintshop() override;
+  void ShowMuseum() override;
+  void ShowWarehouse() override;
 
  protected:
   void Awake() override;
-  void Start() override;
 
  private:
-  void ShowHub(bool visible);
   bool startupDone_ = false;
 };

@@ -169,7 +169,8 @@ TEST_P(AdsShots, LoadingOverlayPromotionVideoAndTheSettingsSwitch) {
 
 INSTANTIATE_TEST_SUITE_P(Languages, AdsShots,
                          ::testing::Values(AdsShotCase{LanguageId::English, "en"},
-                                           AdsShotCase{LanguageId::Russian, "ru"}),
+                                           AdsShotCase{LanguageId::Russian, "ru"},
+                                           AdsShotCase{LanguageId::German, "de"}),
                          [](const auto& param) { return std::string(param.param.suffix); });
 
 }  // namespace

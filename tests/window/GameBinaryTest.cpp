@@ -101,9 +101,12 @@ TEST_F(GameBinary, TheTitlesLanguageButtonAsksAndThenChangesTheLanguage) {
 }
 
 TEST_F(GameBinary, TheSettingsSwitchTurnsVideoOffersOffForGood) {
-  // Start, the gear at the top right, then the third switch of the sound page.
-  std::ofstream(dir_ / "videos.txt") << "1.0 click 249 549\n2.5 click 1224 56\n"
-                                        "3.5 click 950 457\n4.5 quit\n";
+  // Start, the gear at the top right, then the "Offer videos" switch of the sound page; each
+  // step waits for the one before it, however slow the frames.
+  std::ofstream(dir_ / "videos.txt")
+      << "wait 1\ntap TitleCanvas/Menu/StartButton\nwait 1\n"
+         "tap Hud/Safe/Bar/SettingsButton\nwait 1\n"
+         "tap SettingsScreen/Panel/Page0/Videos/Track\nwait 1\nquit\n";
   const fs::path shot = dir_ / "videos.png";
   ASSERT_EQ(Run("--language English --script \"" + (dir_ / "videos.txt").string() +
                 "\" --screenshot \"" + shot.string() + "\""),
@@ -116,8 +119,8 @@ TEST_F(GameBinary, TheSettingsSwitchTurnsVideoOffersOffForGood) {
   ASSERT_TRUE(picture);
   test::SaveShot(*picture, "game-settings-videos-off.png");
   // The switch's track is grey now, not the green of the two above it.
-  EXPECT_LT(test::CountNear(*picture, {890, 430, 120, 55}, {87, 184, 92}, 30), 50);
-  EXPECT_GT(test::CountNear(*picture, {890, 325, 120, 55}, {87, 184, 92}, 30), 1000);
+  EXPECT_LT(test::CountNear(*picture, {890, 395, 120, 50}, {87, 184, 92}, 30), 50);
+  EXPECT_GT(test::CountNear(*picture, {890, 312, 120, 50}, {87, 184, 92}, 30), 1000);
 }
 
 TEST_F(GameBinary, RefusesBadArgumentsWithUsage) {

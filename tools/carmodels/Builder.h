@@ -24,12 +24,12 @@ struct VariantPlan {
   int repairedCars = 0;
   int unlockCash = 0;
   int unlockPremium = 0;
-  std::string titleEn, titleRu;
+  std::string titleEn, titleRu, titleDe;
 };
 
 struct ModelPlan {
   std::string id;
-  std::string titleEn, titleRu;
+  std::string titleEn, titleRu, titleDe;
   BodyStyle style = BodyStyle::Hatch;
   int year = 1980;
   float length = 3.8f;

@@ -7,10 +7,13 @@
 // The game (src/app) registers its scenes and runs it; window tests use it with scenes of
 // their own.
 #include <chrono>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
@@ -77,6 +80,14 @@ class GameWindow {
   void Draw();
   void ApplyScript(InputScript& script);
   void ApplyScreen();
+  // The steps by name: a tap or a drag is found on the screen now and played over the next
+  // frames; a shot is written after this frame is drawn.
+  void ApplyNamedEvent(const ScriptEvent& e);
+  std::optional<glm::vec2> TargetPoint(const std::string& target);
+  void ApplyPendingPointers(double now);
+  // Begins the next step once the one before it has ended and its wait has passed.
+  void RunSteps(double now);
+  void WritePendingShot();
 
   using SteadyClock = std::chrono::steady_clock;
 
@@ -99,6 +110,16 @@ class GameWindow {
   double firstFrameSeconds_ = 0;
   double workSeconds_ = 0;
   bool quit_ = false;
+  struct PendingPointer {
+    int frame;
+    int action;
+    glm::vec2 pixels;
+  };
+  std::vector<PendingPointer> pending_;
+  std::filesystem::path pendingShot_;
+  std::deque<ScriptEvent> steps_;
+  // When the last step ended (real time; below 0: none yet).
+  double stepEnded_ = -1;
 };
 
 }  // namespace engine

@@ -4,7 +4,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/BackHandler.h"
-#include "rooms/kit/Touhpad.h"
+#include "rooms/services/Touhpad.h"
 #include "rooms/paintshop/ColorTypeView.h"
 #include "rooms/paintshop/Paintshop.h"
 #include "rooms/paintshop/PaintshopController.h"
@@ -71,7 +71,7 @@ PaintshopParts BuildPaintshop(engine::Scene& scene, const Shell& shell) {
   screen->canvas = canvas;
   screen->screenLabel = shell.screenLabel;
   controller->paintshopScreen = screen;
-  screen->touhpad = Touhpad::Build(root, parts.room->cam);
+  screen->touhpad = Touhpad::Build(root);
 
   // The editing panel down the right, below the HUD, clear of the clock's speed button.
   engine::Node* side =

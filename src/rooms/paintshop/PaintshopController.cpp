@@ -11,6 +11,7 @@
 #include "rooms/paintshop/PaintshopRoom.h"
 #include "rooms/paintshop/PaintshopScreen.h"
 #include "rooms/paintshop/SprayEffect.h"
+#include "rooms/services/IGameController.h"
 #include "rooms/services/SoundBox.h"
 #include "rooms/services/WorkshopCamera.h"
 #include "rooms/ui/ConfirmScreenPurchase.h"
@@ -45,8 +46,8 @@ void PaintshopController::Awake() {
   Show(false);
 }
 
-void PaintshopController::Init(std::function<void()> showWorkshop) {
-  showWorkshop_ = std::move(showWorkshop);
+void PaintshopController::Init(IGameController* controller) {
+  controller_ = controller;
   if (room && room->cam) {
     const kit::Orbit limits = PaintshopRoom::CameraLimits();
     carMode.distance = limits.distance;
@@ -231,5 +232,5 @@ void PaintshopController::Close() {
   }
   open_ = false;
   Show(false);
-  if (showWorkshop_) showWorkshop_();
+  if (controller_) controller_->ShowWorkshop();
 }

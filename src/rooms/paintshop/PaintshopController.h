@@ -13,6 +13,7 @@
 #include "rules/records/CarPaint.h"
 
 class Car;
+class IGameController;
 class PaintshopRoom;
 class PaintshopScreen;
 class ConfirmScreenPurchase;
@@ -35,8 +36,8 @@ class PaintshopController : public engine::Component {
   std::array<int32_t, 3> prices{};
   int modeIndex = 0;
 
-  // `showWorkshop` opens the workshop again when the room closes.
-  void Init(std::function<void()> showWorkshop);
+  // The game controller opens the workshop again when the room closes.
+  void Init(IGameController* controller);
   // Opens the room with the workshop's car; false (with an information dialog) when the
   // workshop holds no car to paint.
   bool Show();
@@ -72,7 +73,7 @@ class PaintshopController : public engine::Component {
   void Awake() override;
 
  private:
-  std::function<void()> showWorkshop_;
+  IGameController* controller_ = nullptr;
   Car* car_ = nullptr;
   bool open_ = false;
 };

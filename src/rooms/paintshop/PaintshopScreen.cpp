@@ -6,6 +6,9 @@
 #include "engine/core/TextFormat.h"
 #include "rooms/paintshop/ColorTypeView.h"
 #include "rooms/paintshop/PaintshopController.h"
+#include "rooms/paintshop/PaintshopRoom.h"
+#include "rooms/services/Touhpad.h"
+#include "rooms/services/WorkshopCamera.h"
 #include "rooms/services/SoundBox.h"
 #include "rooms/ui/MoneyView.h"
 #include "rooms/ui/ScreenLabel.h"
@@ -50,7 +53,20 @@ void ColorTypeView::Refresh() {
 
 void PaintshopScreen::Init(PaintshopController* owner) {
   controller = owner;
+  // A drag on the room turns the camera round the car; a pinch or the wheel zooms.
+  if (touhpad) {
+    touhpad->onDrag.Add([this](glm::vec2 delta) {
+      if (WorkshopCamera* cam = Camera()) cam->Move(delta);
+    });
+    touhpad->onZoom.Add([this](float steps) {
+      if (WorkshopCamera* cam = Camera()) cam->Zoom(steps);
+    });
+  }
   if (colorTypeView) colorTypeView->Init([this](int32_t type) { ChangeColorType(type); });
+}
+
+WorkshopCamera* PaintshopScreen::Camera() const {
+  return controller && controller->room ? controller->room->cam : nullptr;
 }
 
 void PaintshopScreen::Show() {

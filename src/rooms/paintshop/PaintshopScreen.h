@@ -19,6 +19,7 @@ class MoneyView;
 class ScreenLabel;
 class ToggleView;
 class Touhpad;
+class WorkshopCamera;
 
 class PaintshopScreen : public UiScreen {
  public:
@@ -59,6 +60,7 @@ class PaintshopScreen : public UiScreen {
   void ResetButtonClicked();
 
  private:
+  WorkshopCamera* Camera() const;
   void ShowSwatch();
   bool updating_ = false;
 };

@@ -78,7 +78,16 @@ void SettingsScreen::Init(SettingsController* controller) {
   }
 }
 
+void SettingsScreen::QuickBoltsButtonClicked() {
+  SoundBox::PlayButtonSound();
+  if (!GameData::Initialized()) return;
+  Settings& settings = GameData::settings();
+  settings.SetQuickBolts(!settings.QuickBolts());
+  SetShown(quickBoltsItem, settings.QuickBolts());
+}
+
 void SettingsScreen::Show() {
+  if (GameData::Initialized()) SetShown(quickBoltsItem, GameData::settings().QuickBolts());
   ChangeMenuItem(menuItemIndex_);
   SoundBox::PlayScreenShowSound();
   ShowCanvas();

@@ -25,6 +25,8 @@ class SettingsScreen : public UiScreen, public ISettingsListener {
   engine::Node* musicItem = nullptr;
   // Shown while videos are offered.
   engine::Node* videosItem = nullptr;
+  // The quick bolts switch's on mark (one tap on a bolt does all of a part's bolts).
+  engine::Node* quickBoltsItem = nullptr;
   // Templates (kept inactive) and the parents their copies go under.
   engine::Node* socialTemplate = nullptr;
   engine::Node* socialViewsContainer = nullptr;
@@ -40,6 +42,7 @@ class SettingsScreen : public UiScreen, public ISettingsListener {
   void SoundButtonClicked();
   void MusicButtonClicked();
   void VideosButtonClicked();
+  void QuickBoltsButtonClicked();
   void LeaveButtonClicked();
 
   void OnSoundChanged(bool value) override;

@@ -4,7 +4,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/ui/BackHandler.h"
 #include "engine/ui/ScrollList.h"
-#include "rooms/kit/Touhpad.h"
+#include "rooms/services/Touhpad.h"
 #include "rooms/ui/PriceView.h"
 #include "rooms/ui/Shell.h"
 #include "rooms/ui/ShellWidgets.h"
@@ -81,7 +81,7 @@ WarehouseParts BuildWarehouse(engine::Scene& scene, const Shell& shell) {
   screen->canvas = canvas;
   screen->screenLabel = shell.screenLabel;
   controller->warehouseScreen = screen;
-  Touhpad::Build(root, parts.room->cam);
+  screen->touhpad = Touhpad::Build(root);
 
   engine::Node* panel = Place(root, "Panel", {0.5f, 0.5f}, {0, 0}, kPanel);
   Panel(panel, theme.panel, theme.cornerRadius * 2);

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/TextFormat.h"
 #include "engine/scene/Node.h"
+#include "rooms/services/IGameController.h"
 #include "rooms/services/SoundBox.h"
 #include "rooms/services/WorkshopCamera.h"
 #include "rooms/ui/ConfirmScreenPurchase.h"
@@ -33,8 +34,8 @@ void WarehouseController::Awake() {
   Show(false);
 }
 
-void WarehouseController::Init(std::function<void()> showWorkshop) {
-  showWorkshop_ = std::move(showWorkshop);
+void WarehouseController::Init(IGameController* controller) {
+  controller_ = controller;
   cars.clear();
   parts.clear();
   if (warehouseScreen) warehouseScreen->Init(this);
@@ -167,5 +168,5 @@ void WarehouseController::Close() {
   open_ = false;
   Show(false);
   subscription_.Reset();
-  if (showWorkshop_) showWorkshop_();
+  if (controller_) controller_->ShowWorkshop();
 }

@@ -14,6 +14,7 @@
 #include "rules/core/WarehousePartInfo.h"
 #include "rules/records/Subscription.h"
 
+class IGameController;
 class WarehouseRoom;
 class WarehouseScreen;
 class ConfirmScreenPurchase;
@@ -30,8 +31,8 @@ class WarehouseController : public engine::Component, public IWarehouseListener 
   std::vector<std::string> cars;
   std::map<std::string, std::vector<WarehousePartInfo>> parts;
 
-  // `showWorkshop` opens the workshop again when the room closes.
-  void Init(std::function<void()> showWorkshop);
+  // The game controller opens the workshop again when the room closes.
+  void Init(IGameController* controller);
   void Show();
   void Show(bool visible);
   void PrevCar();
@@ -59,7 +60,7 @@ class WarehouseController : public engine::Component, public IWarehouseListener 
 
  private:
   void Refresh();
-  std::function<void()> showWorkshop_;
+  IGameController* controller_ = nullptr;
   Subscription subscription_;
   bool open_ = false;
 };

@@ -6,10 +6,13 @@
 #include "engine/core/TextFormat.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneServices.h"
+#include "rooms/services/Touhpad.h"
+#include "rooms/services/WorkshopCamera.h"
 #include "rooms/ui/PriceView.h"
 #include "rooms/ui/ScreenLabel.h"
 #include "rooms/warehouse/WarehouseController.h"
 #include "rooms/warehouse/WarehousePartView.h"
+#include "rooms/warehouse/WarehouseRoom.h"
 #include "rules/core/Warehouse.h"
 #include "rules/facade/GameData.h"
 #include "rules/services/Tutorial.h"
@@ -43,6 +46,20 @@ void WarehousePartView::Terminate() {
 
 void WarehousePartView::ButtonClicked() {
   if (info_ && callback_) callback_(*info_);
+}
+
+void WarehouseScreen::Init(WarehouseController* owner) {
+  controller = owner;
+  if (!touhpad) return;
+  auto camera = [this]() -> WorkshopCamera* {
+    return controller && controller->room ? controller->room->cam : nullptr;
+  };
+  touhpad->onDrag.Add([camera](glm::vec2 delta) {
+    if (WorkshopCamera* cam = camera()) cam->Move(delta);
+  });
+  touhpad->onZoom.Add([camera](float steps) {
+    if (WorkshopCamera* cam = camera()) cam->Zoom(steps);
+  });
 }
 
 void WarehouseScreen::Show() {

@@ -11,12 +11,16 @@
 #include "rooms/ui/UiScreen.h"
 
 class ScreenLabel;
+class Touhpad;
+class WorkshopCamera;
 class WarehouseController;
 class WarehousePartView;
 
 class WarehouseScreen : public UiScreen {
  public:
   ScreenLabel* screenLabel = nullptr;
+  // The room behind the panel: a drag turns its camera.
+  Touhpad* touhpad = nullptr;
   // Makes one more list row inside the scroll's content (the rows' template).
   std::function<WarehousePartView*(engine::Node* content)> viewTemplate;
   engine::ScrollList* scroll = nullptr;
@@ -30,7 +34,7 @@ class WarehouseScreen : public UiScreen {
   WarehouseController* controller = nullptr;
   std::vector<WarehousePartView*> views;
 
-  void Init(WarehouseController* owner) { controller = owner; }
+  void Init(WarehouseController* owner);
   void Show();
   void Hide() { HideCanvas(); }
   void UpdateViews();

@@ -206,7 +206,7 @@ void Warehouse::RepairPart(const CarPartDataPtr& part) {
   listeners_.Notify([](IWarehouseListener& l) { l.OnPartRepaired(); });
 }
 
-void Warehouse::RecyclePart(const std::string& carId, const CarPartDataPtr& part) {
+void Warehouse::RecyclePart(const std::string& carId, CarPartDataPtr part) {
   data->RemovePart(carId, part);
   if (part) part->Recycle();
   Save();

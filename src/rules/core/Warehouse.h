@@ -139,7 +139,8 @@ class Warehouse : public Facility<Warehouse> {
   void RemovePart(const std::string& carId, const CarPartDataPtr& part);
   void RepairPart(const CarPartDataPtr& part);
   // Removes the record and leaves it as scrap (damage 1).
-  void RecyclePart(const std::string& carId, const CarPartDataPtr& part);
+  // Takes the record by value: the caller's may be the list's element, gone after the removal.
+  void RecyclePart(const std::string& carId, CarPartDataPtr part);
   // These three do not notify.
   void AddParts(const std::string& carId, const std::vector<CarPartDataPtr>& parts);
   void RemoveParts(const std::string& carId, const std::vector<CarPartDataPtr>& parts);

@@ -67,13 +67,15 @@ void GameData::SellCarFromGarage(const CarDataPtr& data, Money money, Money pric
   progress().AddStat(Progress::StatType::Cars, money.amount);
 }
 
-void GameData::MoveCarToGarage(const CarDataPtr& carData) {
+void GameData::MoveCarToGarage(CarDataPtr carData) {
+  // Held by value: the caller's pointer is often the warehouse's own, which the first step
+  // clears (and the workshop's car object, destroyed by its notification).
   engine::KeyValueStore::Transaction transaction(*Platform().store);
   warehouse().SetCar(nullptr);
   garage().AddCar(carData);
 }
 
-void GameData::MoveCarToWorkshop(const CarDataPtr& carData) {
+void GameData::MoveCarToWorkshop(CarDataPtr carData) {
   engine::KeyValueStore::Transaction transaction(*Platform().store);
   warehouse().SetCar(carData);
   garage().RemoveCar(carData);

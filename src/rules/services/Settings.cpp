@@ -38,3 +38,8 @@ void Settings::SetLanguage(LanguageId language) {
   data->language = language;
   Save();
 }
+
+void Settings::SetQuickBolts(bool value) {
+  data->quickBolts = value;
+  Save();
+}

@@ -1,6 +1,7 @@
 #pragma once
-// The player's settings: music, sound, the language of the texts, and whether videos are
-// offered at all. Saved under "Settings".
+// The player's settings: music, sound, the language of the texts, whether videos are offered
+// at all, and quick bolts (one tap on a bolt does all of a part's bolts; off by default).
+// Saved under "Settings".
 #include <cstdint>
 #include <memory>
 
@@ -22,6 +23,7 @@ class Settings {
     LanguageId language = LanguageId::English;
     // Off: no video placement is ever ready and nothing is ever shown.
     bool videos = true;
+    bool quickBolts = false;
 
     template <class V>
     void Fields(V& v) {
@@ -29,6 +31,7 @@ class Settings {
       v("sound", sound);
       v("language", language);
       v("videos", videos);
+      v("quickBolts", quickBolts);
     }
   };
 
@@ -60,6 +63,9 @@ class Settings {
   // Writing saves without telling anybody: a new language takes effect with the scene reload.
   LanguageId Language() const { return data->language; }
   void SetLanguage(LanguageId language);
+  // Writing saves; the bolt screen reads it at every tap.
+  bool QuickBolts() const { return data->quickBolts; }
+  void SetQuickBolts(bool value);
 
  private:
   Data Load(LanguageId deviceLanguage) const;

@@ -24,6 +24,7 @@ void StartGame(test::TestWorld& world) {
   GameData::TryPurchaseCar(car, Money::Cash(1500));
   GameData::warehouse().AddPart("hatch", std::make_shared<CarPartData>("hood", 0.6f));
   GameData::progress().ChangeTime(120);
+  GameData::warehouse().AddTool(std::make_shared<ToolData>("kit"));
 }
 
 CarPartDataPtr StoredPart() {
@@ -76,6 +77,9 @@ const Operation kOperations[] = {
      }},
     {"DetachPart", false, [](test::TestWorld&) { GameData::DetachPart(CarPart()); }},
     {"AttachPart", false, [](test::TestWorld&) { GameData::AttachPart(StoredPart()); }},
+    {"MendCar", false, [](test::TestWorld&) { GameData::MendCar({CarPart()}, {}); }},
+    {"UseTool", false,
+     [](test::TestWorld&) { GameData::UseTool(GameData::warehouse().GetTools().at(0)); }},
     {"PassTime", false, [](test::TestWorld&) { GameData::PassTime(25); }},
     {"ChangeDay", false, [](test::TestWorld&) { GameData::ChangeDay(); }},
     // The history is full: the oldest day goes as the new one comes, still in the one commit.
