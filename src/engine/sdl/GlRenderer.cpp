@@ -45,11 +45,12 @@ bool GlRenderer::Init(std::string* error) {
   if (!lines_.Build(shaders::kLineVertex, shaders::kLineFragment, error)) return false;
   const GLuint s = surface_.Id();
   auto u = [s](const char* name) { return glGetUniformLocation(s, name); };
-  su_ = {u("uModel"),      u("uNormalMatrix"),  u("uViewProjection"), u("uLightViewProjection"),
-         u("uColor"),      u("uMetallic"),      u("uGlossiness"),     u("uUnlit"),
-         u("uHasTexture"), u("uFlipV"),         u("uTexture"),        u("uLightDirection"),
-         u("uLightColor"), u("uAmbient"),       u("uCameraPosition"), u("uHasShadow"),
-         u("uShadowMap"),  u("uShadowSoftness")};
+  su_ = {u("uModel"),      u("uNormalMatrix"),   u("uViewProjection"), u("uLightViewProjection"),
+         u("uColor"),      u("uMetallic"),       u("uGlossiness"),     u("uUnlit"),
+         u("uHasTexture"), u("uFlipV"),          u("uTexture"),        u("uLightDirection"),
+         u("uLightColor"), u("uAmbient"),        u("uCameraPosition"), u("uHasShadow"),
+         u("uShadowMap"),  u("uShadowSoftness"), u("uHasRoom"),        u("uRoomMin"),
+         u("uRoomMax"),    u("uRoomPanels"),     u("uRoomPanelHalf"),  u("uRoomBars")};
   shadowModel_ = shadow_.Uniform("uModel");
   shadowLightViewProjection_ = shadow_.Uniform("uLightViewProjection");
   lineViewProjection_ = lines_.Uniform("uViewProjection");
@@ -177,6 +178,7 @@ void GlRenderer::SetupLight(const Camera& camera) {
   if (directional) {
     light_.direction = glm::normalize(directional->GetNode()->Forward());
     light_.color = Rgb(directional->color) * directional->intensity;
+    light_.room = directional->room;
   } else {
     light_.direction = glm::normalize(light_.direction);
   }
@@ -243,6 +245,14 @@ void GlRenderer::SurfacePass(const glm::mat4& viewProjection, const glm::vec3& e
   glUniform3fv(su_.cameraPosition, 1, glm::value_ptr(eye));
   glUniform1i(su_.hasShadow, light_.shadow ? 1 : 0);
   glUniform1f(su_.shadowSoftness, light_.softness);
+  const Light::Room& room = light_.room;
+  glUniform1i(su_.hasRoom, room.Set() ? 1 : 0);
+  glUniform3fv(su_.roomMin, 1, glm::value_ptr(room.min));
+  glUniform3fv(su_.roomMax, 1, glm::value_ptr(room.max));
+  glUniform4f(su_.roomPanels, room.panelSpacing.x, room.panelSpacing.y, room.panelOffset.x,
+              room.panelOffset.y);
+  glUniform2fv(su_.roomPanelHalf, 1, glm::value_ptr(room.panelHalf));
+  glUniform2f(su_.roomBars, room.barSpacing, room.brightness);
   glUniform1i(su_.texture, 0);
   glUniform1i(su_.shadowMap, 1);
   glActiveTexture(GL_TEXTURE1);

@@ -11,6 +11,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/render/Light.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/scene/SceneServices.h"
 #include "engine/sdl/GlProgram.h"
@@ -54,6 +55,7 @@ class GlRenderer : public OffscreenRenderer {
     glm::mat4 viewProjection{1.0f};
     bool shadow = false;
     float softness = 0.0f;  // penumbra step in shadow-map texture units
+    Light::Room room;
   };
 
   void DrawCamera(const Scene& scene, const Camera& camera, const glm::ivec2& screenPixels);
@@ -82,7 +84,8 @@ class GlRenderer : public OffscreenRenderer {
   struct SurfaceUniforms {
     GLint model, normalMatrix, viewProjection, lightViewProjection, color, metallic, glossiness,
         unlit, hasTexture, flipV, texture, lightDirection, lightColor, ambient, cameraPosition,
-        hasShadow, shadowMap, shadowSoftness;
+        hasShadow, shadowMap, shadowSoftness, hasRoom, roomMin, roomMax, roomPanels, roomPanelHalf,
+        roomBars;
   } su_{};
   GLint shadowModel_ = -1;
   GLint shadowLightViewProjection_ = -1;

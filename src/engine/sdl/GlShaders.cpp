@@ -49,8 +49,51 @@ uniform vec3 uCameraPosition;
 uniform bool uHasShadow;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowSoftness;
+uniform bool uHasRoom;
+uniform vec3 uRoomMin;
+uniform vec3 uRoomMax;
+uniform vec4 uRoomPanels;  // spacing (x, z), the centre of one panel (x, z)
+uniform vec2 uRoomPanelHalf;
+uniform vec2 uRoomBars;  // spacing of the wall bars (0: none), brightness of the lights
 
 vec3 ToLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
+
+// How much of a soft rectangle (half size `extent`, edges `soft` wide) covers `p`.
+float SoftBox(vec2 p, vec2 extent, float soft) {
+  vec2 d = abs(p) - extent;
+  return 1.0 - smoothstep(-soft, soft, max(d.x, d.y));
+}
+
+// The lights of the room that the ray from `p` along `r` meets: panels in a grid on the
+// ceiling, and bars down the walls. The bars count as strips from the floor to the ceiling
+// that a ray sees wherever it meets a wall, also below the eye line: flat car
+// panels (a door seen from above mirrors the floor) still show them, as curved ones would. A
+// rough surface sees the lights larger and dimmer.
+float RoomLights(vec3 p, vec3 r, float gloss) {
+  float soft = mix(0.6, 0.04, gloss);
+  float light = 0.0;
+  float ceilingAt = r.y > 1e-4 ? (uRoomMax.y - p.y) / r.y : 1e9;
+  if (ceilingAt < 1e8) {
+    vec2 hit = p.xz + r.xz * ceilingAt;
+    if (all(greaterThan(hit, uRoomMin.xz)) && all(lessThan(hit, uRoomMax.xz))) {
+      vec2 cell = uRoomPanels.xy;
+      vec2 q = (fract((hit - uRoomPanels.zw) / cell + 0.5) - 0.5) * cell;
+      light = SoftBox(q, uRoomPanelHalf, soft);
+    }
+  }
+  if (uRoomBars.x > 0.0) {
+    // The wall the ray meets first, and where along it.
+    float sideAt = abs(r.x) > 1e-4 ? ((r.x > 0.0 ? uRoomMax.x : uRoomMin.x) - p.x) / r.x : 1e9;
+    float endAt = abs(r.z) > 1e-4 ? ((r.z > 0.0 ? uRoomMax.z : uRoomMin.z) - p.z) / r.z : 1e9;
+    float wallAt = min(sideAt, endAt);
+    float along = sideAt < endAt ? p.z + r.z * wallAt : p.x + r.x * wallAt;
+    if (wallAt < ceilingAt && wallAt < 1e8) {
+      float q = (fract(along / uRoomBars.x + 0.5) - 0.5) * uRoomBars.x;
+      light = max(light, SoftBox(vec2(q, 0.0), vec2(0.16, 1.0), soft * 0.6));
+    }
+  }
+  return light * uRoomBars.y * smoothstep(0.1, 0.6, gloss);
+}
 
 // A soft studio around the scene: a bright ceiling with light bands, a darker floor.
 vec3 Environment(vec3 r, float gloss) {
@@ -66,6 +109,19 @@ vec3 Environment(vec3 r, float gloss) {
   c += vec3(1.0) * band * mix(0.15, 1.4, gloss);
   // Rough surfaces see a blurred, averaged environment.
   return mix(uAmbient * 1.1, c, 0.25 + 0.75 * gloss);
+}
+
+// What a glossy surface at `p` mirrors along `r`: the room's own lights where the room is
+// known, else the far studio.
+vec3 Reflected(vec3 p, vec3 r, float gloss) {
+  if (!uHasRoom) return ToLinear(Environment(r, gloss));
+  float up = r.y;
+  vec3 ceiling = uAmbient * 1.3;
+  vec3 horizon = uAmbient * 1.05;
+  vec3 floorColor = uAmbient * 0.35;
+  vec3 c = up > 0.0 ? mix(horizon, ceiling, sqrt(up)) : mix(horizon, floorColor, sqrt(-up));
+  c = mix(uAmbient * 1.1, c, 0.25 + 0.75 * gloss);
+  return ToLinear(c) + vec3(RoomLights(p, r, gloss));
 }
 
 float Shadow(float ndotl) {
@@ -121,7 +177,7 @@ void main() {
   vec3 ambient = uAmbient;
   vec3 hemisphere = mix(ambient * 0.5, ambient, n.y * 0.5 + 0.5);
   vec3 envFresnel = f0 + (max(vec3(gloss * 0.9), f0) - f0) * pow(1.0 - ndotv, 5.0);
-  vec3 reflection = ToLinear(Environment(reflect(-v, n), gloss)) * envFresnel;
+  vec3 reflection = Reflected(vWorld, reflect(-v, n), gloss) * envFresnel;
   float occlusion = mix(0.7, 1.0, shadow);  // what is in shadow sees less of the room too
   vec3 color = direct + (diffuseColor * hemisphere + reflection) * occlusion;
   outColor = vec4(pow(Tonemap(color), vec3(1.0 / 2.2)), base.a);

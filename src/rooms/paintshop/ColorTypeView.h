@@ -1,6 +1,6 @@
 #pragma once
 // Picks a body colour type: its localised name ("CarPaintColorType_{0}") between a previous and
-// a next button, each enabled while there is a type that way.
+// a next button, each enabled while there is a type that way, and which of how many it is.
 #include <cstdint>
 #include <functional>
 
@@ -13,6 +13,8 @@ class ColorTypeView : public engine::Component {
   engine::Button* prevButton = nullptr;
   engine::Button* nextButton = nullptr;
   engine::Label* colorTypeLabel = nullptr;
+  // "2 / 3" under the name; empty while there is only one type.
+  engine::Label* countLabel = nullptr;
 
   void Init(std::function<void(int32_t)> callback) { callback_ = std::move(callback); }
   void Init(int32_t colorTypesCount);

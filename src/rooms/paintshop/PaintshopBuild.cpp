@@ -1,20 +1,27 @@
-// The paintshop's screen: the editing panel down the left (mode tabs, colour type, sliders,
-// swatch and reset), back and upgrade along the bottom left, the price with the apply button
-// at the bottom right; the room's touch area fills the rest, so the car turns under a finger.
+// The paintshop's screen, laid out for the smallest canvas (1440 x 810 design units) and up:
+// the mode tabs down the left under the HUD with the upgrade below them and close at the
+// bottom; the editing panel down the right (colour type, hue, saturation, brightness, tint);
+// reset, the price of the job and apply along the bottom right. The room's touch area fills
+// the rest, and the car is framed in the middle of what the two columns leave free.
+#include <string>
+
 #include "engine/audio/Audio.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/BackHandler.h"
-#include "rooms/services/Touhpad.h"
+#include "rooms/kit/PanelFraming.h"
+#include "rooms/paintshop/ColorTracks.h"
 #include "rooms/paintshop/ColorTypeView.h"
 #include "rooms/paintshop/Paintshop.h"
 #include "rooms/paintshop/PaintshopController.h"
 #include "rooms/paintshop/PaintshopRoom.h"
 #include "rooms/paintshop/PaintshopScreen.h"
-#include "rooms/ui/ConfirmScreenPurchase.h"
+#include "rooms/services/Touhpad.h"
 #include "rooms/ui/MoneyView.h"
 #include "rooms/ui/Shell.h"
 #include "rooms/ui/ShellWidgets.h"
 #include "rooms/ui/ToggleView.h"
+#include "rooms/ui/UiIcons.h"
+#include "rooms/workshop/CarLayers.h"
 #include "rules/facade/GameData.h"
 #include "rules/progression/Paintshop.h"
 #include "rules/text/Localization.h"
@@ -23,29 +30,78 @@ using namespace shell_widgets;
 
 namespace {
 
-constexpr glm::vec2 kSide{700, 770};
-constexpr float kRow = 108;
-constexpr float kGap = 8;
+constexpr float kTop = 170;  // below the HUD, as the workshop's side buttons
+constexpr glm::vec2 kTab{330, 108};
+constexpr float kTabGap = 16;
+constexpr float kPanelWidth = 560;
+constexpr float kRow = 108;  // every row is a whole touch target
+constexpr float kRowGap = 8;
+constexpr float kInset = 16;
+constexpr float kTrack = 30;
 
-engine::Slider* MakeSlider(engine::Node* row, const std::string& caption) {
+// A slider row: its caption at the top left and the track along the bottom with its handle.
+// The slider spans the whole row's height, so the row is one large touch target, and the
+// track's width, so the handle's middle marks the value from one end to the other.
+engine::Slider* MakeSlider(engine::Node* rows, const std::string& name,
+                           const std::string& caption) {
   const engine::Theme& theme = Theme();
-  engine::Node* label = Place(row, "Caption", {0, 0.5f}, {0, 0}, {200, kRow}, {0, 0.5f});
-  Text(label, caption, theme.fontNormal, theme.text, engine::HAlign::Left)->wrap = false;
-  engine::Node* track = Place(row, "Slider", {0, 0.5f}, {210, 0}, {440, kRow}, {0, 0.5f});
-  auto* slider = track->AddComponent<engine::Slider>();
-  engine::Node* bar = Place(track, "Track", {0.5f, 0.5f}, {0, 0}, {440, 20});
-  Panel(bar, theme.sliderTrack, 10);
-  engine::Node* fill = Place(track, "Fill", {0, 0.5f}, {0, 0}, {0, 20}, {0, 0.5f});
-  Panel(fill, theme.sliderFill, 10);
-  engine::Node* handle = Place(track, "Handle", {0, 0.5f}, {0, 0}, {56, 56});
-  Panel(handle, theme.text, 28);
-  fill->SetActive(false);
+  const float width = kPanelWidth - 2 * kInset;
+  engine::Node* row = rows->CreateChild(name);
+  row->AddComponent<engine::Rect>()->Place({0.5f, 1}, {0, 0}, {width, kRow});
+  engine::Label* text = Text(Place(row, "Caption", {0, 1}, {12, -2}, {width - 24, 44}, {0, 1}),
+                             caption, theme.fontNormal, theme.text, engine::HAlign::Left);
+  text->wrap = false;
+  engine::Node* node = Place(row, "Slider", {0.5f, 0}, {0, 0}, {width - 56, kRow}, {0.5f, 0});
+  auto* slider = node->AddComponent<engine::Slider>();
+  Panel(Place(node, "Track", {0.5f, 0}, {0, 36 - kTrack * 0.5f}, {width - 56, kTrack}, {0.5f, 0}),
+        theme.sliderTrack, kTrack * 0.5f);
+  engine::Node* travel = Place(node, "Travel", {0.5f, 0}, {0, 8}, {width - 56, 56}, {0.5f, 0});
+  engine::Node* handle = Place(travel, "Handle", {0, 0.5f}, {0, 0}, {56, 56});
+  Panel(Fill(handle, "Ring"), theme.textDark, 28);
+  Panel(Fill(handle, "Knob", 6), theme.text, 22);
   slider->handle = handle->GetComponent<engine::Rect>();
   return slider;
 }
 
-engine::Node* Row(engine::Node* side, const std::string& name, int index) {
-  return Place(side, name, {0, 1}, {24, -24 - index * (kRow + kGap)}, {kSide.x - 48, kRow}, {0, 1});
+// A picture layer over a slider's track, tinted by its colour, under the handle.
+engine::Image* Layer(engine::Slider* slider, const std::string& name,
+                     std::shared_ptr<const engine::Picture> picture) {
+  engine::Node* track = slider->GetNode()->Find("Track");
+  engine::Image* image = Panel(Fill(track, name), {1, 1, 1, 1}, kTrack * 0.5f);
+  image->picture = std::move(picture);
+  return image;
+}
+
+// One mode tab down the left: the caption, the colour chip of the edit, the price of this part
+// of the job (top right, while it costs) and the lock (while the level does not offer it).
+ToggleView* MakeTab(engine::Node* column, PaintshopScreen* screen, int index,
+                    const std::string& caption) {
+  const engine::Theme& theme = Theme();
+  engine::Node* node = Place(column, "Mode" + std::to_string(index), {0, 1},
+                             {0, -index * (kTab.y + kTabGap)}, kTab, {0, 1});
+  auto* toggle = node->AddComponent<ToggleView>();
+  engine::Label* label = nullptr;
+  toggle->button = MakeButton(
+      node, caption, theme.secondary, [screen, index] { screen->ChangeMode(index); }, &label);
+  label->color = theme.text;
+  label->shrinkToFit = true;
+  engine::Node* mark = Place(node, "Selected", {0.5f, 0}, {0, 8}, {kTab.x - 60, 8}, {0.5f, 0});
+  Panel(mark, theme.accent, 4);
+  toggle->selectedObject = mark;
+  // The part's price, as a small pill over the top right corner.
+  engine::Node* pill = Place(node, "Price", {1, 1}, {14, 18}, {120, 44}, {1, 1});
+  Panel(pill, theme.panel, 22);
+  engine::Label* price = Text(Fill(pill, "Amount", 4), "", theme.fontSmall, theme.cash);
+  price->bold = true;
+  price->wrap = false;
+  pill->SetActive(false);
+  screen->modePrices.push_back(price);
+  engine::Node* lock = Place(node, "Lock", {1, 1}, {12, 12}, {58, 58}, {1, 1});
+  lock->AddComponent<engine::Image>()->picture = ui_icons::Lock();
+  lock->SetActive(false);
+  screen->modeLocks.push_back(lock);
+  screen->toggles.push_back(toggle);
+  return toggle;
 }
 
 }  // namespace
@@ -63,6 +119,14 @@ PaintshopParts BuildPaintshop(engine::Scene& scene, const Shell& shell) {
   controller->infoScreen = shell.infoScreen;
   controller->notEnoughMoneyScreen = shell.notEnoughMoneyScreen;
   controller->paintSound = engine::Audio::Shared().Clip("Sounds/paint_spray");
+  // The whole car and the booth round it, within the orbit the booth's props keep clear of.
+  const kit::Orbit orbit = PaintshopRoom::CameraLimits();
+  controller->carMode.distance = orbit.distance;
+  controller->carMode.yRange = orbit.yRange;
+  controller->carMode.layerMask = CarLayers::kWholeCar;
+  controller->carMode.clip = {0.1f, 60.0f};
+  // Off until the workshop opens it.
+  controller->Show(false);
 
   engine::Canvas* canvas = MakeCanvas(scene, "PaintshopScreen", PaintshopParts::kScreen);
   engine::Node* root = canvas->GetNode();
@@ -73,26 +137,33 @@ PaintshopParts BuildPaintshop(engine::Scene& scene, const Shell& shell) {
   controller->paintshopScreen = screen;
   screen->touhpad = Touhpad::Build(root);
 
-  // The editing panel down the right, below the HUD, clear of the clock's speed button.
-  engine::Node* side =
-      Place(root, "Side", {1, 1}, {-theme.margin, -HudClearance()}, kSide, {1, 1});
-  Panel(side, theme.panel, theme.cornerRadius * 2);
-
-  engine::Node* modes = Row(side, "Modes", 0);
+  // The modes down the left, the upgrade under them.
+  const float columnHeight = 4 * kTab.y + 3 * kTabGap;
+  engine::Node* tabs =
+      Place(root, "Modes", {0, 1}, {theme.margin, -kTop}, {kTab.x, columnHeight}, {0, 1});
   const char* modeKeys[] = {"Paintshop_body", "Paintshop_windows", "Paintshop_wheels"};
-  for (int i = 0; i < 3; ++i) {
-    engine::Node* tab = Place(modes, "Mode" + std::to_string(i), {0, 0.5f}, {i * 214.0f, 0},
-                              {204, kRow}, {0, 0.5f});
-    auto* toggle = tab->AddComponent<ToggleView>();
-    toggle->button = MakeButton(tab, Localization::GetText(modeKeys[i]), theme.secondary,
-                                [screen, i] { screen->ChangeMode(i); });
-    engine::Node* mark = Place(tab, "Selected", {0.5f, 0}, {0, 4}, {150, 8}, {0.5f, 0});
-    Panel(mark, theme.accent, 4);
-    toggle->selectedObject = mark;
-    screen->toggles.push_back(toggle);
-  }
+  for (int i = 0; i < 3; ++i)
+    MakeTab(tabs, screen, i, Localization::GetText(modeKeys[i]));
+  engine::Node* upgrade = Place(tabs, "Upgrade", {0, 0}, {0, 0}, kTab, {0, 0});
+  engine::Label* upgradeCaption = nullptr;
+  screen->upgradeButton = MakeButton(
+      upgrade, Localization::GetText("Paintshop_upgrade"), theme.success,
+      [screen] { screen->UpgradeClicked(); }, &upgradeCaption);
+  upgradeCaption->shrinkToFit = true;
 
-  engine::Node* type = Row(side, "ColorType", 1);
+  // The editing panel down the right; its rows stack from the top, the hidden ones leave no
+  // gap.
+  const float panelHeight = 4 * kRow + 3 * kRowGap + 2 * kInset;
+  engine::Node* side = Place(root, "Side", {1, 1}, {-theme.margin, -HudClearance()},
+                             {kPanelWidth, panelHeight}, {1, 1});
+  Panel(side, theme.panel, theme.cornerRadius * 2);
+  engine::Node* rows = Fill(side, "Rows", kInset);
+  auto* stack = rows->AddComponent<StackLayout>();
+  stack->horizontal = false;
+  stack->spacing = kRowGap;
+
+  engine::Node* type = rows->CreateChild("ColorType");
+  type->AddComponent<engine::Rect>()->Place({0.5f, 1}, {0, 0}, {kPanelWidth - 2 * kInset, kRow});
   auto* typeView = type->AddComponent<ColorTypeView>();
   typeView->prevButton =
       MakeButton(Place(type, "Prev", {0, 0.5f}, {0, 0}, {kRow, kRow}, {0, 0.5f}), "<",
@@ -100,53 +171,82 @@ PaintshopParts BuildPaintshop(engine::Scene& scene, const Shell& shell) {
   typeView->nextButton =
       MakeButton(Place(type, "Next", {1, 0.5f}, {0, 0}, {kRow, kRow}, {1, 0.5f}), ">",
                  theme.secondary, [typeView] { typeView->NextButtonClicked(); });
-  typeView->colorTypeLabel = Text(Place(type, "Label", {0.5f, 0.5f}, {0, 0}, {400, kRow}), "",
-                                  theme.fontLarge, theme.text);
+  const float middle = kPanelWidth - 2 * kInset - 2 * kRow - 2 * theme.spacing;
+  typeView->colorTypeLabel = Text(Place(type, "Label", {0.5f, 1}, {0, -6}, {middle, 60}, {0.5f, 1}),
+                                  "", theme.fontLarge, theme.text);
   typeView->colorTypeLabel->bold = true;
+  typeView->colorTypeLabel->wrap = false;
+  typeView->countLabel = Text(Place(type, "Count", {0.5f, 0}, {0, 4}, {middle, 40}, {0.5f, 0}), "",
+                              theme.fontSmall, theme.textDim);
   screen->colorTypeView = typeView;
 
-  screen->hueSlider = MakeSlider(Row(side, "Hue", 2), Localization::GetText("Paintshop_hue"));
-  screen->satSlider =
-      MakeSlider(Row(side, "Saturation", 3), Localization::GetText("Paintshop_saturation"));
-  screen->briSlider =
-      MakeSlider(Row(side, "Brightness", 4), Localization::GetText("Paintshop_brightness"));
+  // Hue over the colour circle; saturation from grey to the colour; brightness from black to
+  // it; the tint from clear (over a checkerboard) to it.
+  screen->hueSlider = MakeSlider(rows, "Hue", Localization::GetText("Paintshop_hue"));
+  Layer(screen->hueSlider, "Colors", color_tracks::Hue());
+  screen->satSlider = MakeSlider(rows, "Saturation", Localization::GetText("Paintshop_saturation"));
+  screen->satBase = Layer(screen->satSlider, "Full", nullptr);
+  screen->satFade = Layer(screen->satSlider, "Grey", color_tracks::FadeOut());
+  screen->briSlider = MakeSlider(rows, "Brightness", Localization::GetText("Paintshop_brightness"));
+  screen->briBase = Layer(screen->briSlider, "Full", nullptr);
+  Layer(screen->briSlider, "Dark", color_tracks::FadeOut())->color = {0, 0, 0, 1};
   screen->traSlider =
-      MakeSlider(Row(side, "Transparency", 5), Localization::GetText("Paintshop_transparency"));
+      MakeSlider(rows, "Transparency", Localization::GetText("Paintshop_transparency"));
+  Layer(screen->traSlider, "Checker", color_tracks::Checker());
+  screen->traFill = Layer(screen->traSlider, "Tint", color_tracks::FadeIn());
   screen->hueSlider->onValueChanged.Add([screen](float v) { screen->ChangeHue(v); });
   screen->satSlider->onValueChanged.Add([screen](float v) { screen->ChangeSat(v); });
   screen->briSlider->onValueChanged.Add([screen](float v) { screen->ChangeBri(v); });
   screen->traSlider->onValueChanged.Add([screen](float v) { screen->ChangeTra(v); });
 
-  engine::Node* last = Place(side, "Last", {0, 0}, {24, 16}, {kSide.x - 48, kRow}, {0, 0});
-  screen->swatch = Panel(Place(last, "Swatch", {0, 0.5f}, {0, 0}, {200, kRow}, {0, 0.5f}),
-                         theme.text, theme.cornerRadius);
-  MakeButton(Place(last, "Reset", {1, 0.5f}, {0, 0}, {400, kRow}, {1, 0.5f}),
-             Localization::GetText("Paintshop_reset"), theme.secondary,
-             [screen] { screen->ResetButtonClicked(); });
-
-  // Back and the upgrade, bottom left.
-  engine::Node* back =
-      Place(root, "Back", {0, 0}, {theme.margin, theme.margin}, {280, theme.buttonHeight}, {0, 0});
-  MakeButton(back, Localization::GetText("Label_close"), theme.buttonNormal,
-             [screen] { screen->BackClicked(); });
-  engine::BackHandler::Add(canvas, [screen] { screen->BackClicked(); });
-  engine::Node* upgrade = Place(root, "Upgrade", {0, 0}, {theme.margin + 300, theme.margin},
-                                {380, theme.buttonHeight}, {0, 0});
-  screen->upgradeButton = MakeButton(upgrade, Localization::GetText("Paintshop_upgrade"),
-                                     theme.success, [screen] { screen->UpgradeClicked(); });
-
-  // The price of the job and apply, bottom right.
-  engine::Node* pricePill = Place(root, "Price", {1, 0}, {-(theme.margin + 360), theme.margin},
-                                  {300, theme.buttonHeight}, {1, 0});
-  Panel(pricePill, theme.panel, theme.buttonHeight / 2);
-  auto* price = pricePill->AddComponent<MoneyView>();
-  price->moneyLabel = Text(Fill(pricePill, "Amount", 16), "0", theme.fontLarge, theme.cash);
+  // Along the bottom right: reset, the price of the job with the colour it leads to, apply.
+  engine::Node* apply = Place(root, "Apply", {1, 0}, {-theme.margin, theme.margin},
+                              {300, theme.buttonHeight}, {1, 0});
+  screen->applyButton = MakeButton(apply, Localization::GetText("Paintshop_apply"),
+                                   theme.buttonNormal, [screen] { screen->ApplyButtonClicked(); });
+  engine::Node* pill =
+      Place(root, "Price", {1, 0}, {-(theme.margin + 300 + theme.spacing), theme.margin},
+            {300, theme.buttonHeight}, {1, 0});
+  Panel(pill, theme.panel, theme.buttonHeight / 2);
+  engine::Node* swatches = Place(pill, "Swatches", {0, 0.5f}, {18, 0}, {76, 76}, {0, 0.5f});
+  // The car's colour behind, the new one in front, each framed so a dark tint still shows.
+  engine::Node* before = Place(swatches, "Before", {0, 1}, {0, 0}, {50, 50}, {0, 1});
+  Panel(before, theme.textDim, 12);
+  screen->swatchOld = Panel(Fill(before, "Color", 4), theme.text, 8);
+  engine::Node* after = Place(swatches, "After", {1, 0}, {0, 0}, {50, 50}, {1, 0});
+  Panel(after, theme.text, 12);
+  screen->swatch = Panel(Fill(after, "Color", 4), theme.text, 8);
+  engine::Node* icon = Place(pill, "Icon", {0, 0.5f}, {108, 0}, {54, 54}, {0, 0.5f});
+  engine::Image* cash = icon->AddComponent<engine::Image>();
+  cash->picture = ui_icons::Cash();
+  cash->preserveAspect = true;
+  engine::Node* amount = Place(pill, "Amount", {0, 0.5f}, {172, 0}, {110, 90}, {0, 0.5f});
+  auto* price = pill->AddComponent<MoneyView>();
+  price->moneyLabel = Text(amount, "0", theme.fontLarge, theme.cash, engine::HAlign::Left);
   price->moneyLabel->bold = true;
   price->moneyLabel->wrap = false;
   screen->priceView = price;
-  engine::Node* apply = Place(root, "Apply", {1, 0}, {-theme.margin, theme.margin},
-                              {340, theme.buttonHeight}, {1, 0});
-  screen->applyButton = MakeButton(apply, Localization::GetText("Paintshop_apply"),
-                                   theme.buttonNormal, [screen] { screen->ApplyButtonClicked(); });
+  engine::Node* reset =
+      Place(root, "Reset", {1, 0}, {-(theme.margin + 600 + 2 * theme.spacing), theme.margin},
+            {240, theme.buttonHeight}, {1, 0});
+  engine::Label* resetCaption = nullptr;
+  MakeButton(
+      reset, Localization::GetText("Paintshop_reset"), theme.secondary,
+      [screen] { screen->ResetButtonClicked(); }, &resetCaption);
+  resetCaption->color = theme.text;
+  resetCaption->shrinkToFit = true;
+
+  // Close, bottom left; the device's back does the same.
+  engine::Node* back = Place(root, "Back", {0, 0}, {theme.margin, theme.margin},
+                             {kTab.x, theme.buttonHeight}, {0, 0});
+  MakeButton(back, Localization::GetText("Label_close"), theme.buttonNormal,
+             [screen] { screen->BackClicked(); });
+  engine::BackHandler::Add(canvas, [screen] { screen->BackClicked(); });
+
+  // The car in the middle of what the columns leave free.
+  auto* framing = Fill(root, "Framing")->AddComponent<kit::PanelFraming>();
+  framing->left = tabs->GetComponent<engine::Rect>();
+  framing->right = side->GetComponent<engine::Rect>();
+  framing->cam = parts.room->cam;
   return parts;
 }

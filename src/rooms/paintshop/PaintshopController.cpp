@@ -41,47 +41,23 @@ engine::Color Clamped(const engine::Color& c, bool& fixed) {
 
 }  // namespace
 
-void PaintshopController::Awake() {
-  // The room waits switched off until the workshop opens it.
+void PaintshopController::Init(IGameController* controller) {
+  controller_ = controller;
+  if (paintshopScreen) paintshopScreen->Init(this);
   Show(false);
 }
 
-void PaintshopController::Init(IGameController* controller) {
-  controller_ = controller;
-  if (room && room->cam) {
-    const kit::Orbit limits = PaintshopRoom::CameraLimits();
-    carMode.distance = limits.distance;
-    carMode.yRange = limits.yRange;
-  }
-  if (paintshopScreen) paintshopScreen->Init(this);
-}
-
 bool PaintshopController::Show() {
-  if (!GameData::Initialized() || room == nullptr) return false;
+  if (!GameData::Initialized() || room == nullptr) return Refuse("the room is not built");
   Warehouse& warehouse = GameData::warehouse();
-  if (!warehouse.HasCar()) {
-    engine::Log::Info("paintshop: the workshop holds no car to paint");
-    if (infoScreen)
-      infoScreen->Show(LocalizationValues::LabelError(), Localization::GetText("Paintshop_noCar"),
-                       LocalizationValues::LabelOk(), nullptr);
-    return false;
-  }
+  if (!warehouse.HasCar()) return Refuse("the workshop holds no car to paint");
   for (SprayEffect* effect : room->paintEffects)
     effect->Stop();
-  if (car_) {
-    GetScene()->DestroyNow(car_->GetNode());
-    car_ = nullptr;
-  }
+  DestroyCar();
   room->ChangeRoom(Level());
   car_ = Car::Create(warehouse.Car(), room->carPlace);
-  if (car_ == nullptr) {
-    engine::Log::Warning("paintshop: the workshop's car \"" + warehouse.Car()->id +
-                         "\" has no model to show");
-    if (infoScreen)
-      infoScreen->Show(LocalizationValues::LabelError(), Localization::GetText("Paintshop_noCar"),
-                       LocalizationValues::LabelOk(), nullptr);
-    return false;
-  }
+  if (car_ == nullptr)
+    return Refuse("the workshop's car \"" + warehouse.Car()->id + "\" has no model to show");
   car_->GetNode()->SetLocalRotation(glm::quat(glm::radians(carRotation)));
   Show(true);
   if (room->cam) {
@@ -92,6 +68,24 @@ bool PaintshopController::Show() {
   SetPaint();
   if (paintshopScreen) paintshopScreen->Show();
   return true;
+}
+
+bool PaintshopController::Refuse(const std::string& why) {
+  engine::Log::Warning("paintshop: " + why + "; back to the workshop");
+  open_ = false;
+  Show(false);
+  // The workshop hid itself to come here: it opens again, with the reason over it.
+  if (controller_) controller_->ShowWorkshop();
+  if (infoScreen)
+    infoScreen->Show(LocalizationValues::LabelError(), Localization::GetText("Paintshop_noCar"),
+                     LocalizationValues::LabelOk(), nullptr);
+  return false;
+}
+
+void PaintshopController::DestroyCar() {
+  if (car_ == nullptr) return;
+  GetScene()->DestroyNow(car_->GetNode());
+  car_ = nullptr;
 }
 
 void PaintshopController::Show(bool visible) {
@@ -226,10 +220,8 @@ void PaintshopController::Close() {
   if (room)
     for (SprayEffect* effect : room->paintEffects)
       effect->Stop();
-  if (car_) {
-    GetScene()->DestroyNow(car_->GetNode());
-    car_ = nullptr;
-  }
+  // The edit is dropped with the room's car; the record holds what was applied.
+  DestroyCar();
   open_ = false;
   Show(false);
   if (controller_) controller_->ShowWorkshop();

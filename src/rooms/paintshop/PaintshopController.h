@@ -6,6 +6,7 @@
 #include <array>
 #include <cstdint>
 #include <functional>
+#include <string>
 
 #include "engine/audio/AudioClip.h"
 #include "engine/scene/Component.h"
@@ -69,10 +70,10 @@ class PaintshopController : public engine::Component {
   // types there are, each fix logged.
   static CarPaint Sanitized(const CarPaint& paint);
 
- protected:
-  void Awake() override;
-
  private:
+  // Logs why the room cannot open and goes back to the workshop with an explanation.
+  bool Refuse(const std::string& why);
+  void DestroyCar();
   IGameController* controller_ = nullptr;
   Car* car_ = nullptr;
   bool open_ = false;

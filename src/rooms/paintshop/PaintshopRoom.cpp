@@ -1,5 +1,6 @@
 #include "rooms/paintshop/PaintshopRoom.h"
 
+#include "engine/render/Light.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/Node.h"
 #include "rooms/kit/Makers.h"
@@ -92,12 +93,16 @@ const kit::Prop kProps[] = {
     {kit::PanelLight, {1.5f, 4.1f, 0}, {1.6f, 0.08f, 1.6f}, 0, "White", 2, 2},
     {kit::PanelLight, {-1.5f, 4.1f, 2.2f}, {1.6f, 0.08f, 1.6f}, 0, "White", 2, 2},
     {kit::PanelLight, {1.5f, 4.1f, 2.2f}, {1.6f, 0.08f, 1.6f}, 0, "White", 2, 2},
-    {kit::Trim, {-7.56f, 0.6f, -4}, {0.06f, 3.2f, 0.12f}, 0, "LightBar", 2, 2},
-    {kit::Trim, {-7.56f, 0.6f, 0}, {0.06f, 3.2f, 0.12f}, 0, "LightBar", 2, 2},
-    {kit::Trim, {-7.56f, 0.6f, 4}, {0.06f, 3.2f, 0.12f}, 0, "LightBar", 2, 2},
-    {kit::Trim, {7.56f, 0.6f, -4}, {0.06f, 3.2f, 0.12f}, 0, "LightBar", 2, 2},
-    {kit::Trim, {7.56f, 0.6f, 0}, {0.06f, 3.2f, 0.12f}, 0, "LightBar", 2, 2},
-    {kit::Trim, {7.56f, 0.6f, 4}, {0.06f, 3.2f, 0.12f}, 0, "LightBar", 2, 2},
+    {kit::Trim, {-7.56f, 0.3f, -4}, {0.06f, 4.3f, 0.14f}, 0, "LightBar", 2, 2},
+    {kit::Trim, {-7.56f, 0.3f, 0}, {0.06f, 4.3f, 0.14f}, 0, "LightBar", 2, 2},
+    {kit::Trim, {-7.56f, 0.3f, 4}, {0.06f, 4.3f, 0.14f}, 0, "LightBar", 2, 2},
+    {kit::Trim, {7.56f, 0.3f, -4}, {0.06f, 4.3f, 0.14f}, 0, "LightBar", 2, 2},
+    {kit::Trim, {7.56f, 0.3f, 0}, {0.06f, 4.3f, 0.14f}, 0, "LightBar", 2, 2},
+    {kit::Trim, {7.56f, 0.3f, 4}, {0.06f, 4.3f, 0.14f}, 0, "LightBar", 2, 2},
+    {kit::Trim, {0, 0.3f, 7.56f}, {0.14f, 4.3f, 0.06f}, 0, "LightBar", 2, 2},
+    {kit::Trim, {4, 0.3f, 7.56f}, {0.14f, 4.3f, 0.06f}, 0, "LightBar", 2, 2},
+    {kit::Trim, {-4, 0.3f, -7.56f}, {0.14f, 4.3f, 0.06f}, 0, "LightBar", 2, 2},
+    {kit::Trim, {4, 0.3f, -7.56f}, {0.14f, 4.3f, 0.06f}, 0, "LightBar", 2, 2},
     {kit::Screen, {-3.6f, 1.7f, 7.55f}, {1.2f, 0.75f, 0.06f}, 0, "Screen", 2, 2},
     {kit::Locker, {-5.4f, 0, 7.3f}, {0.9f, 1.9f, 0.5f}, 0, "DarkSteel", 2, 2},
     {kit::Plant, {-6.9f, 0, -6.9f}, {0.7f, 1.3f, 0.7f}, 0, "Terracotta", 2, 2},
@@ -115,6 +120,36 @@ const Nozzle kNozzles[] = {
     {{-2.0f, 0.6f, -1.8f}, {-0.8f, 0.35f, -1.3f}},
 };
 
+// What glossy paint mirrors in each booth: its lights where they hang (the props above). The
+// pro booth's six panels and wall bars give metallic paint its long moving highlights.
+engine::Light::Room Reflections(int level, const kit::Shell& shell) {
+  engine::Light::Room room;
+  room.min = {-shell.halfWidth, 0, shell.front};
+  room.max = {shell.halfWidth, shell.height, shell.back};
+  switch (level) {
+    case 0:  // two bulbs over the car
+      room.panelSpacing = {2.4f, 40.0f};
+      room.panelOffset = {1.2f, 0};
+      room.panelHalf = {0.3f, 0.3f};
+      room.brightness = 7.0f;
+      break;
+    case 1:  // four filter panels
+      room.panelSpacing = {2.8f, 3.2f};
+      room.panelOffset = {1.4f, 1.6f};
+      room.panelHalf = {0.65f, 0.65f};
+      room.brightness = 8.0f;
+      break;
+    default:  // six panels and the bars down both walls
+      room.panelSpacing = {3.0f, 2.2f};
+      room.panelOffset = {1.5f, 0};
+      room.panelHalf = {0.8f, 0.8f};
+      room.barSpacing = 4.0f;
+      room.brightness = 10.0f;
+      break;
+  }
+  return room;
+}
+
 }  // namespace
 
 kit::Shell PaintshopRoom::Shell() {
@@ -129,9 +164,9 @@ kit::Shell PaintshopRoom::Shell() {
 kit::Orbit PaintshopRoom::CameraLimits() {
   kit::Orbit orbit;
   orbit.point = {0, 0.7f, 0};
-  orbit.distance = 6.0f;
+  orbit.distance = 6.5f;
   orbit.distanceRange = {3.8f, 6.5f};
-  orbit.yRange = {2, 35};
+  orbit.yRange = {7, 35};
   return orbit;
 }
 
@@ -145,6 +180,9 @@ PaintshopRoom* PaintshopRoom::Build(engine::Node* parent, int level) {
   room->clouds = kit::BuildSky(root, shell, sky);
   room->rooms =
       kit::BuildLevels(root->CreateChild("Rooms"), "Booth", shell, paints, kLevelLooks, kProps);
+  for (size_t i = 0; i < room->rooms.size(); ++i)
+    for (engine::Light* light : room->rooms[i]->GetComponentsInChildren<engine::Light>(true))
+      light->room = Reflections(static_cast<int>(i), shell);
   room->carPlace = root->CreateChild("CarPlace");
   room->carPlace->SetLocalRotation(glm::angleAxis(glm::radians(180.0f), glm::vec3(0, 1, 0)));
   engine::Node* effects = root->CreateChild("PaintEffects");

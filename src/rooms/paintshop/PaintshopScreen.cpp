@@ -4,12 +4,13 @@
 
 #include "engine/core/Color.h"
 #include "engine/core/TextFormat.h"
+#include "engine/scene/Node.h"
 #include "rooms/paintshop/ColorTypeView.h"
 #include "rooms/paintshop/PaintshopController.h"
 #include "rooms/paintshop/PaintshopRoom.h"
+#include "rooms/services/SoundBox.h"
 #include "rooms/services/Touhpad.h"
 #include "rooms/services/WorkshopCamera.h"
-#include "rooms/services/SoundBox.h"
 #include "rooms/ui/MoneyView.h"
 #include "rooms/ui/ScreenLabel.h"
 #include "rooms/ui/ToggleView.h"
@@ -18,38 +19,7 @@
 #include "rules/progression/Paintshop.h"
 #include "rules/services/Tutorial.h"
 #include "rules/text/Localization.h"
-
-void ColorTypeView::Init(int32_t colorTypesCount) {
-  colorTypesCount_ = std::max(1, colorTypesCount);
-  Refresh();
-}
-
-void ColorTypeView::Setup(int32_t type) {
-  colorType_ = type;
-  Refresh();
-}
-
-void ColorTypeView::PrevButtonClicked() {
-  if (colorType_ <= 0) return;
-  --colorType_;
-  Refresh();
-  if (callback_) callback_(colorType_);
-}
-
-void ColorTypeView::NextButtonClicked() {
-  if (colorType_ >= colorTypesCount_ - 1) return;
-  ++colorType_;
-  Refresh();
-  if (callback_) callback_(colorType_);
-}
-
-void ColorTypeView::Refresh() {
-  if (colorTypeLabel)
-    colorTypeLabel->text =
-        Localization::GetText(engine::FormatText("CarPaintColorType_{0}", {colorType_}));
-  if (prevButton) prevButton->SetInteractable(colorType_ > 0);
-  if (nextButton) nextButton->SetInteractable(colorType_ < colorTypesCount_ - 1);
-}
+#include "rules/text/LocalizationValues.h"
 
 void PaintshopScreen::Init(PaintshopController* owner) {
   controller = owner;
@@ -70,7 +40,7 @@ WorkshopCamera* PaintshopScreen::Camera() const {
 }
 
 void PaintshopScreen::Show() {
-  if (screenLabel) screenLabel->Show(Localization::GetText("Label_paintshop"));
+  if (screenLabel) screenLabel->Show(LocalizationValues::LabelPaintshop());
   UpdateButtons();
   ShowCanvas();
   if (GameData::Initialized()) GameData::tutorial().ChangeScreen(TutorialScreenType::Paintshop);
@@ -85,7 +55,7 @@ void PaintshopScreen::Hide() {
 
 void PaintshopScreen::ChangeMode(int index) {
   if (controller == nullptr) return;
-  // A mode the level does not offer yet stays on the body.
+  // A mode the level does not offer (a stale tap, a bad index) stays on the body.
   const int top = GameData::Initialized() ? GameData::paintshop().MaxAvailableMode() : 0;
   if (index < 0 || index > std::clamp(top, 0, 2)) index = 0;
   controller->ChangeMode(index);
@@ -99,17 +69,34 @@ void PaintshopScreen::ChangeMode(int index) {
 void PaintshopScreen::UpdateButtons() {
   if (!GameData::Initialized()) return;
   const Paintshop& shop = GameData::paintshop();
-  for (size_t i = 0; i < toggles.size(); ++i)
-    toggles[i]->Available(static_cast<int32_t>(i) <= shop.MaxAvailableMode());
+  for (size_t i = 0; i < toggles.size(); ++i) {
+    const bool available = static_cast<int32_t>(i) <= shop.MaxAvailableMode();
+    toggles[i]->Available(available);
+    if (i < modeLocks.size() && modeLocks[i]) modeLocks[i]->SetActive(!available);
+  }
   if (upgradeButton) upgradeButton->GetNode()->SetActive(shop.CanUpgrade());
   if (colorTypeView) {
-    const int32_t types = MaterialManager::Instance().ColorTypesCount();
-    colorTypeView->Init(std::clamp(shop.MaxAvailableColorType() + 1, 1, std::max(1, types)));
+    // The level's types, never more than the finishes there are.
+    const int32_t types = std::max(1, MaterialManager::Instance().ColorTypesCount());
+    colorTypeView->Init(std::clamp(shop.MaxAvailableColorType() + 1, 1, types));
   }
 }
 
 void PaintshopScreen::UpdatePrice(int32_t price) {
   if (priceView) priceView->ChangeMoney(price, Visible());
+  UpdateModePrices();
+}
+
+void PaintshopScreen::UpdateModePrices() {
+  if (controller == nullptr) return;
+  for (size_t i = 0; i < modePrices.size() && i < controller->prices.size(); ++i) {
+    engine::Label* label = modePrices[i];
+    if (label == nullptr) continue;
+    const int32_t part = controller->prices[i];
+    // The label sits in its pill.
+    label->GetNode()->Parent()->SetActive(part > 0);
+    label->text = engine::FormatText("{0}", {part});
+  }
 }
 
 void PaintshopScreen::UpdateApplyButton() {
@@ -126,7 +113,7 @@ void PaintshopScreen::UpdateSliders() {
   if (satSlider) satSlider->SetValueWithoutNotify(hsv[1]);
   if (briSlider) briSlider->SetValueWithoutNotify(hsv[2]);
   if (traSlider) traSlider->SetValueWithoutNotify(hsv[3]);
-  ShowSwatch();
+  ShowColor();
 }
 
 void PaintshopScreen::UpdateColorTypeView() {
@@ -137,14 +124,17 @@ void PaintshopScreen::ChangeHue(float value) {
   hsv[0] = value;
   ColorChanged();
 }
+
 void PaintshopScreen::ChangeSat(float value) {
   hsv[1] = value;
   ColorChanged();
 }
+
 void PaintshopScreen::ChangeBri(float value) {
   hsv[2] = value;
   ColorChanged();
 }
+
 void PaintshopScreen::ChangeTra(float value) {
   hsv[3] = value;
   ColorChanged();
@@ -153,7 +143,7 @@ void PaintshopScreen::ChangeTra(float value) {
 void PaintshopScreen::ColorChanged() {
   if (controller == nullptr) return;
   controller->Paint(engine::HsvToRgb({hsv[0], hsv[1], hsv[2]}, hsv[3]));
-  ShowSwatch();
+  ShowColor();
   UpdateApplyButton();
 }
 
@@ -164,14 +154,17 @@ void PaintshopScreen::ChangeColorType(int32_t value) {
 }
 
 void PaintshopScreen::BackClicked() {
+  SoundBox::PlayButtonSound();
   if (controller) controller->Close();
 }
 
 void PaintshopScreen::UpgradeClicked() {
+  SoundBox::PlayButtonSound();
   if (controller) controller->Upgrade();
 }
 
 void PaintshopScreen::ApplyButtonClicked() {
+  SoundBox::PlayButtonSound();
   if (controller)
     controller->Apply([this] {
       UpdateApplyButton();
@@ -181,6 +174,7 @@ void PaintshopScreen::ApplyButtonClicked() {
 }
 
 void PaintshopScreen::ResetButtonClicked() {
+  SoundBox::PlayButtonSound();
   if (controller == nullptr) return;
   controller->PaintReset();
   UpdateApplyButton();
@@ -188,10 +182,23 @@ void PaintshopScreen::ResetButtonClicked() {
   UpdateSliders();
 }
 
-void PaintshopScreen::ShowSwatch() {
-  if (swatch && controller) {
-    engine::Color c = controller->Color();
-    c.a = std::max(c.a, 0.25f);  // a clear tint still shows
-    swatch->color = c;
-  }
+void PaintshopScreen::ShowColor() {
+  if (controller == nullptr) return;
+  const engine::Color& edit = controller->Color();
+  const int mode = std::clamp(controller->modeIndex, 0, 2);
+  const engine::Color& before = controller->paint.colors[static_cast<size_t>(mode)];
+  // A clear tint still shows as a colour on its swatch.
+  auto shown = [](engine::Color c) {
+    c.a = std::max(c.a, 0.35f);
+    return c;
+  };
+  if (swatch) swatch->color = shown(edit);
+  if (swatchOld) swatchOld->color = shown(before);
+  // Saturation runs from the grey of the brightness to the full colour; brightness from black
+  // to the colour at full brightness; the tint from clear to the opaque colour.
+  const engine::Color full = engine::HsvToRgb({hsv[0], 1.0f, hsv[2]});
+  if (satBase) satBase->color = full;
+  if (satFade) satFade->color = {hsv[2], hsv[2], hsv[2], 1};
+  if (briBase) briBase->color = engine::HsvToRgb({hsv[0], hsv[1], 1.0f});
+  if (traFill) traFill->color = {edit.r, edit.g, edit.b, 1};
 }

@@ -1,15 +1,18 @@
 #pragma once
-// The paintshop's interface over the room: the three mode tabs (body, windows, wheels), the
-// colour-type picker (body only), hue, saturation and brightness sliders and the transparency
-// slider (windows only), a swatch of the colour, reset, the price of the job with the apply
-// button, the upgrade button and back. Edits go straight to the controller, which previews
-// them on the car.
+// The paintshop's interface over the room: the three mode tabs (body, windows, wheels; each
+// shows the price of its part of the job while that part differs, and a lock while the level
+// does not offer it), the colour-type picker (body only), hue, saturation and brightness
+// sliders on tracks that show the colours they lead to, the tint slider (windows only), the
+// car's colour beside the new one, reset, the price of the job with the apply button, the
+// upgrade button and close. Edits go straight to the controller, which previews them on the
+// car.
 #include <array>
 #include <cstdint>
 #include <vector>
 
 #include "engine/ui/Button.h"
 #include "engine/ui/Image.h"
+#include "engine/ui/Label.h"
 #include "engine/ui/Slider.h"
 #include "rooms/ui/UiScreen.h"
 
@@ -34,10 +37,23 @@ class PaintshopScreen : public UiScreen {
   engine::Slider* traSlider = nullptr;
   ColorTypeView* colorTypeView = nullptr;
   std::vector<ToggleView*> toggles;
-  engine::Image* swatch = nullptr;
   PaintshopController* controller = nullptr;
   // Hue, saturation, brightness and alpha of the colour being edited.
   std::array<float, 4> hsv{};
+
+  // --- what the layout adds ---
+  // Per mode: the price of that part of the job (hidden while 0) and the lock mark.
+  std::vector<engine::Label*> modePrices;
+  std::vector<engine::Node*> modeLocks;
+  // The car's colour of the mode as it is, and the edit.
+  engine::Image* swatchOld = nullptr;
+  engine::Image* swatch = nullptr;
+  // The tracks' colour layers: saturation from grey to the colour, brightness from black to it,
+  // tint from clear to it.
+  engine::Image* satBase = nullptr;
+  engine::Image* satFade = nullptr;
+  engine::Image* briBase = nullptr;
+  engine::Image* traFill = nullptr;
 
   void Init(PaintshopController* owner);
   void Show();
@@ -59,8 +75,11 @@ class PaintshopScreen : public UiScreen {
   void ApplyButtonClicked();
   void ResetButtonClicked();
 
+  // The mode-tab prices from the controller's price parts.
+  void UpdateModePrices();
+
  private:
   WorkshopCamera* Camera() const;
-  void ShowSwatch();
-  bool updating_ = false;
+  // The swatches and the tracks that follow the colour being edited.
+  void ShowColor();
 };

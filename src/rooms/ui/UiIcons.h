@@ -21,6 +21,8 @@ std::shared_ptr<const engine::Picture> Find(std::string_view name);
 std::shared_ptr<const engine::Picture> Cash();
 std::shared_ptr<const engine::Picture> Premium();
 std::shared_ptr<const engine::Picture> Gear();
+// A padlock: the mark of a feature the player has not reached yet.
+std::shared_ptr<const engine::Picture> Lock();
 
 // An icon of another part of the interface, painted once from `shape` (the colour at a point
 // of the unit square, y up; alpha 0 outside) and kept under `name`.

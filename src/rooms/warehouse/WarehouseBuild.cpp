@@ -73,6 +73,8 @@ WarehouseParts BuildWarehouse(engine::Scene& scene, const Shell& shell) {
   controller->room = parts.room;
   controller->confirmScreen = shell.confirmScreenPurchase;
   controller->notEnoughMoneyScreen = shell.notEnoughMoneyScreen;
+  // Off until the workshop opens it.
+  controller->Show(false);
 
   engine::Canvas* canvas = MakeCanvas(scene, "WarehouseScreen", WarehouseParts::kScreen);
   engine::Node* root = canvas->GetNode();

@@ -30,15 +30,12 @@ bool SameEntry(const WarehousePartInfo& a, const WarehousePartInfo& b) {
 }
 }  // namespace
 
-void WarehouseController::Awake() {
-  Show(false);
-}
-
 void WarehouseController::Init(IGameController* controller) {
   controller_ = controller;
   cars.clear();
   parts.clear();
   if (warehouseScreen) warehouseScreen->Init(this);
+  Show(false);
 }
 
 void WarehouseController::Show() {

@@ -55,7 +55,6 @@ class WarehouseController : public engine::Component, public IWarehouseListener 
   void OnCarChanged() override {}
 
  protected:
-  void Awake() override;
   void OnDestroy() override { subscription_.Reset(); }
 
  private:

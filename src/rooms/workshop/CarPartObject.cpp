@@ -65,7 +65,7 @@ void CarPartObject::Init(CarPartDataPtr data, const std::shared_ptr<engine::Mate
   engine::Node* node = GetNode();
   // 1. This part's meshes (not those of parts or bolts below it), with the car's own paint.
   renderersMats_.clear();
-  for (engine::MeshRenderer* r : node->GetComponentsInChildren<engine::MeshRenderer>()) {
+  for (engine::MeshRenderer* r : node->GetComponentsInChildren<engine::MeshRenderer>(true)) {
     if (!OwnedBy<CarPartObject>(r->GetNode(), this)) continue;
     std::vector<std::shared_ptr<engine::Material>> mats = r->materials;
     for (auto& m : mats) {
