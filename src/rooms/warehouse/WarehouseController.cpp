@@ -44,6 +44,7 @@ void WarehouseController::Show() {
   carIndex = 0;
   cars.clear();
   parts.clear();
+  unshipped.clear();
   engine::Assets* assets = GameData::Platform().assets;
   for (const Warehouse::Data::CarPartsPtr& stored : warehouse.GetParts()) {
     if (!stored || stored->parts.empty()) continue;
@@ -54,9 +55,12 @@ void WarehouseController::Show() {
         for (const CarPart* part : config->carModel.Parts())
           known.emplace(part->id, part);
     }
-    if (known.empty())
+    if (known.empty()) {
+      // Kept as they are: only the player's sale takes them out of the save.
       engine::Log::Warning("warehouse: no model \"" + stored->carId +
                            "\" is shipped; its stored parts are listed as scrap");
+      unshipped.insert(stored->carId);
+    }
     if (parts.count(stored->carId) == 0) cars.push_back(stored->carId);
     std::vector<WarehousePartInfo>& entries = parts[stored->carId];
     for (const CarPartDataPtr& data : stored->parts) {
@@ -89,7 +93,10 @@ std::string WarehouseController::CarId() const {
 
 std::string WarehouseController::CarTitle() const {
   const std::string id = CarId();
-  return id.empty() ? "---" : Localization::GetText(id);
+  if (id.empty()) return "---";
+  if (unshipped.count(id) != 0 || !Localization::Has(id))
+    return Localization::GetText("Warehouse_oldModel");
+  return Localization::GetText(id);
 }
 
 const std::vector<WarehousePartInfo>& WarehouseController::CurrentParts() const {
@@ -162,6 +169,7 @@ void WarehouseController::Close() {
   if (warehouseScreen) warehouseScreen->Hide();
   cars.clear();
   parts.clear();
+  unshipped.clear();
   open_ = false;
   Show(false);
   subscription_.Reset();

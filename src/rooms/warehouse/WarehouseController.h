@@ -6,6 +6,7 @@
 // listens to the warehouse while open.
 #include <functional>
 #include <map>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -30,6 +31,8 @@ class WarehouseController : public engine::Component, public IWarehouseListener 
   int carIndex = 0;
   std::vector<std::string> cars;
   std::map<std::string, std::vector<WarehousePartInfo>> parts;
+  // The models among `cars` that the game no longer ships: their parts are all scrap.
+  std::set<std::string> unshipped;
 
   // The game controller opens the workshop again when the room closes.
   void Init(IGameController* controller);
@@ -43,6 +46,7 @@ class WarehouseController : public engine::Component, public IWarehouseListener 
   bool Open() const { return open_; }
 
   std::string CarId() const;
+  // The model's name; "Warehouse_oldModel" for a model no longer shipped.
   std::string CarTitle() const;
   const std::vector<WarehousePartInfo>& CurrentParts() const;
   bool PrevAvailable() const { return carIndex > 0; }

@@ -6,6 +6,7 @@
 #include "engine/core/TextFormat.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/SceneServices.h"
+#include "rooms/services/SoundBox.h"
 #include "rooms/services/Touhpad.h"
 #include "rooms/services/WorkshopCamera.h"
 #include "rooms/ui/PriceView.h"
@@ -90,6 +91,9 @@ void WarehouseScreen::UpdateViews() {
   if (slots > 0) {
     if (carItem) carItem->SetActive(true);
     if (carLabel) carLabel->text = controller->CarTitle();
+    if (countLabel)
+      countLabel->text = engine::FormatText(Localization::GetText("Warehouse_count"),
+                                            {static_cast<int32_t>(entries.size())});
     if (emptyLabel)
       emptyLabel->text = entries.empty() ? Localization::GetText("Warehouse_carEmpty") : "";
   } else {
@@ -107,19 +111,23 @@ void WarehouseScreen::ResetScroll() {
 }
 
 void WarehouseScreen::CloseButtonClicked() {
+  SoundBox::PlayButtonSound();
   if (controller) controller->Close();
 }
 
 void WarehouseScreen::UpgradeButtonClicked() {
+  SoundBox::PlayButtonSound();
   if (controller) controller->Upgrade();
 }
 
 void WarehouseScreen::PrevButtonClicked() {
+  SoundBox::PlayButtonSound();
   ResetScroll();
   if (controller) controller->PrevCar();
 }
 
 void WarehouseScreen::NextButtonClicked() {
+  SoundBox::PlayButtonSound();
   ResetScroll();
   if (controller) controller->NextCar();
 }

@@ -1,7 +1,8 @@
 #pragma once
-// The warehouse browser's interface: a panel with the model's header (its name between the
-// previous and next buttons), the scrolling list of its stored parts, the slots in use of the
-// slots there are, the empty texts, the upgrade button and close.
+// The warehouse browser's interface: a panel with the model's header (its name and how many of
+// its parts are stored, between the previous and next buttons), the slots in use of the slots
+// there are, the scrolling list of its stored parts, the empty texts, the upgrade button and
+// close.
 #include <functional>
 #include <vector>
 
@@ -25,6 +26,8 @@ class WarehouseScreen : public UiScreen {
   std::function<WarehousePartView*(engine::Node* content)> viewTemplate;
   engine::ScrollList* scroll = nullptr;
   engine::Label* carLabel = nullptr;
+  // Under the model's name: how many of its parts are stored.
+  engine::Label* countLabel = nullptr;
   engine::Label* slotsLabel = nullptr;
   engine::Label* emptyLabel = nullptr;
   engine::Button* prevButton = nullptr;
