@@ -32,7 +32,8 @@ const char* const kSounds[] = {
     "Sounds/money",          "Sounds/part_attach",       "Sounds/part_detach",
     "Sounds/part_repair",    "Sounds/catalogue_page",    "Sounds/complete_repair",
     "Sounds/car_engine",     "Sounds/impact_wrench_hit", "Sounds/impact_wrench_miss",
-    "Sounds/engine_starter", "Sounds/engine_run",        "Sounds/tool_apply"};
+    "Sounds/engine_starter", "Sounds/engine_run",        "Sounds/tool_apply",
+    "Sounds/paint_spray"};
 
 std::shared_ptr<const engine::AudioClip> Tone(const std::string& name) {
   const int rate = 8000;
@@ -45,6 +46,12 @@ bool FakeGame::HasRoom(GameRoom room) const {
   return std::find(rooms.begin(), rooms.end(), room) != rooms.end();
 }
 
+void FakeGame::Shown(GameRoom room, const char* name) {
+  shown.push_back(name);
+  auto it = open.find(room);
+  if (it != open.end() && it->second) it->second();
+}
+
 void FakeGame::ShowWorkshop() {
   shown.push_back("Workshop");
   if (workshop) workshop->Show();
@@ -52,8 +59,9 @@ void FakeGame::ShowWorkshop() {
 
 PlayDriver::PlayDriver() : PlayDriver(Options{}) {}
 
-PlayDriver::PlayDriver(Options options)
+PlayDriver::PlayDriver(Options options, RoomsBuilder buildRooms)
     : options_(std::move(options)),
+      buildRooms_(std::move(buildRooms)),
       store_(std::make_unique<RecordingStore>()),
       assets_(std::make_unique<engine::Assets>(std::string(SPANNER_SOURCE_DIR) + "/assets")) {
   for (const char* name : kSounds)
@@ -103,6 +111,7 @@ void PlayDriver::Build(engine::Scene& scene) {
   game_.workshop = workshop_;
   if (options_.beforeInit) options_.beforeInit(*workshop_);
   workshop_->Init(&game_);
+  if (buildRooms_) buildRooms_(scene, shell_, game_);
 }
 
 engine::Scene& PlayDriver::Scene() {

@@ -144,7 +144,7 @@ PaintshopParts BuildPaintshop(engine::Scene& scene, const Shell& shell) {
   const char* modeKeys[] = {"Paintshop_body", "Paintshop_windows", "Paintshop_wheels"};
   for (int i = 0; i < 3; ++i)
     MakeTab(tabs, screen, i, Localization::GetText(modeKeys[i]));
-  engine::Node* upgrade = Place(tabs, "Upgrade", {0, 0}, {0, 0}, kTab, {0, 0});
+  engine::Node* upgrade = Place(tabs, "PaintshopUpgrade", {0, 0}, {0, 0}, kTab, {0, 0});
   engine::Label* upgradeCaption = nullptr;
   screen->upgradeButton = MakeButton(
       upgrade, Localization::GetText("Paintshop_upgrade"), theme.success,
@@ -166,10 +166,10 @@ PaintshopParts BuildPaintshop(engine::Scene& scene, const Shell& shell) {
   type->AddComponent<engine::Rect>()->Place({0.5f, 1}, {0, 0}, {kPanelWidth - 2 * kInset, kRow});
   auto* typeView = type->AddComponent<ColorTypeView>();
   typeView->prevButton =
-      MakeButton(Place(type, "Prev", {0, 0.5f}, {0, 0}, {kRow, kRow}, {0, 0.5f}), "<",
+      MakeButton(Place(type, "TypePrev", {0, 0.5f}, {0, 0}, {kRow, kRow}, {0, 0.5f}), "<",
                  theme.secondary, [typeView] { typeView->PrevButtonClicked(); });
   typeView->nextButton =
-      MakeButton(Place(type, "Next", {1, 0.5f}, {0, 0}, {kRow, kRow}, {1, 0.5f}), ">",
+      MakeButton(Place(type, "TypeNext", {1, 0.5f}, {0, 0}, {kRow, kRow}, {1, 0.5f}), ">",
                  theme.secondary, [typeView] { typeView->NextButtonClicked(); });
   const float middle = kPanelWidth - 2 * kInset - 2 * kRow - 2 * theme.spacing;
   typeView->colorTypeLabel = Text(Place(type, "Label", {0.5f, 1}, {0, -6}, {middle, 60}, {0.5f, 1}),
@@ -200,7 +200,7 @@ PaintshopParts BuildPaintshop(engine::Scene& scene, const Shell& shell) {
   screen->traSlider->onValueChanged.Add([screen](float v) { screen->ChangeTra(v); });
 
   // Along the bottom right: reset, the price of the job with the colour it leads to, apply.
-  engine::Node* apply = Place(root, "Apply", {1, 0}, {-theme.margin, theme.margin},
+  engine::Node* apply = Place(root, "ApplyButton", {1, 0}, {-theme.margin, theme.margin},
                               {300, theme.buttonHeight}, {1, 0});
   screen->applyButton = MakeButton(apply, Localization::GetText("Paintshop_apply"),
                                    theme.buttonNormal, [screen] { screen->ApplyButtonClicked(); });
@@ -220,14 +220,14 @@ PaintshopParts BuildPaintshop(engine::Scene& scene, const Shell& shell) {
   engine::Image* cash = icon->AddComponent<engine::Image>();
   cash->picture = ui_icons::Cash();
   cash->preserveAspect = true;
-  engine::Node* amount = Place(pill, "Amount", {0, 0.5f}, {172, 0}, {110, 90}, {0, 0.5f});
+  engine::Node* amount = Place(pill, "Total", {0, 0.5f}, {172, 0}, {110, 90}, {0, 0.5f});
   auto* price = pill->AddComponent<MoneyView>();
   price->moneyLabel = Text(amount, "0", theme.fontLarge, theme.cash, engine::HAlign::Left);
   price->moneyLabel->bold = true;
   price->moneyLabel->wrap = false;
   screen->priceView = price;
   engine::Node* reset =
-      Place(root, "Reset", {1, 0}, {-(theme.margin + 600 + 2 * theme.spacing), theme.margin},
+      Place(root, "ResetButton", {1, 0}, {-(theme.margin + 600 + 2 * theme.spacing), theme.margin},
             {240, theme.buttonHeight}, {1, 0});
   engine::Label* resetCaption = nullptr;
   MakeButton(
@@ -237,7 +237,7 @@ PaintshopParts BuildPaintshop(engine::Scene& scene, const Shell& shell) {
   resetCaption->shrinkToFit = true;
 
   // Close, bottom left; the device's back does the same.
-  engine::Node* back = Place(root, "Back", {0, 0}, {theme.margin, theme.margin},
+  engine::Node* back = Place(root, "PaintshopClose", {0, 0}, {theme.margin, theme.margin},
                              {kTab.x, theme.buttonHeight}, {0, 0});
   MakeButton(back, Localization::GetText("Label_close"), theme.buttonNormal,
              [screen] { screen->BackClicked(); });

@@ -21,9 +21,7 @@
 #include "rules/cars/MaterialManager.h"
 #include "rules/core/Warehouse.h"
 #include "rules/facade/GameData.h"
-#include "rules/progression/Experience.h"
 #include "rules/progression/Paintshop.h"
-#include "rules/services/Analytics.h"
 #include "rules/text/Localization.h"
 #include "rules/text/LocalizationValues.h"
 
@@ -208,7 +206,7 @@ void PaintshopController::Upgrade() {
       if (notEnoughMoneyScreen) notEnoughMoneyScreen->Show();
       return;
     }
-    Analytics::PaintshopUpgraded(GameData::paintshop().Level(), GameData::experience().Level());
+    // GameData::TryUpgradePaintshop has reported the upgrade to the analytics.
     SoundBox::PlayMoneySound();
     if (room) room->ChangeRoom(Level());
     if (paintshopScreen) paintshopScreen->UpdateButtons();

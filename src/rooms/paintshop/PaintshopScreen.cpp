@@ -85,6 +85,8 @@ void PaintshopScreen::UpdateButtons() {
 void PaintshopScreen::UpdatePrice(int32_t price) {
   if (priceView) priceView->ChangeMoney(price, Visible());
   UpdateModePrices();
+  // Whatever changed the price, apply follows it.
+  UpdateApplyButton();
 }
 
 void PaintshopScreen::UpdateModePrices() {

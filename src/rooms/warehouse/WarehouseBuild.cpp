@@ -118,9 +118,9 @@ WarehouseParts BuildWarehouse(engine::Scene& scene, const Shell& shell) {
   engine::Node* header = Place(panel, "Header", {0.5f, 1}, {0, -kInset},
                                {kPanelWidth - 2 * kInset, kHeader}, {0.5f, 1});
   screen->carItem = header;
-  screen->prevButton = MakeButton(Place(header, "Prev", {0, 0.5f}, {0, 0}, {112, 112}, {0, 0.5f}),
+  screen->prevButton = MakeButton(Place(header, "CarPrev", {0, 0.5f}, {0, 0}, {112, 112}, {0, 0.5f}),
                                   "<", theme.secondary, [screen] { screen->PrevButtonClicked(); });
-  screen->nextButton = MakeButton(Place(header, "Next", {1, 0.5f}, {0, 0}, {112, 112}, {1, 0.5f}),
+  screen->nextButton = MakeButton(Place(header, "CarNext", {1, 0.5f}, {0, 0}, {112, 112}, {1, 0.5f}),
                                   ">", theme.secondary, [screen] { screen->NextButtonClicked(); });
   const float middle = kPanelWidth - 2 * kInset - 2 * 112 - 2 * theme.spacing;
   screen->carLabel = Text(Place(header, "Title", {0.5f, 1}, {0, -4}, {middle, 66}, {0.5f, 1}),

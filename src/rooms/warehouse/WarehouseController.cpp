@@ -16,8 +16,6 @@
 #include "rules/cars/CarPart.h"
 #include "rules/core/Warehouse.h"
 #include "rules/facade/GameData.h"
-#include "rules/progression/Experience.h"
-#include "rules/services/Analytics.h"
 #include "rules/text/Localization.h"
 #include "rules/text/LocalizationValues.h"
 
@@ -161,7 +159,7 @@ void WarehouseController::Upgrade() {
           WarehouseRoom::LookOf(w.Level(), static_cast<int>(w.config->levels.size()) + 1));
     Refresh();
     SoundBox::PlayMoneySound();
-    Analytics::WarehouseUpgraded(w.Level(), GameData::experience().Level());
+    // GameData::TryUpgradeWarehouse has reported the upgrade to the analytics.
   });
 }
 
