@@ -118,17 +118,19 @@ WarehouseParts BuildWarehouse(engine::Scene& scene, const Shell& shell) {
   engine::Node* header = Place(panel, "Header", {0.5f, 1}, {0, -kInset},
                                {kPanelWidth - 2 * kInset, kHeader}, {0.5f, 1});
   screen->carItem = header;
-  screen->prevButton = MakeButton(Place(header, "CarPrev", {0, 0.5f}, {0, 0}, {112, 112}, {0, 0.5f}),
-                                  "<", theme.secondary, [screen] { screen->PrevButtonClicked(); });
-  screen->nextButton = MakeButton(Place(header, "CarNext", {1, 0.5f}, {0, 0}, {112, 112}, {1, 0.5f}),
-                                  ">", theme.secondary, [screen] { screen->NextButtonClicked(); });
+  screen->prevButton =
+      MakeButton(Place(header, "CarPrev", {0, 0.5f}, {0, 0}, {112, 112}, {0, 0.5f}), "<",
+                 theme.secondary, [screen] { screen->PrevButtonClicked(); });
+  screen->nextButton =
+      MakeButton(Place(header, "CarNext", {1, 0.5f}, {0, 0}, {112, 112}, {1, 0.5f}), ">",
+                 theme.secondary, [screen] { screen->NextButtonClicked(); });
   const float middle = kPanelWidth - 2 * kInset - 2 * 112 - 2 * theme.spacing;
   screen->carLabel = Text(Place(header, "Title", {0.5f, 1}, {0, -4}, {middle, 66}, {0.5f, 1}),
                           "---", theme.fontLarge, theme.text);
   screen->carLabel->bold = true;
   screen->carLabel->wrap = false;
-  screen->countLabel = Text(Place(header, "Count", {0.5f, 0}, {0, 6}, {middle, 44}, {0.5f, 0}), "",
-                            theme.fontSmall, theme.textDim);
+  screen->countLabel = Text(Place(header, "PartCount", {0.5f, 0}, {0, 6}, {middle, 44}, {0.5f, 0}),
+                            "", theme.fontSmall, theme.textDim);
   screen->countLabel->wrap = false;
 
   // The slots in use of the slots there are.
@@ -139,8 +141,9 @@ WarehouseParts BuildWarehouse(engine::Scene& scene, const Shell& shell) {
        Localization::GetText("Warehouse_slots"), theme.fontNormal, theme.textDim,
        engine::HAlign::Left)
       ->wrap = false;
-  screen->slotsLabel = Text(Place(slots, "Count", {1, 0.5f}, {-12, 0}, {260, kSlots}, {1, 0.5f}),
-                            "0 / 0", theme.fontNormal, theme.text, engine::HAlign::Right);
+  screen->slotsLabel =
+      Text(Place(slots, "SlotsCount", {1, 0.5f}, {-12, 0}, {260, kSlots}, {1, 0.5f}), "0 / 0",
+           theme.fontNormal, theme.text, engine::HAlign::Right);
   screen->slotsLabel->bold = true;
   screen->slotsLabel->wrap = false;
 
@@ -161,13 +164,14 @@ WarehouseParts BuildWarehouse(engine::Scene& scene, const Shell& shell) {
            theme.fontLarge, theme.textDim);
 
   // Down the left: the upgrade under the HUD, close at the bottom; back does as close.
-  engine::Node* side = Place(root, "SideButtons", {0, 1}, {theme.margin, -kTop}, kSide, {0, 1});
+  engine::Node* side =
+      Place(root, "WarehouseUpgrade", {0, 1}, {theme.margin, -kTop}, kSide, {0, 1});
   engine::Label* upgradeCaption = nullptr;
   screen->upgradeButton = MakeButton(
       side, Localization::GetText("Warehouse_upgrade"), theme.success,
       [screen] { screen->UpgradeButtonClicked(); }, &upgradeCaption);
   upgradeCaption->shrinkToFit = true;
-  engine::Node* close = Place(root, "Close", {0, 0}, {theme.margin, theme.margin},
+  engine::Node* close = Place(root, "WarehouseClose", {0, 0}, {theme.margin, theme.margin},
                               {kSide.x, theme.buttonHeight}, {0, 0});
   MakeButton(close, Localization::GetText("Label_close"), theme.buttonNormal,
              [screen] { screen->CloseButtonClicked(); });
