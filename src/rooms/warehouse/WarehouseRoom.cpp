@@ -57,13 +57,14 @@ const kit::Level kLevelLooks[] = {
      {{-3, 10, -5}, {0.5f, 0, 1}, 1.0f, {1.0f, 0.97f, 0.93f, 1}, {0.52f, 0.52f, 0.54f, 1}}},
 };
 
-// The orbit keeps the camera within 5.5 m of the table and below 4 m: racks stand beyond 6 m
-// against the walls (6.6 m out), the table in the middle is below the orbit's point.
+// The orbit keeps the camera within 5 m of the table (5.4 m with the list panel's framing) and
+// below 4.2 m: racks stand beyond 6 m against the walls (6.6 m out); the table and what lies on
+// it stay below the orbit's point.
 // {maker, bottom centre, size, yaw, paint, first level, last level}
 const kit::Prop kProps[] = {
     {kit::Table, {0, 0, 0}, {2.0f, 0.8f, 1.1f}, 0, "Wood", 0, kEveryLevel},
-    {kit::Box, {-0.5f, 0.8f, 0.1f}, {0.5f, 0.35f, 0.4f}, 10, "Cardboard", 0, kEveryLevel},
-    {kit::TyreStack, {0.5f, 0.8f, -0.1f}, {0.6f, 0.3f, 0.6f}, 0, "Rubber", 0, kEveryLevel},
+    {kit::Box, {-0.5f, 0.8f, 0.1f}, {0.5f, 0.16f, 0.4f}, 10, "Cardboard", 0, kEveryLevel},
+    {kit::TyreStack, {0.5f, 0.8f, -0.1f}, {0.6f, 0.16f, 0.6f}, 0, "Rubber", 0, kEveryLevel},
     {kit::Shelf, {-3, 0, 6.3f}, {2.4f, 2.2f, 0.6f}, 0, "RackOrange", 0, kEveryLevel},
     {kit::Shelf, {0, 0, 6.3f}, {2.4f, 2.2f, 0.6f}, 0, "RackOrange", 0, kEveryLevel},
     {kit::Shelf, {3, 0, 6.3f}, {2.4f, 2.2f, 0.6f}, 0, "RackOrange", 0, kEveryLevel},
@@ -98,7 +99,7 @@ kit::Shell WarehouseRoom::Shell() {
   shell.halfWidth = 6.6f;
   shell.front = -6.6f;
   shell.back = 6.6f;
-  shell.height = 4.4f;
+  shell.height = 4.8f;
   return shell;
 }
 
@@ -107,7 +108,7 @@ kit::Orbit WarehouseRoom::CameraLimits() {
   // The packing table's top, 1 unit above the room's origin; 5 units away.
   orbit.point = {0, 1.0f, 0};
   orbit.distance = 5.0f;
-  orbit.distanceRange = {3.5f, 5.5f};
+  orbit.distanceRange = {3.5f, 5.0f};
   orbit.yRange = {5, 35};
   return orbit;
 }
