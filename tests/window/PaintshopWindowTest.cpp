@@ -1,4 +1,9 @@
-// The paintshop in the real game window, played by committed scripts.
+// The paintshop in the real game window, played by tests/window/scripts/paintshop.txt: a car
+// repainted (metallic body, tinted windows, the upgrade for the wheels, darker wheels), paid for
+// and sprayed, in English
+// and German at 16:9 and 4:3, and the saved car checked afterwards.
+#include <string>
+
 #include "RoomWindowFixture.h"
 #include "rules/cars/CarTemplate.h"
 #include "rules/core/Warehouse.h"
@@ -8,31 +13,61 @@ namespace {
 
 class PaintshopWindow : public test::RoomWindowFixture {
  protected:
-  // A game at the paintshop's experience level, with money, a clean car of the starting
-  // variant in the workshop and the paintshop at `level`.
-  void GameWithCar(int level) {
-    Prepare([level] {
+  // A game at the paintshop's experience level with the paintshop at its second level, money
+  // for the last upgrade and a paint job, and a red clean car of the starting variant in the
+  // workshop.
+  void GameWithCar() {
+    Prepare([] {
       for (int i = 0; i < GameData::paintshop().UnlockLevel(); ++i)
         GameData::Levelup(Money::Cash(0), Money::Premium(0));
-      GameData::warehouse().SetCash(60000);
+      GameData::warehouse().SetCash(1'000'000);
+      GameData::TryUpgradePaintshop(GameData::paintshop().UpgradePrice());
+      GameData::warehouse().SetCash(12000);
       CarTemplatePtr starter = CarTemplates::GetItem("minnowFactory");
       ASSERT_TRUE(starter);
       CarDataPtr car = starter->CreateCarData();
       car->color = {0.8f, 0.12f, 0.1f, 1};
       GameData::TryPurchaseCar(car, Money::Cash(0));
-      for (int i = 0; i < level; ++i)
-        GameData::TryUpgradePaintshop(GameData::paintshop().UpgradePrice());
     });
   }
 };
 
-TEST_F(PaintshopWindow, Look) {
-  GameWithCar(2);
-  ASSERT_EQ(Run("paintshop-look.txt", "--window 1280x720"), 0) << Output();
-  for (const char* shot :
-       {"look-open", "look-metallic", "look-metallic-turned", "look-gloss-turned",
-        "look-pearl-turned", "look-matte-turned", "look-windows"})
-    Keep(std::string(shot) + ".png", std::string("paintshop-") + shot + ".png");
+TEST_F(PaintshopWindow, AScriptRepaintsTheCarInEveryLanguageAndSize) {
+  struct Case {
+    const char* language;
+    const char* size;
+  };
+  const Case cases[] = {{"English", "1280x720"},
+                        {"German", "1280x720"},
+                        {"English", "1024x768"},
+                        {"German", "1024x768"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.language) + " " + c.size);
+    Fresh();
+    GameWithCar();
+    ASSERT_EQ(Run("paintshop.txt", std::string("--window ") + c.size + " --language " + c.language),
+              0)
+        << Output();
+    EXPECT_EQ(Output().find("nothing called"), std::string::npos) << Output();
+    const std::string prefix = std::string("paintshop-") + c.language + "-" + c.size + "-";
+    for (const char* shot : {"open", "metallic", "metallic-turned", "windows", "upgrade", "wheels",
+                             "confirm", "spray", "back"})
+      Keep(std::string("paint-") + shot + ".png", prefix + shot + ".png");
+
+    // The upgrade and the paint job were paid and saved: a metallic body in a new colour,
+    // tinted windows, darker wheels.
+    auto warehouse = Stored("Warehouse");
+    ASSERT_TRUE(warehouse);
+    const nlohmann::json& car = (*warehouse)["car"];
+    EXPECT_EQ(car.value("colorType", -1), 1);
+    EXPECT_LT(car["color"].value("r", 1.0f), 0.5f) << car.dump();
+    EXPECT_NEAR(car["windowsColor"].value("a", 0.0f), 0.5f, 0.05f) << car.dump();
+    EXPECT_LT(car["wheelsColor"].value("g", 1.0f), 0.6f) << car.dump();
+    EXPECT_EQ(warehouse->value("money", -1), 12000 - 10000 - 450 - 100 - 150);
+    auto paintshop = Stored("Paintshop");
+    ASSERT_TRUE(paintshop);
+    EXPECT_EQ(paintshop->value("level", -1), 2);
+  }
 }
 
 }  // namespace

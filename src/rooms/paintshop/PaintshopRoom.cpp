@@ -79,11 +79,13 @@ const kit::Prop kProps[] = {
     {kit::Cylinder, {3.0f, 0.92f, 7.2f}, {0.24f, 0.3f, 0.24f}, 0, "TinRed", 1, kEveryLevel},
     {kit::Cylinder, {3.5f, 0.92f, 7.2f}, {0.24f, 0.3f, 0.24f}, 0, "TinYellow", 1, kEveryLevel},
     {kit::ToolBoard, {3.6f, 1.3f, 7.54f}, {2.4f, 1.1f, 0.1f}, 0, "GunBoard", 1, kEveryLevel},
-    {kit::StripLamp, {-7.4f, 2.6f, -2.5f}, {0.2f, 0.1f, 1.6f}, 0, "LightBar", 1, 1},
-    {kit::StripLamp, {-7.4f, 2.6f, 2.5f}, {0.2f, 0.1f, 1.6f}, 0, "LightBar", 1, 1},
-    {kit::StripLamp, {7.4f, 2.6f, -2.5f}, {0.2f, 0.1f, 1.6f}, 0, "LightBar", 1, 1},
-    {kit::StripLamp, {7.4f, 2.6f, 2.5f}, {0.2f, 0.1f, 1.6f}, 0, "LightBar", 1, 1},
-    {kit::Poster, {-7.57f, 1.6f, 5.0f}, {1.0f, 0.7f, 0.03f}, -90, "Yellow", 1, kEveryLevel},
+    {kit::Trim, {-7.56f, 0.5f, -5}, {0.06f, 3.6f, 0.12f}, 0, "LightBar", 1, 1},
+    {kit::Trim, {-7.56f, 0.5f, 0}, {0.06f, 3.6f, 0.12f}, 0, "LightBar", 1, 1},
+    {kit::Trim, {-7.56f, 0.5f, 5}, {0.06f, 3.6f, 0.12f}, 0, "LightBar", 1, 1},
+    {kit::Trim, {7.56f, 0.5f, -5}, {0.06f, 3.6f, 0.12f}, 0, "LightBar", 1, 1},
+    {kit::Trim, {7.56f, 0.5f, 0}, {0.06f, 3.6f, 0.12f}, 0, "LightBar", 1, 1},
+    {kit::Trim, {7.56f, 0.5f, 5}, {0.06f, 3.6f, 0.12f}, 0, "LightBar", 1, 1},
+    {kit::Poster, {-7.57f, 1.6f, 2.5f}, {1.0f, 0.7f, 0.03f}, -90, "Yellow", 1, kEveryLevel},
 
     // ---- Level 2: a pro booth.
     {kit::Grid, {0, 0, 0}, {15, 0, 15}, 0, "ProGrid", 2, 2},
@@ -133,10 +135,11 @@ engine::Light::Room Reflections(int level, const kit::Shell& shell) {
       room.panelHalf = {0.3f, 0.3f};
       room.brightness = 7.0f;
       break;
-    case 1:  // four filter panels
+    case 1:  // four filter panels and three bars down each side wall
       room.panelSpacing = {2.8f, 3.2f};
       room.panelOffset = {1.4f, 1.6f};
       room.panelHalf = {0.65f, 0.65f};
+      room.barSpacing = 5.0f;
       room.brightness = 8.0f;
       break;
     default:  // six panels and the bars down both walls

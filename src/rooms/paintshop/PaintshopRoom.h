@@ -2,10 +2,11 @@
 // The paintshop as a 3D scene, built with the room kit: a spray booth with one decoration per
 // paintshop level (index i is level i), each brighter and better equipped:
 //   0  a plain booth: sealed concrete, white-washed walls, two lamps and a shelf of paint tins;
-//   1  a ventilated booth: filter panels over the car, wall lamps, a mixing bench and a
-//      paint-gun board;
+//   1  a ventilated booth: filter panels over the car, light bars down the side walls, a mixing
+//      bench and a paint-gun board;
 //   2  a pro booth: a white grid floor, light panels overhead and light bars down the walls,
 //      so metallic paint shows its moving highlights.
+// Each booth's key light knows its lights (engine::Light::Room): glossy paint mirrors them.
 // The car stands at the origin; the spray nozzles (one per paint mode) sit round it. Every prop
 // stays out of the orbit camera's reach and off its line to the car (CameraLimits).
 #include <vector>

@@ -16,11 +16,11 @@ constexpr float kFlight = 0.55f;
 
 void SprayEffect::Build() {
   if (!droplets_.empty()) return;
-  material_ = engine::Material::Create("SprayMist", {1, 1, 1, 0.6f});
+  material_ = engine::Material::Create("SprayMist", {1, 1, 1, 0.4f});
   material_->blend = engine::BlendMode::Transparent;
-  material_->glossiness = 0.1f;
+  material_->glossiness = 0.0f;
   engine::MeshBuilder mesh;
-  mesh.Sphere(0.06f, 8, 5);
+  mesh.Sphere(0.03f, 8, 5);
   for (int i = 0; i < kDroplets; ++i) {
     engine::Node* drop =
         kit::AddPiece(GetNode(), "Drop" + std::to_string(i), mesh, {material_}, false);
@@ -31,8 +31,8 @@ void SprayEffect::Build() {
 
 void SprayEffect::SetStartColor(const engine::Color& color) {
   if (!material_) Build();
-  // The mist is always a little see-through, whatever the paint's own alpha.
-  material_->color = {color.r, color.g, color.b, 0.65f};
+  // The mist is always see-through, whatever the paint's own alpha.
+  material_->color = {color.r, color.g, color.b, 0.4f};
 }
 
 void SprayEffect::Play() {
@@ -74,7 +74,8 @@ void SprayEffect::Update() {
     const glm::vec3 at = from + axis * t + (side * std::cos(angle) + up * std::sin(angle)) * radius;
     drop->SetActive(true);
     drop->SetPosition(at);
-    const float grow = 0.6f + 1.4f * t;
+    // Each droplet swells into mist as it flies.
+    const float grow = 0.8f + 2.4f * t;
     drop->SetLocalScale(glm::vec3(grow));
   }
 }

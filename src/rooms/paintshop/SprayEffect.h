@@ -12,7 +12,7 @@
 
 class SprayEffect : public engine::Component {
  public:
-  static constexpr int kDroplets = 36;
+  static constexpr int kDroplets = 64;
 
   SprayEffect() = default;
   SprayEffect(const SprayEffect& other) = default;

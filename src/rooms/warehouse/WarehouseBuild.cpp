@@ -18,7 +18,6 @@
 #include "rooms/warehouse/WarehousePartView.h"
 #include "rooms/warehouse/WarehouseRoom.h"
 #include "rooms/warehouse/WarehouseScreen.h"
-#include "rules/records/ConditionPalette.h"
 #include "rules/text/Localization.h"
 
 using namespace shell_widgets;
@@ -64,7 +63,7 @@ WarehousePartView* MakeRow(engine::Node* content, size_t index) {
         ->AddComponent<engine::Image>()
         ->picture = condition_icons::Icon(type);
     Text(Place(marker, "Text", {0, 0.5f}, {56, 0}, {text - 56, 48}, {0, 0.5f}),
-         Localization::GetText(kConditionKeys[c]), theme.fontSmall, condition_palette::Of(type),
+         Localization::GetText(kConditionKeys[c]), theme.fontSmall, theme.textDim,
          engine::HAlign::Left)
         ->wrap = false;
     view->conditionViews.push_back(marker);
