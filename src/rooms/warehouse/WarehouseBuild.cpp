@@ -51,14 +51,14 @@ WarehousePartView* MakeRow(engine::Node* content, size_t index) {
   view->preview = Fill(frame, "Preview", 4)->AddComponent<engine::Image>();
   view->preview->preserveAspect = true;
   const float text = width - 10 - 112 - kSell - 3 * theme.spacing;
-  engine::Node* title = Place(row, "Title", {0, 1}, {134, -8}, {text, 64}, {0, 1});
+  // A long name takes two lines, or a smaller size.
+  engine::Node* title = Place(row, "Title", {0, 1}, {134, -6}, {text, 72}, {0, 1});
   view->titleLabel = Text(title, "", theme.fontNormal, theme.text, engine::HAlign::Left);
   view->titleLabel->bold = true;
-  view->titleLabel->wrap = false;
   for (size_t c = 0; c < 5; ++c) {
     const auto type = static_cast<CarPartCondition::Type>(c);
     engine::Node* marker =
-        Place(row, "Condition" + std::to_string(c), {0, 0}, {134, 10}, {text, 48}, {0, 0});
+        Place(row, "Condition" + std::to_string(c), {0, 0}, {134, 8}, {text, 46}, {0, 0});
     Place(marker, "Icon", {0, 0.5f}, {0, 0}, {44, 44}, {0, 0.5f})
         ->AddComponent<engine::Image>()
         ->picture = condition_icons::Icon(type);
