@@ -7,7 +7,7 @@ cd "$(dirname "$0")"
 
 ./scripts/install-deps.sh
 
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${SPANNER_JOBS:-$(nproc 2>/dev/null || echo 2)}
 status=0
 
 echo "== format check"

@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneServices.h"
 #include "engine/scene/Time.h"
+#include "rooms/business/MapController.h"
 #include "rooms/paintshop/PaintshopController.h"
 #include "rooms/progression/ProgressController.h"
 #include "rooms/warehouse/WarehouseController.h"
@@ -40,6 +41,7 @@ void GameController::InitRooms() {
   // The day flow opens the workshop when it first runs; the day-end video comes from the ads
   // of the scene.
   if (progressController) progressController->Init([this] { ShowWorkshop(); }, nullptr);
+  if (mapController) mapController->Init(this);
   if (warehouseController) warehouseController->Init(this);
 }
 
@@ -47,12 +49,13 @@ bool GameController::HasRoom(GameRoom room) const {
   switch (room) {
     case GameRoom::Workshop:
       return workshopController != nullptr;
+    case GameRoom::Map:
+      return mapController != nullptr;
     case GameRoom::Paintshop:
       return paintshopController != nullptr;
     case GameRoom::Warehouse:
       return warehouseController != nullptr;
     case GameRoom::Garage:
-    case GameRoom::Map:
     case GameRoom::Museum:
       break;
   }
@@ -63,8 +66,11 @@ void GameController::ShowWorkshop() {
   if (workshopController) workshopController->Show();
 }
 
+void GameController::ShowMap() {
+  if (mapController) mapController->Show();
+}
+
 // The rooms below open their controller once it is in the game.
-void GameController::ShowMap() {}
 void GameController::ShowGarage() {}
 void GameController::ShowMuseum() {}
 

@@ -12,6 +12,7 @@
 #include "engine/scene/Component.h"
 #include "rooms/services/IGameController.h"
 
+class MapController;
 class PaintshopController;
 class ProgressController;
 class WarehouseController;
@@ -24,6 +25,7 @@ class GameController : public engine::Component, public IGameController {
   WorkshopController* workshopController = nullptr;
   PaintshopController* paintshopController = nullptr;
   ProgressController* progressController = nullptr;
+  MapController* mapController = nullptr;
   WarehouseController* warehouseController = nullptr;
 
   // Whether the start-up ran to the end (false when the platform lacked a store or assets).

@@ -4,15 +4,22 @@
 // and German at 16:9 and 4:3, and the saved car checked afterwards.
 #include <string>
 
-#include "RoomWindowFixture.h"
+#include "PreparedSave.h"
 #include "rules/cars/CarTemplate.h"
 #include "rules/core/Warehouse.h"
 #include "rules/progression/Paintshop.h"
+#include "support/GameRun.h"
 
 namespace {
 
-class PaintshopWindow : public test::RoomWindowFixture {
+class PaintshopWindow : public test::GameRun {
  protected:
+  // An empty folder for the next case.
+  void Fresh() {
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+  }
+  void Prepare(const std::function<void()>& prepare) { test::PrepareSave(dir_, prepare); }
   // A game at the paintshop's experience level with the paintshop at its second level, money
   // for the last upgrade and a paint job, and a red clean car of the starting variant in the
   // workshop.
@@ -45,8 +52,9 @@ TEST_F(PaintshopWindow, AScriptRepaintsTheCarInEveryLanguageAndSize) {
     SCOPED_TRACE(std::string(c.language) + " " + c.size);
     Fresh();
     GameWithCar();
-    ASSERT_EQ(Run("paintshop.txt", std::string("--window ") + c.size + " --language " + c.language),
-              0)
+    ASSERT_EQ(
+        RunScript("paintshop.txt", std::string("--window ") + c.size + " --language " + c.language),
+        0)
         << Output();
     EXPECT_EQ(Output().find("nothing called"), std::string::npos) << Output();
     const std::string prefix = std::string("paintshop-") + c.language + "-" + c.size + "-";
@@ -56,17 +64,15 @@ TEST_F(PaintshopWindow, AScriptRepaintsTheCarInEveryLanguageAndSize) {
 
     // The upgrade and the paint job were paid and saved: a metallic body in a new colour,
     // tinted windows, darker wheels.
-    auto warehouse = Stored("Warehouse");
-    ASSERT_TRUE(warehouse);
-    const nlohmann::json& car = (*warehouse)["car"];
+    const nlohmann::json stored = Stored("Warehouse");
+    ASSERT_TRUE(stored.is_object());
+    const nlohmann::json& car = stored["car"];
     EXPECT_EQ(car.value("colorType", -1), 1);
     EXPECT_LT(car["color"].value("r", 1.0f), 0.5f) << car.dump();
     EXPECT_NEAR(car["windowsColor"].value("a", 0.0f), 0.5f, 0.05f) << car.dump();
     EXPECT_LT(car["wheelsColor"].value("g", 1.0f), 0.6f) << car.dump();
-    EXPECT_EQ(warehouse->value("money", -1), 12000 - 10000 - 450 - 100 - 150);
-    auto paintshop = Stored("Paintshop");
-    ASSERT_TRUE(paintshop);
-    EXPECT_EQ(paintshop->value("level", -1), 2);
+    EXPECT_EQ(stored.value("money", -1), 12000 - 10000 - 450 - 100 - 150);
+    EXPECT_EQ(Stored("Paintshop").value("level", -1), 2);
   }
 }
 

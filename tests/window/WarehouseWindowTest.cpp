@@ -3,13 +3,20 @@
 // enlarged, in English and German at 16:9 and 4:3, and the saved warehouse checked afterwards.
 #include <string>
 
-#include "RoomWindowFixture.h"
+#include "PreparedSave.h"
 #include "rules/core/Warehouse.h"
+#include "support/GameRun.h"
 
 namespace {
 
-class WarehouseWindow : public test::RoomWindowFixture {
+class WarehouseWindow : public test::GameRun {
  protected:
+  // An empty folder for the next case.
+  void Fresh() {
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+  }
+  void Prepare(const std::function<void()>& prepare) { test::PrepareSave(dir_, prepare); }
   // Parts of the starting model (one its model no longer has), of another model and of one no
   // longer shipped.
   void GameWithParts() {
@@ -48,8 +55,9 @@ TEST_F(WarehouseWindow, AScriptSellsAPartAndEnlargesTheWarehouseInEveryLanguageA
     SCOPED_TRACE(std::string(c.language) + " " + c.size);
     Fresh();
     GameWithParts();
-    ASSERT_EQ(Run("warehouse.txt", std::string("--window ") + c.size + " --language " + c.language),
-              0)
+    ASSERT_EQ(
+        RunScript("warehouse.txt", std::string("--window ") + c.size + " --language " + c.language),
+        0)
         << Output();
     EXPECT_EQ(Output().find("nothing called"), std::string::npos) << Output();
     const std::string prefix = std::string("warehouse-") + c.language + "-" + c.size + "-";
@@ -58,13 +66,13 @@ TEST_F(WarehouseWindow, AScriptSellsAPartAndEnlargesTheWarehouseInEveryLanguageA
 
     // The hood went for scrap, the rest is kept, the old model's part as well; the warehouse
     // is one level larger.
-    auto warehouse = Stored("Warehouse");
-    ASSERT_TRUE(warehouse);
-    EXPECT_EQ(Ids(*warehouse, "minnow"),
+    const nlohmann::json stored = Stored("Warehouse");
+    ASSERT_TRUE(stored.is_object());
+    EXPECT_EQ(Ids(stored, "minnow"),
               (std::vector<std::string>{"doorFL", "battery", "wheelFL", "oldSpoiler", "grille"}));
-    EXPECT_EQ(Ids(*warehouse, "roadster"), std::vector<std::string>{"hood"});
-    EXPECT_EQ(warehouse->value("level", -1), 1);
-    EXPECT_LT(warehouse->value("money", -1), 3000);
+    EXPECT_EQ(Ids(stored, "roadster"), std::vector<std::string>{"hood"});
+    EXPECT_EQ(stored.value("level", -1), 1);
+    EXPECT_LT(stored.value("money", -1), 3000);
   }
 }
 

@@ -37,18 +37,8 @@ DialogFrame MakeFrame(engine::Scene& scene, const std::string& name, int order,
   const engine::Theme& theme = Theme();
   engine::Canvas* canvas = MakeCanvas(scene, name, order);
   Dim(canvas->GetNode());
-  engine::Node* panel = Place(canvas->GetNode(), "Panel", {0.5f, 0.5f}, {0, 0}, size);
-  Panel(panel, theme.panel, theme.cornerRadius * 2);
-  auto* fit = canvas->GetNode()->AddComponent<FitPanel>();
-  fit->panel = panel->GetComponent<engine::Rect>();
-  fit->preferred = size;
-  fit->insetTop = fit->insetBottom = fit->insetSides = theme.margin;
-  engine::Node* band =
-      Place(panel, "TitleBand", {0.5f, 1}, {0, 0}, {size.x, kTitleBand}, {0.5f, 1});
-  Panel(band, theme.panelLight, theme.cornerRadius * 2);
-  engine::Node* accent =
-      Place(band, "Accent", {0.5f, 0}, {0, 0}, {size.x - 4 * theme.padding, 6}, {0.5f, 0});
-  Panel(accent, theme.accent, 3);
+  engine::Node* panel = DialogPanel(canvas->GetNode(), size, theme.panel);
+  engine::Node* band = TitleBand(panel, kTitleBand);
   engine::Label* title = Text(Fill(band, "Title", theme.padding), "", theme.fontTitle, theme.text);
   title->bold = true;
   title->wrap = false;
@@ -165,7 +155,25 @@ void BuildShellDialogs(engine::Scene& scene, Shell& shell) {
     if (auto* descr = panel->Find("Descr")->GetComponent<engine::Rect>()) descr->offsetMin.y += 100;
   }
   shell.carUnlockedScreen =
-      MakeInfo<CarUnlockedScreen>(scene, "CarUnlockedScreen", Shell::kDialogs);
+      MakeInfo<CarUnlockedScreen>(scene, "CarUnlockedScreen", Shell::kDialogs, {1200, 900});
+  {
+    // A picture of the car over a short text; whoever draws the car sets the picture.
+    engine::Node* panel = shell.carUnlockedScreen->canvas->GetNode()->Find("Panel");
+    constexpr float kDescr = 130;
+    engine::Node* picture = panel->CreateChild("Picture");
+    auto* rect = picture->AddComponent<engine::Rect>();
+    rect->Stretch(2 * theme.padding);
+    rect->offsetMax.y = -(kTitleBand + theme.padding);
+    rect->offsetMin.y = kButton.y + 2 * theme.padding + kDescr;
+    auto* image = picture->AddComponent<engine::Image>();
+    image->preserveAspect = true;
+    image->cornerRadius = theme.cornerRadius;
+    picture->SetActive(false);
+    if (auto* descr = panel->Find("Descr")->GetComponent<engine::Rect>()) {
+      descr->anchorMax.y = 0;
+      descr->offsetMax.y = kButton.y + 2 * theme.padding + kDescr;
+    }
+  }
   shell.levelupScreen = MakeInfo<LevelupScreen>(scene, "LevelupScreen", Shell::kDialogs);
   {
     engine::Node* panel = shell.levelupScreen->canvas->GetNode()->Find("Panel");
