@@ -1,6 +1,7 @@
 #include "rooms/paintshop/ColorTracks.h"
 
 #include <algorithm>
+#include <cmath>
 #include <cstdint>
 #include <functional>
 
@@ -11,7 +12,7 @@ namespace color_tracks {
 namespace {
 
 uint8_t Byte(float v) {
-  return static_cast<uint8_t>(std::clamp(v, 0.0f, 1.0f) * 255.0f + 0.5f);
+  return static_cast<uint8_t>(std::lround(std::clamp(v, 0.0f, 1.0f) * 255.0f));
 }
 
 std::shared_ptr<const engine::Picture> Make(int width, int height,

@@ -165,12 +165,12 @@ PaintshopParts BuildPaintshop(engine::Scene& scene, const Shell& shell) {
   engine::Node* type = rows->CreateChild("ColorType");
   type->AddComponent<engine::Rect>()->Place({0.5f, 1}, {0, 0}, {kPanelWidth - 2 * kInset, kRow});
   auto* typeView = type->AddComponent<ColorTypeView>();
-  typeView->prevButton =
-      MakeButton(Place(type, "TypePrev", {0, 0.5f}, {0, 0}, {kRow, kRow}, {0, 0.5f}), "<",
-                 theme.secondary, [typeView] { typeView->PrevButtonClicked(); });
-  typeView->nextButton =
-      MakeButton(Place(type, "TypeNext", {1, 0.5f}, {0, 0}, {kRow, kRow}, {1, 0.5f}), ">",
-                 theme.secondary, [typeView] { typeView->NextButtonClicked(); });
+  typeView->prevButton = MakeIconButton(
+      Place(type, "TypePrev", {0, 0.5f}, {0, 0}, {kRow, kRow}, {0, 0.5f}), theme.secondary,
+      ui_icons::ArrowLeft(), [typeView] { typeView->PrevButtonClicked(); });
+  typeView->nextButton = MakeIconButton(
+      Place(type, "TypeNext", {1, 0.5f}, {0, 0}, {kRow, kRow}, {1, 0.5f}), theme.secondary,
+      ui_icons::ArrowRight(), [typeView] { typeView->NextButtonClicked(); });
   const float middle = kPanelWidth - 2 * kInset - 2 * kRow - 2 * theme.spacing;
   typeView->colorTypeLabel = Text(Place(type, "Label", {0.5f, 1}, {0, -6}, {middle, 60}, {0.5f, 1}),
                                   "", theme.fontLarge, theme.text);

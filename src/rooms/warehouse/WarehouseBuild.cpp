@@ -13,6 +13,7 @@
 #include "rooms/ui/PriceView.h"
 #include "rooms/ui/Shell.h"
 #include "rooms/ui/ShellWidgets.h"
+#include "rooms/ui/UiIcons.h"
 #include "rooms/warehouse/Warehouse.h"
 #include "rooms/warehouse/WarehouseController.h"
 #include "rooms/warehouse/WarehousePartView.h"
@@ -117,12 +118,12 @@ WarehouseParts BuildWarehouse(engine::Scene& scene, const Shell& shell) {
   engine::Node* header = Place(panel, "Header", {0.5f, 1}, {0, -kInset},
                                {kPanelWidth - 2 * kInset, kHeader}, {0.5f, 1});
   screen->carItem = header;
-  screen->prevButton =
-      MakeButton(Place(header, "CarPrev", {0, 0.5f}, {0, 0}, {112, 112}, {0, 0.5f}), "<",
-                 theme.secondary, [screen] { screen->PrevButtonClicked(); });
-  screen->nextButton =
-      MakeButton(Place(header, "CarNext", {1, 0.5f}, {0, 0}, {112, 112}, {1, 0.5f}), ">",
-                 theme.secondary, [screen] { screen->NextButtonClicked(); });
+  screen->prevButton = MakeIconButton(
+      Place(header, "CarPrev", {0, 0.5f}, {0, 0}, {112, 112}, {0, 0.5f}), theme.secondary,
+      ui_icons::ArrowLeft(), [screen] { screen->PrevButtonClicked(); });
+  screen->nextButton = MakeIconButton(
+      Place(header, "CarNext", {1, 0.5f}, {0, 0}, {112, 112}, {1, 0.5f}), theme.secondary,
+      ui_icons::ArrowRight(), [screen] { screen->NextButtonClicked(); });
   const float middle = kPanelWidth - 2 * kInset - 2 * 112 - 2 * theme.spacing;
   screen->carLabel = Text(Place(header, "Title", {0.5f, 1}, {0, -4}, {middle, 66}, {0.5f, 1}),
                           "---", theme.fontLarge, theme.text);

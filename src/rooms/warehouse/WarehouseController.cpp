@@ -126,9 +126,8 @@ void WarehouseController::Recycle(const WarehousePartInfo& info) {
   if (confirmScreen == nullptr) return;
   const std::string descr =
       engine::FormatText(LocalizationValues::CarPartRecycleDescr(), {info.Title()});
-  const WarehousePartInfo entry = info;
   confirmScreen->Show(LocalizationValues::CarPartRecycleTitle(), descr, info.SellPrice(),
-                      [this, entry] {
+                      [this, entry = info] {
                         const std::string carId = CarId();
                         std::vector<WarehousePartInfo>& list = parts[carId];
                         for (auto it = list.begin(); it != list.end(); ++it)

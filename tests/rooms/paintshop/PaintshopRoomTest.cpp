@@ -68,6 +68,18 @@ TEST_F(PaintshopRoomTest, EveryLevelIsABoothOfItsOwnWhoseLightsThePaintMirrors) 
     EXPECT_FALSE(effect->Playing());
 }
 
+TEST_F(PaintshopRoomTest, ItsSkyLeavesTheGamesRandomNumbersAlone) {
+  // A seeded game draws the same numbers whether or not the room is in the scene: its clouds,
+  // built, prewarmed and drifting, use their own.
+  ASSERT_NE(platform.random, nullptr);
+  engine::Random expected = *platform.random;
+  PaintshopRoom* another = PaintshopRoom::Build(scene->CreateNode("Another"), 0);
+  for (int i = 0; i < 200; ++i)
+    Frame(0.1f);
+  EXPECT_FALSE(another->clouds.empty());
+  EXPECT_EQ(platform.random->NextU32(), expected.NextU32());
+}
+
 TEST_F(PaintshopRoomTest, TheOrbitNeverEntersAPropNorSeesTheCarPastOne) {
   std::vector<CarTemplatePtr> models;
   for (const CarTemplatePtr& t : CarTemplates::GetItems())
