@@ -9,6 +9,7 @@
 // of two models.
 #include <benchmark/benchmark.h>
 
+#include <chrono>
 #include <memory>
 
 #include "engine/assets/Assets.h"
@@ -97,6 +98,7 @@ class Game {
       loop_.Frame(1.0f / 60);
   }
   const Rooms& GetRooms() const { return rooms_; }
+  double BuildMs() const { return buildMs_; }
   size_t Meshes() const { return queue_.Meshes().size(); }
 
  private:
@@ -120,8 +122,12 @@ class Game {
     WorkshopBuildOptions options;
     options.loadClips = false;
     rooms_.workshop = BuildWorkshop(scene, shell, options);
+    // What the two rooms add to the start-up: built once with the scene, then kept.
+    const auto start = std::chrono::steady_clock::now();
     rooms_.paintshop = BuildPaintshop(scene, shell).controller;
     rooms_.warehouse = BuildWarehouse(scene, shell).controller;
+    buildMs_ =
+        std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
     rooms_.workshop->Init(&rooms_);
     rooms_.paintshop->Init(&rooms_);
     rooms_.warehouse->Init(&rooms_);
@@ -139,6 +145,7 @@ class Game {
   Rooms rooms_;
   RenderQueue queue_;
   UiDrawList drawList_;
+  double buildMs_ = 0;
 };
 
 // Tap to the first frame of the room; the way back is untimed.
@@ -151,8 +158,9 @@ void Open(benchmark::State& state, const char* button, const char* close,
       break;
     }
     state.PauseTiming();
-    // What the room's first frame drew.
+    // What the room's first frame drew, and what building both rooms took at start-up.
     state.counters["meshes"] = static_cast<double>(game.Meshes());
+    state.counters["buildRoomsMs"] = game.BuildMs();
     game.Tap(close);
     game.Frames(2);
     state.ResumeTiming();
