@@ -6,7 +6,9 @@
 #include "engine/scene/SceneServices.h"
 #include "engine/scene/Time.h"
 #include "rooms/business/MapController.h"
+#include "rooms/paintshop/PaintshopController.h"
 #include "rooms/progression/ProgressController.h"
+#include "rooms/warehouse/WarehouseController.h"
 #include "rooms/workshop/WorkshopController.h"
 #include "rules/facade/GameData.h"
 #include "rules/services/Settings.h"
@@ -35,10 +37,12 @@ void GameController::InitRooms() {
   // In this order, as each room comes into the game: workshop, garage, paintshop, map,
   // museum, progress, warehouse.
   if (workshopController) workshopController->Init(this);
+  if (paintshopController) paintshopController->Init(this);
   // The day flow opens the workshop when it first runs; the day-end video comes from the ads
   // of the scene.
   if (progressController) progressController->Init([this] { ShowWorkshop(); }, nullptr);
   if (mapController) mapController->Init(this);
+  if (warehouseController) warehouseController->Init(this);
 }
 
 bool GameController::HasRoom(GameRoom room) const {
@@ -47,10 +51,12 @@ bool GameController::HasRoom(GameRoom room) const {
       return workshopController != nullptr;
     case GameRoom::Map:
       return mapController != nullptr;
-    case GameRoom::Garage:
     case GameRoom::Paintshop:
-    case GameRoom::Museum:
+      return paintshopController != nullptr;
     case GameRoom::Warehouse:
+      return warehouseController != nullptr;
+    case GameRoom::Garage:
+    case GameRoom::Museum:
       break;
   }
   return false;
@@ -66,6 +72,12 @@ void GameController::ShowMap() {
 
 // The rooms below open their controller once it is in the game.
 void GameController::ShowGarage() {}
-void GameController::ShowPaintshop() {}
 void GameController::ShowMuseum() {}
-void GameController::ShowWarehouse() {}
+
+void GameController::ShowPaintshop() {
+  if (paintshopController) paintshopController->Show();
+}
+
+void GameController::ShowWarehouse() {
+  if (warehouseController) warehouseController->Show();
+}

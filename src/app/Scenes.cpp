@@ -10,6 +10,7 @@
 #include "rooms/business/CarSaleScreen.h"
 #include "rooms/business/LevelupController.h"
 #include "rooms/orders/OrdersBuild.h"
+#include "rooms/paintshop/Paintshop.h"
 #include "rooms/progression/ProgressController.h"
 #include "rooms/progression/Progression.h"
 #include "rooms/promo/AdsScene.h"
@@ -18,6 +19,7 @@
 #include "rooms/ui/DamagedSaveNotice.h"
 #include "rooms/ui/SettingsController.h"
 #include "rooms/ui/Shell.h"
+#include "rooms/warehouse/Warehouse.h"
 #include "rooms/workshop/WorkshopBuild.h"
 #include "rooms/workshop/WorkshopController.h"
 #include "rooms/workshop/WorkshopPeers.h"
@@ -94,6 +96,9 @@ void BuildMain(engine::Scene& scene, const SceneOptions& options) {
     auto* link = progression.controller->GetNode()->AddComponent<DayFlowLink>();
     link->controller = progression.controller;
     game->workshopController->progressController = link;
+    // The rooms the workshop leads to, switched off until opened.
+    game->paintshopController = BuildPaintshop(scene, shell).controller;
+    game->warehouseController = BuildWarehouse(scene, shell).controller;
   }
   game->InitRooms();
   TitleScreen* title = TitleScreen::Build(scene);

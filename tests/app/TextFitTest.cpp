@@ -41,8 +41,11 @@
 #include "rooms/ui/MoneyViewPlayer.h"
 #include "rooms/ui/ScreenLabel.h"
 #include "rooms/ui/SettingsScreen.h"
+#include "rooms/warehouse/WarehouseController.h"
 #include "rules/cars/CarConfig.h"
+#include "rules/cars/CarPart.h"
 #include "rules/cars/CarTemplates.h"
+#include "rules/core/Warehouse.h"
 #include "rules/facade/GameData.h"
 #include "rules/text/DurationText.h"
 #include "rules/text/LocalizationData.h"
@@ -247,6 +250,18 @@ struct State {
   std::function<void(TextFit&)> show;
 };
 
+// The warehouse browser on a model's page with every part of the model stored, and a part it
+// no longer has (the scrap item).
+void StoreEveryPart(TextFit& t, const std::string& carId) {
+  Warehouse& warehouse = GameData::warehouse();
+  for (const Warehouse::Data::CarPartsPtr& stored : warehouse.GetParts())
+    if (stored) warehouse.RemoveParts(stored->carId);
+  for (const CarPart* part : CarConfig::Find(t.assets, carId)->carModel.Parts())
+    warehouse.AddPart(carId, std::make_shared<CarPartData>(part->id, 0.5f));
+  warehouse.AddPart(carId, std::make_shared<CarPartData>("noSuchPart", 1.0f));
+  t.Find<WarehouseController>("Warehouse")->Show();
+}
+
 const State kStates[] = {
     {"settings, language page", "SettingsScreen",
      [](TextFit& t) { t.Find<SettingsScreen>("SettingsScreen")->ChangeMenuItem(1); }},
@@ -260,6 +275,12 @@ const State kStates[] = {
      [](TextFit& t) {
        t.Find<SettingsScreen>("SettingsScreen")->ChangeMenuItem(SettingsScreen::kHintsPage);
      }},
+    {"warehouse, every minnow part", "WarehouseScreen",
+     [](TextFit& t) { StoreEveryPart(t, "minnow"); }},
+    {"warehouse, every larkspur part", "WarehouseScreen",
+     [](TextFit& t) { StoreEveryPart(t, "larkspur"); }},
+    {"warehouse, every bramble part", "WarehouseScreen",
+     [](TextFit& t) { StoreEveryPart(t, "bramble"); }},
 };
 
 TEST_P(TextFit, EveryScreenAsBuiltInEachStateAndTheHudWithItsLongestTexts) {

@@ -47,7 +47,8 @@ const char* const kSounds[] = {"Sounds/button",
                                "Sounds/engine_starter",
                                "Sounds/engine_run",
                                "Sounds/tool_apply",
-                               "Sounds/suspension_change"};
+                               "Sounds/suspension_change",
+                               "Sounds/paint_spray"};
 
 // The workshop's peers that live in folders beside it, reached as the game reaches them.
 class LevelupLink : public engine::Component, public ILevelupController {
@@ -82,6 +83,12 @@ bool FakeGame::HasRoom(GameRoom room) const {
   return std::find(rooms.begin(), rooms.end(), room) != rooms.end();
 }
 
+void FakeGame::Shown(GameRoom room, const char* name) {
+  shown.push_back(name);
+  auto it = open.find(room);
+  if (it != open.end() && it->second) it->second();
+}
+
 void FakeGame::ShowWorkshop() {
   shown.push_back("Workshop");
   if (workshop) workshop->Show();
@@ -89,8 +96,9 @@ void FakeGame::ShowWorkshop() {
 
 PlayDriver::PlayDriver() : PlayDriver(Options{}) {}
 
-PlayDriver::PlayDriver(Options options)
+PlayDriver::PlayDriver(Options options, RoomsBuilder buildRooms)
     : options_(std::move(options)),
+      buildRooms_(std::move(buildRooms)),
       store_(std::make_unique<RecordingStore>()),
       assets_(std::make_unique<engine::Assets>(std::string(SPANNER_SOURCE_DIR) + "/assets")) {
   for (const char* name : kSounds)
@@ -160,6 +168,7 @@ void PlayDriver::Build(engine::Scene& scene) {
   }
   if (options_.beforeInit) options_.beforeInit(*workshop_);
   workshop_->Init(&game_);
+  if (buildRooms_) buildRooms_(scene, shell_, game_);
 }
 
 engine::Scene& PlayDriver::Scene() {

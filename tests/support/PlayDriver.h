@@ -43,20 +43,25 @@ class ProgressController;
 
 namespace test {
 
-// The game's root controller for the tests: it records where the rooms led.
+// The game's root controller for the tests: it records where the rooms led, and opens the
+// rooms a test built (`open`, by room; the workshop opens its controller).
 class FakeGame : public IGameController {
  public:
   std::vector<GameRoom> rooms{GameRoom::Workshop};
   std::vector<std::string> shown;
   WorkshopController* workshop = nullptr;
+  std::map<GameRoom, std::function<void()>> open;
 
   bool HasRoom(GameRoom room) const override;
-  void ShowMap() override { shown.push_back("Map"); }
+  void ShowMap() override { Shown(GameRoom::Map, "Map"); }
   void ShowWorkshop() override;
-  void ShowGarage() override { shown.push_back("Garage"); }
-  void ShowPaintshop() override { shown.push_back("Paintshop"); }
-  void ShowMuseum() override { shown.push_back("Museum"); }
-  void ShowWarehouse() override { shown.push_back("Warehouse"); }
+  void ShowGarage() override { Shown(GameRoom::Garage, "Garage"); }
+  void ShowPaintshop() override { Shown(GameRoom::Paintshop, "Paintshop"); }
+  void ShowMuseum() override { Shown(GameRoom::Museum, "Museum"); }
+  void ShowWarehouse() override { Shown(GameRoom::Warehouse, "Warehouse"); }
+
+ private:
+  void Shown(GameRoom room, const char* name);
 };
 
 class PlayDriver {
@@ -74,8 +79,12 @@ class PlayDriver {
     bool orders = false;
   };
 
+  // Builds more rooms into each fresh scene after the workshop: it adds them to the game's
+  // rooms and openers and initialises their controllers with the game.
+  using RoomsBuilder = std::function<void(engine::Scene&, const Shell&, FakeGame&)>;
+
   PlayDriver();
-  explicit PlayDriver(Options options);
+  explicit PlayDriver(Options options, RoomsBuilder buildRooms = {});
   ~PlayDriver();
   PlayDriver(const PlayDriver&) = delete;
   PlayDriver& operator=(const PlayDriver&) = delete;
@@ -150,6 +159,7 @@ class PlayDriver {
   std::optional<glm::vec2> Point(std::string_view nameOrText);
 
   Options options_;
+  RoomsBuilder buildRooms_;
   std::unique_ptr<RecordingStore> store_;
   std::unique_ptr<engine::Assets> assets_;
   engine::RecordingDevice device_;

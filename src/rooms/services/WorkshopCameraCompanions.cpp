@@ -35,11 +35,12 @@ WorkshopClouds::WorkshopClouds(const WorkshopClouds& other)
       maxDistance(other.maxDistance),
       moveSpeed(other.moveSpeed),
       prewarm(other.prewarm),
-      prewarmCount(other.prewarmCount) {}
+      prewarmCount(other.prewarmCount),
+      gameRandom(other.gameRandom) {}
 
 engine::Random& WorkshopClouds::Rng() {
   const engine::Platform* p = Services().platform;
-  return p && p->random ? *p->random : ownRandom_;
+  return gameRandom && p && p->random ? *p->random : ownRandom_;
 }
 
 float WorkshopClouds::Now() const {

@@ -115,6 +115,8 @@ const Operation kOperations[] = {
      [](test::TestWorld&) { GameData::TrySetClearence(0.2f, Money::Cash(100)); }},
     {"TryUpgradeWarehouse", false,
      [](test::TestWorld&) { GameData::TryUpgradeWarehouse(Money::Cash(1000)); }},
+    {"TryUpgradePaintshop", false,
+     [](test::TestWorld&) { GameData::TryUpgradePaintshop(Money::Cash(1000)); }},
     {"MoneyBonus", false, [](test::TestWorld&) { GameData::MoneyBonus(Money::Cash(250)); }},
     {"Rent", false, [](test::TestWorld&) { GameData::Rent(Money::Cash(800)); }},
     {"TryPurchaseTool", false,
