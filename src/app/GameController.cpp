@@ -6,6 +6,8 @@
 #include "engine/scene/SceneServices.h"
 #include "engine/scene/Time.h"
 #include "rooms/business/MapController.h"
+#include "rooms/garage/GarageController.h"
+#include "rooms/museum/MuseumController.h"
 #include "rooms/progression/ProgressController.h"
 #include "rooms/workshop/WorkshopController.h"
 #include "rules/facade/GameData.h"
@@ -35,10 +37,12 @@ void GameController::InitRooms() {
   // In this order, as each room comes into the game: workshop, garage, paintshop, map,
   // museum, progress, warehouse.
   if (workshopController) workshopController->Init(this);
+  if (garageController) garageController->Init(this);
   // The day flow opens the workshop when it first runs; the day-end video comes from the ads
   // of the scene.
   if (progressController) progressController->Init([this] { ShowWorkshop(); }, nullptr);
   if (mapController) mapController->Init(this);
+  if (museumController) museumController->Init(this);
 }
 
 bool GameController::HasRoom(GameRoom room) const {
@@ -48,8 +52,10 @@ bool GameController::HasRoom(GameRoom room) const {
     case GameRoom::Map:
       return mapController != nullptr;
     case GameRoom::Garage:
-    case GameRoom::Paintshop:
+      return garageController != nullptr;
     case GameRoom::Museum:
+      return museumController != nullptr;
+    case GameRoom::Paintshop:
     case GameRoom::Warehouse:
       break;
   }
@@ -64,8 +70,14 @@ void GameController::ShowMap() {
   if (mapController) mapController->Show();
 }
 
+void GameController::ShowGarage() {
+  if (garageController) garageController->Show();
+}
+
+void GameController::ShowMuseum() {
+  if (museumController) museumController->Show();
+}
+
 // The rooms below open their controller once it is in the game.
-void GameController::ShowGarage() {}
 void GameController::ShowPaintshop() {}
-void GameController::ShowMuseum() {}
 void GameController::ShowWarehouse() {}

@@ -12,7 +12,9 @@
 #include "engine/scene/Component.h"
 #include "rooms/services/IGameController.h"
 
+class GarageController;
 class MapController;
+class MuseumController;
 class ProgressController;
 class WorkshopController;
 
@@ -23,6 +25,8 @@ class GameController : public engine::Component, public IGameController {
   WorkshopController* workshopController = nullptr;
   ProgressController* progressController = nullptr;
   MapController* mapController = nullptr;
+  GarageController* garageController = nullptr;
+  MuseumController* museumController = nullptr;
 
   // Whether the start-up ran to the end (false when the platform lacked a store or assets).
   bool StartupDone() const { return startupDone_; }

@@ -9,6 +9,8 @@
 #include "rooms/business/CarInfoScreen.h"
 #include "rooms/business/CarSaleScreen.h"
 #include "rooms/business/LevelupController.h"
+#include "rooms/garage/GarageBuild.h"
+#include "rooms/museum/MuseumBuild.h"
 #include "rooms/progression/ProgressController.h"
 #include "rooms/progression/Progression.h"
 #include "rooms/promo/AdsScene.h"
@@ -88,6 +90,9 @@ void BuildMain(engine::Scene& scene, const SceneOptions& options) {
     auto* link = progression.controller->GetNode()->AddComponent<DayFlowLink>();
     link->controller = progression.controller;
     game->workshopController->progressController = link;
+    // The garage (the map's garage button, the car card's "to the garage") and the museum.
+    game->garageController = BuildGarage(scene, shell, business);
+    game->museumController = BuildMuseum(scene, shell);
   }
   game->InitRooms();
   TitleScreen* title = TitleScreen::Build(scene);

@@ -6,6 +6,7 @@ namespace engine {
 class Time;
 class UiSystem;
 class Camera;
+class FrameCapture;
 struct Platform;
 
 // Draws one picture with a camera at once (the window's renderer implements it). Without one
@@ -21,6 +22,8 @@ struct SceneServices {
   UiSystem* ui = nullptr;
   Platform* platform = nullptr;
   OffscreenRenderer* renderer = nullptr;
+  // Pictures of the frames drawn (engine/render/FrameCapture.h); the frame loop's own.
+  FrameCapture* capture = nullptr;
 };
 
 }  // namespace engine
