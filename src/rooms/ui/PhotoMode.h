@@ -58,13 +58,14 @@ class PhotoMode : public UiScreen {
   // The name of the last photo saved ("" when none or when it failed).
   const std::string& LastPhoto() const { return lastPhoto_; }
   const std::string& Message() const;
+  // A short message over the shutter, fading out after a while.
+  void ShowMessage(const std::string& text);
 
  protected:
   void OnDestroy() override;
 
  private:
   void Taken(const engine::Picture& picture);
-  void ShowMessage(const std::string& text);
   engine::PhotoAlbum* Album() const;
 
   WorkshopCamera* camera_ = nullptr;
