@@ -9,9 +9,9 @@
 #include <string>
 
 #include "MarketFixture.h"
+#include "engine/render/Camera.h"
 #include "rooms/garage/GarageController.h"
 #include "rooms/museum/MuseumController.h"
-#include "engine/render/Camera.h"
 #include "rooms/ui/PriceView.h"
 #include "rooms/ui/ScreenLabel.h"
 #include "rooms/workshop/Car.h"

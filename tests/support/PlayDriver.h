@@ -30,6 +30,7 @@
 #include "engine/core/Platform.h"
 #include "engine/core/Random.h"
 #include "engine/frame/FrameLoop.h"
+#include "engine/render/FrameCapture.h"
 #include "engine/ui/UiSystem.h"
 #include "rooms/services/IGameController.h"
 #include "rooms/ui/Shell.h"
@@ -38,22 +39,31 @@
 
 class WorkshopController;
 
+namespace engine {
+class PhotoAlbum;
+}
+
 namespace test {
 
-// The game's root controller for the tests: it records where the rooms led.
+// The game's root controller for the tests: it records where the rooms led, and opens a room
+// that a test has built (`open`).
 class FakeGame : public IGameController {
  public:
   std::vector<GameRoom> rooms{GameRoom::Workshop};
   std::vector<std::string> shown;
   WorkshopController* workshop = nullptr;
+  std::map<GameRoom, std::function<void()>> open;
 
   bool HasRoom(GameRoom room) const override;
-  void ShowMap() override { shown.push_back("Map"); }
+  void ShowMap() override { Show(GameRoom::Map, "Map"); }
   void ShowWorkshop() override;
-  void ShowGarage() override { shown.push_back("Garage"); }
-  void ShowPaintshop() override { shown.push_back("Paintshop"); }
-  void ShowMuseum() override { shown.push_back("Museum"); }
-  void ShowWarehouse() override { shown.push_back("Warehouse"); }
+  void ShowGarage() override { Show(GameRoom::Garage, "Garage"); }
+  void ShowPaintshop() override { Show(GameRoom::Paintshop, "Paintshop"); }
+  void ShowMuseum() override { Show(GameRoom::Museum, "Museum"); }
+  void ShowWarehouse() override { Show(GameRoom::Warehouse, "Warehouse"); }
+
+ private:
+  void Show(GameRoom room, const char* name);
 };
 
 class PlayDriver {
@@ -63,9 +73,19 @@ class PlayDriver {
     // Called with the fresh scene's workshop before it is initialised (peers, options).
     std::function<void(WorkshopController&)> beforeInit;
   };
+  // More of the game around the workshop.
+  struct Rooms {
+    // Called once the workshop is initialised, to build and wire more rooms into the scene.
+    std::function<void(engine::Scene&, const Shell&, FakeGame&)> build;
+    // What reads the drawn frame for pictures, and where photos go (none: as on a headless
+    // run, pictures come empty and there is no album).
+    engine::FrameGrabber* grabber = nullptr;
+    engine::PhotoAlbum* photos = nullptr;
+  };
 
   PlayDriver();
   explicit PlayDriver(Options options);
+  PlayDriver(Options options, Rooms rooms);
   ~PlayDriver();
   PlayDriver(const PlayDriver&) = delete;
   PlayDriver& operator=(const PlayDriver&) = delete;
@@ -136,6 +156,7 @@ class PlayDriver {
   std::optional<glm::vec2> Point(std::string_view nameOrText);
 
   Options options_;
+  Rooms rooms_;
   std::unique_ptr<RecordingStore> store_;
   std::unique_ptr<engine::Assets> assets_;
   engine::RecordingDevice device_;
