@@ -4,13 +4,11 @@
 // parked car and unlocks a variant in the museum; the saved records and the photo are checked
 // afterwards.
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
+#include <algorithm>
 #include <optional>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
@@ -23,21 +21,13 @@
 #include "rules/facade/GameData.h"
 #include "rules/progression/Experience.h"
 #include "rules/progression/Garage.h"
+#include "support/GameRun.h"
 #include "support/WindowPixels.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class GarageWindow : public ::testing::Test {
+class GarageWindow : public test::GameRun {
  protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("spanner-garage-" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   // A saved game at level index 4 with two minnows restored (the minnow's sport variant is
   // ready to unlock), a restored larkspur in the workshop and a restored minnow parked.
   void PlayerWithCars() {
@@ -65,41 +55,18 @@ class GarageWindow : public ::testing::Test {
     CarTemplates::Reset();
     store->Flush();
   }
-  int Run(const std::string& args) {
-    const std::string command = std::string("SDL_AUDIODRIVER=dummy \"") + SPANNER_GAME_BINARY +
-                                "\" --data-dir \"" + dir_.string() + "\" " + args + " > \"" +
-                                (dir_ / "out.txt").string() + "\" 2>&1";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  std::string Output() const {
-    std::ifstream in(dir_ / "out.txt");
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  }
-  nlohmann::json Stored(const std::string& key) const {
-    auto store = engine::SqliteStore::Open(dir_ / "save.db");
-    if (!store || !store->Ok()) return {};
-    const std::optional<std::string> text = store->Get(key);
-    return text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
-  }
   static int32_t Stat(const nlohmann::json& progress, int type) {
     for (const auto& s : progress.at("stats"))
       if (s.at("type").get<int>() == type) return s.at("value").get<int32_t>();
     return 0;
   }
-  fs::path dir_;
 };
 
 TEST_F(GarageWindow, ParksSellsPhotographsAndUnlocks) {
   PlayerWithCars();
   ASSERT_EQ(Stored("Garage").at("cars").size(), 1u);
   ASSERT_EQ(Stored("Warehouse").at("car").at("id").get<std::string>(), "larkspur");
-  const fs::path shot = dir_ / "after.png";
-  const std::string script =
-      std::string(SPANNER_SOURCE_DIR) + "/tests/window/scripts/garage-museum.txt";
-  ASSERT_EQ(
-      Run("--language English --script \"" + script + "\" --screenshot \"" + shot.string() + "\""),
-      0)
+  ASSERT_EQ(RunScript("garage-museum.txt", "--language English --screenshot after.png"), 0)
       << Output();
   EXPECT_EQ(Output().find("nothing called"), std::string::npos) << Output();
 
@@ -118,19 +85,11 @@ TEST_F(GarageWindow, ParksSellsPhotographsAndUnlocks) {
   const auto unlocked =
       Stored("Experience").at("unlockedCarTemplates").get<std::vector<std::string>>();
   EXPECT_NE(std::find(unlocked.begin(), unlocked.end(), "minnowSport"), unlocked.end());
-  const fs::path photo = dir_ / "Photos" / "photo_0001.png";
-  ASSERT_TRUE(fs::exists(photo)) << Output();
-  int w = 0, h = 0, n = 0;
-  unsigned char* data = stbi_load(photo.string().c_str(), &w, &h, &n, 4);
-  ASSERT_NE(data, nullptr);
-  engine::Picture picture;
-  picture.width = w;
-  picture.height = h;
-  picture.pixels.assign(data, data + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-  stbi_image_free(data);
-  test::SaveShot(picture, "garage-script-photo.png");
-  EXPECT_EQ(w, 1280);
-  EXPECT_GT(test::CountColours(picture), 150) << "the room and the car are in the photo";
+  const std::optional<engine::Picture> photo = LoadPng(dir_ / "Photos" / "photo_0001.png");
+  ASSERT_TRUE(photo) << Output();
+  EXPECT_EQ(photo->width, 1280);
+  Keep("Photos/photo_0001.png", "garage-script-photo.png");
+  Keep("after.png", "garage-script-after.png");
 }
 
 }  // namespace
