@@ -188,6 +188,17 @@ TEST_P(GarageShots, TheGarageWithThreeCarsAndTheMuseumStandsLookRight) {
   museumScreen->NextClicked();
   museumScreen->NextModClicked();
   Shoot("museum-larkspur-locked", 40);
+  museumScreen->Hide();
+
+  // The garage's other looks, one per level.
+  for (int level = 1; level < 4; ++level) {
+    GameData::garage().data->level = level;
+    Find<MapController>("MapController")->ShowGarage();
+    ASSERT_TRUE(garage->Shown());
+    const engine::Picture look = Shoot("garage-level" + std::to_string(level), 60);
+    EXPECT_GT(CentreColours(look), 120);
+    screen->BackClicked();
+  }
 }
 
 const ShotCase kCases[] = {

@@ -40,8 +40,8 @@ GarageLot* BuildLotTemplate(engine::Node* parent) {
   engine::Node* node = parent->CreateChild("LotTemplate");
   node->SetLayer(kit::kRoomLayer);
   auto* lot = node->AddComponent<GarageLot>();
-  kit::Lettering* wall = kit::Lettering::Add(node, "Number", 0.85f, {1, 1, 1, 1});
-  wall->GetNode()->SetLocalPosition({0, 2.6f, kHalfDepth - 0.12f});
+  kit::Lettering* wall = kit::Lettering::Add(node, "Number", 0.8f, {1, 1, 1, 1});
+  wall->GetNode()->SetLocalPosition({0, 2.25f, kHalfDepth - 0.12f});
   lot->number = wall->GetNode()->AddComponent<GarageLotNumber>();
   lot->number->numberTitle = wall;
   // Painted on the floor, read from the front of the car.
