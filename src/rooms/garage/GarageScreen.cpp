@@ -100,7 +100,11 @@ void GarageScreen::PhotoClicked() {
   if (!photoMode || !controller_) return;
   SoundBox::PlayButtonSound();
   Hide();
-  photoMode->Open(controller_->cam, [this] { Show(); });
+  // Back from photo mode to the same lot: no title or tutorial step again.
+  photoMode->Open(controller_->cam, [this] {
+    UpdateViews();
+    ShowCanvas();
+  });
 }
 
 void GarageScreen::SceneTap(const glm::vec2& point) {

@@ -2,8 +2,8 @@
 // The museum as a 3D scene, built with the room kit: a tall gallery with a polished stone
 // floor and windows down both sides, a round stand in the middle where the shown car is built
 // (`container`), the model's year glowing on the wall behind it (`year`), spotlights over the
-// stand and the cars' posters round the walls, with the sky outside. The museum has one look:
-// it has no upgrades.
+// stand and the cars' posters round the walls, with the sky and the yard outside. The museum
+// has one look: it has no upgrades.
 #include "engine/scene/Component.h"
 #include "rooms/kit/RoomLevels.h"
 #include "rooms/kit/RoomOutside.h"

@@ -130,7 +130,11 @@ void MuseumScreen::PhotoClicked() {
   if (!photoMode || !controller_) return;
   SoundBox::PlayButtonSound();
   HideCanvas();
-  photoMode->Open(controller_->cam, [this] { Show(); });
+  // Back from photo mode to the same variant: no title or tutorial step again.
+  photoMode->Open(controller_->cam, [this] {
+    UpdateViews();
+    ShowCanvas();
+  });
 }
 
 void MuseumScreen::SceneTap(const glm::vec2& point) {

@@ -140,6 +140,9 @@ TEST_F(GaragePlayTest, ACarSoldFromTheGaragePaysItsValueAndLeavesItsLot) {
   OpenGarage();
   const CarInfo info = Garage().GetCarInfo();
   ASSERT_GT(info.SellPriceBase().amount, 0);
+  // A restored car's engine starts.
+  ASSERT_TRUE(play.Tap("IgnitionButton"));
+  EXPECT_TRUE(Garage().GetCar()->EngineActive());
 
   // For premium without enough of it: the car stays.
   ASSERT_TRUE(play.Tap("InfoButton"));
