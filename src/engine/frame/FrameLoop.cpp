@@ -9,6 +9,7 @@ FrameLoop::FrameLoop(UiSystem* ui, Platform* platform) {
   services_.ui = ui;
   services_.platform = platform;
   services_.capture = &capture_;
+  services_.render = &render_;
   loader_.SetServices(services_);
   loader_.SetOnChanged([ui](Scene* scene) {
     if (ui) ui->SetScene(scene);

@@ -14,6 +14,7 @@
 #include <functional>
 
 #include "engine/render/FrameCapture.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/Time.h"
 
@@ -33,6 +34,7 @@ class FrameLoop {
   UiSystem* Ui() const { return services_.ui; }
   const SceneServices& Services() const { return services_; }
   void SetOffscreenRenderer(OffscreenRenderer* renderer);
+  RenderSettings& Render() { return render_; }
   void SetDrawCallback(std::function<void()> draw) { draw_ = std::move(draw); }
   // What reads the frame just drawn for FrameCapture requests (the window; none headless).
   void SetFrameGrabber(FrameGrabber* grabber) { grabber_ = grabber; }
@@ -48,6 +50,7 @@ class FrameLoop {
   Time time_;
   FrameCapture capture_;
   FrameGrabber* grabber_ = nullptr;
+  RenderSettings render_;
   SceneServices services_;
   SceneLoader loader_;
   std::function<void()> draw_;

@@ -8,6 +8,7 @@ class UiSystem;
 class Camera;
 class FrameCapture;
 struct Platform;
+struct RenderSettings;
 
 // Draws one picture with a camera at once (the window's renderer implements it). Without one
 // a camera's Render() only marks its target as drawn.
@@ -22,6 +23,8 @@ struct SceneServices {
   UiSystem* ui = nullptr;
   Platform* platform = nullptr;
   OffscreenRenderer* renderer = nullptr;
+  // The drawing quality the game chose; the window's renderer follows it every frame.
+  RenderSettings* render = nullptr;
   // Pictures of the frames drawn (engine/render/FrameCapture.h); the frame loop's own.
   FrameCapture* capture = nullptr;
 };
