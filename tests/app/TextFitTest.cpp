@@ -288,7 +288,7 @@ const State kStates[] = {
     {"settings, graphics page", "SettingsScreen",
      [](TextFit& t) {
        t.Find<SettingsScreen>("SettingsScreen")->ChangeMenuItem(SettingsScreen::kGraphicsPage);
-       }},
+     }},
     {"garage, a parked car", "GarageScreen", [](TextFit& t) { OpenGarage(t, 0); }},
     {"garage, a car whose model is gone", "GarageScreen", [](TextFit& t) { OpenGarage(t, 1); }},
     {"garage, an empty lot", "GarageScreen", [](TextFit& t) { OpenGarage(t, 2); }},
