@@ -6,6 +6,8 @@
 #include "engine/scene/SceneServices.h"
 #include "engine/scene/Time.h"
 #include "rooms/business/MapController.h"
+#include "rooms/garage/GarageController.h"
+#include "rooms/museum/MuseumController.h"
 #include "rooms/paintshop/PaintshopController.h"
 #include "rooms/progression/ProgressController.h"
 #include "rooms/warehouse/WarehouseController.h"
@@ -34,14 +36,15 @@ void GameController::Awake() {
 
 void GameController::InitRooms() {
   if (!startupDone_) return;
-  // In this order, as each room comes into the game: workshop, garage, paintshop, map,
-  // museum, progress, warehouse.
+  // In the game's order: workshop, garage, paintshop, map, museum, progress, warehouse.
   if (workshopController) workshopController->Init(this);
+  if (garageController) garageController->Init(this);
   if (paintshopController) paintshopController->Init(this);
+  if (mapController) mapController->Init(this);
+  if (museumController) museumController->Init(this);
   // The day flow opens the workshop when it first runs; the day-end video comes from the ads
   // of the scene.
   if (progressController) progressController->Init([this] { ShowWorkshop(); }, nullptr);
-  if (mapController) mapController->Init(this);
   if (warehouseController) warehouseController->Init(this);
 }
 
@@ -53,11 +56,12 @@ bool GameController::HasRoom(GameRoom room) const {
       return mapController != nullptr;
     case GameRoom::Paintshop:
       return paintshopController != nullptr;
+    case GameRoom::Garage:
+      return garageController != nullptr;
+    case GameRoom::Museum:
+      return museumController != nullptr;
     case GameRoom::Warehouse:
       return warehouseController != nullptr;
-    case GameRoom::Garage:
-    case GameRoom::Museum:
-      break;
   }
   return false;
 }
@@ -70,9 +74,13 @@ void GameController::ShowMap() {
   if (mapController) mapController->Show();
 }
 
-// The rooms below open their controller once it is in the game.
-void GameController::ShowGarage() {}
-void GameController::ShowMuseum() {}
+void GameController::ShowGarage() {
+  if (garageController) garageController->Show();
+}
+
+void GameController::ShowMuseum() {
+  if (museumController) museumController->Show();
+}
 
 void GameController::ShowPaintshop() {
   if (paintshopController) paintshopController->Show();

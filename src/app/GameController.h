@@ -12,8 +12,10 @@
 #include "engine/scene/Component.h"
 #include "rooms/services/IGameController.h"
 
+class GarageController;
 class MapController;
 class PaintshopController;
+class MuseumController;
 class ProgressController;
 class WarehouseController;
 class WorkshopController;
@@ -27,6 +29,8 @@ class GameController : public engine::Component, public IGameController {
   ProgressController* progressController = nullptr;
   MapController* mapController = nullptr;
   WarehouseController* warehouseController = nullptr;
+  GarageController* garageController = nullptr;
+  MuseumController* museumController = nullptr;
 
   // Whether the start-up ran to the end (false when the platform lacked a store or assets).
   bool StartupDone() const { return startupDone_; }

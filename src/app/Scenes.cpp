@@ -9,6 +9,8 @@
 #include "rooms/business/CarInfoScreen.h"
 #include "rooms/business/CarSaleScreen.h"
 #include "rooms/business/LevelupController.h"
+#include "rooms/garage/GarageBuild.h"
+#include "rooms/museum/MuseumBuild.h"
 #include "rooms/orders/OrdersBuild.h"
 #include "rooms/paintshop/Paintshop.h"
 #include "rooms/progression/ProgressController.h"
@@ -96,9 +98,13 @@ void BuildMain(engine::Scene& scene, const SceneOptions& options) {
     auto* link = progression.controller->GetNode()->AddComponent<DayFlowLink>();
     link->controller = progression.controller;
     game->workshopController->progressController = link;
-    // The rooms the workshop leads to, switched off until opened.
+    // The rooms the workshop leads to, switched off until opened: the paintshop and the
+    // warehouse from the workshop, the garage (the map's garage button, the car card's "to the
+    // garage") and the museum from the map.
     game->paintshopController = BuildPaintshop(scene, shell).controller;
     game->warehouseController = BuildWarehouse(scene, shell).controller;
+    game->garageController = BuildGarage(scene, shell, business);
+    game->museumController = BuildMuseum(scene, shell);
   }
   game->InitRooms();
   TitleScreen* title = TitleScreen::Build(scene);

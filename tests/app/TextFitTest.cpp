@@ -33,12 +33,16 @@
 #include "engine/core/TextFormat.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/TrueTypeMetrics.h"
+#include "rooms/garage/GarageController.h"
+#include "rooms/museum/MuseumController.h"
+#include "rooms/museum/MuseumScreen.h"
 #include "rooms/ui/ConfirmScreen.h"
 #include "rooms/ui/DayView.h"
 #include "rooms/ui/InfoScreen.h"
 #include "rooms/ui/LevelView.h"
 #include "rooms/ui/MoneyView.h"
 #include "rooms/ui/MoneyViewPlayer.h"
+#include "rooms/ui/PhotoMode.h"
 #include "rooms/ui/ScreenLabel.h"
 #include "rooms/ui/SettingsScreen.h"
 #include "rooms/warehouse/WarehouseController.h"
@@ -47,6 +51,8 @@
 #include "rules/cars/CarTemplates.h"
 #include "rules/core/Warehouse.h"
 #include "rules/facade/GameData.h"
+#include "rules/progression/Experience.h"
+#include "rules/progression/Garage.h"
 #include "rules/text/DurationText.h"
 #include "rules/text/LocalizationData.h"
 #include "support/LocalizationTestSupport.h"
@@ -262,6 +268,33 @@ void StoreEveryPart(TextFit& t, const std::string& carId) {
   t.Find<WarehouseController>("Warehouse")->Show();
 }
 
+// The garage opened on `lot` (counted from 0) with a parked car on the first lot and a record
+// of a model that is gone on the second.
+void OpenGarage(TextFit& t, int lot) {
+  Garage& garage = GameData::garage();
+  if (garage.Cars() == 0) {
+    garage.AddCar(CarTemplates::GetItem("brambleWorkhorse")->CreateCarData());
+    auto gone = std::make_shared<CarData>();
+    gone->id = "gone";
+    garage.AddCar(gone);
+  }
+  auto* controller = t.Find<GarageController>("Garage");
+  controller->Show();
+  for (int i = 0; i < lot; ++i)
+    controller->NextCar();
+}
+
+// The museum on a model's variant, at an experience level.
+void OpenMuseum(TextFit& t, int model, int variant, int level) {
+  GameData::experience().data->level = level;
+  auto* museum = t.Find<MuseumController>("Museum");
+  museum->Show();
+  for (int i = 0; i < model; ++i)
+    museum->NextCar();
+  for (int i = 0; i < variant; ++i)
+    museum->NextCarMod();
+}
+
 const State kStates[] = {
     {"settings, language page", "SettingsScreen",
      [](TextFit& t) { t.Find<SettingsScreen>("SettingsScreen")->ChangeMenuItem(1); }},
@@ -281,6 +314,30 @@ const State kStates[] = {
      [](TextFit& t) { StoreEveryPart(t, "larkspur"); }},
     {"warehouse, every bramble part", "WarehouseScreen",
      [](TextFit& t) { StoreEveryPart(t, "bramble"); }},
+    {"garage, a parked car", "GarageScreen", [](TextFit& t) { OpenGarage(t, 0); }},
+    {"garage, a car whose model is gone", "GarageScreen", [](TextFit& t) { OpenGarage(t, 1); }},
+    {"garage, an empty lot", "GarageScreen", [](TextFit& t) { OpenGarage(t, 2); }},
+    {"museum, an owned variant", "MuseumScreen", [](TextFit& t) { OpenMuseum(t, 0, 0, 0); }},
+    {"museum, a variant ready to unlock", "MuseumScreen",
+     [](TextFit& t) {
+       OpenMuseum(t, 0, 1, 4);
+       GameData::experience().data->repairedCars = {{"minnow", 2}};
+       t.Find<MuseumScreen>("MuseumScreen")->UpdateViews();
+     }},
+    {"museum, locked below its level, for premium", "MuseumScreen",
+     [](TextFit& t) { OpenMuseum(t, 0, 2, 0); }},
+    {"museum, locked for its cars, for premium", "MuseumScreen",
+     [](TextFit& t) { OpenMuseum(t, 0, 2, 9); }},
+    {"garage photo mode with a saved photo", "GaragePhotoMode",
+     [](TextFit& t) {
+       t.Find<PhotoMode>("GaragePhotoMode")
+           ->ShowMessage(engine::FormatText(Localization::GetText("Photo_saved"),
+                                            {"Photos/photo_10000.png"}));
+     }},
+    {"garage photo mode, no photo", "GaragePhotoMode",
+     [](TextFit& t) {
+       t.Find<PhotoMode>("GaragePhotoMode")->ShowMessage(Localization::GetText("Photo_failed"));
+     }},
 };
 
 TEST_P(TextFit, EveryScreenAsBuiltInEachStateAndTheHudWithItsLongestTexts) {

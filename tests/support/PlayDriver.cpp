@@ -83,7 +83,7 @@ bool FakeGame::HasRoom(GameRoom room) const {
   return std::find(rooms.begin(), rooms.end(), room) != rooms.end();
 }
 
-void FakeGame::Shown(GameRoom room, const char* name) {
+void FakeGame::Show(GameRoom room, const char* name) {
   shown.push_back(name);
   auto it = open.find(room);
   if (it != open.end() && it->second) it->second();
@@ -96,9 +96,11 @@ void FakeGame::ShowWorkshop() {
 
 PlayDriver::PlayDriver() : PlayDriver(Options{}) {}
 
-PlayDriver::PlayDriver(Options options, RoomsBuilder buildRooms)
+PlayDriver::PlayDriver(Options options) : PlayDriver(std::move(options), Rooms{}) {}
+
+PlayDriver::PlayDriver(Options options, Rooms rooms)
     : options_(std::move(options)),
-      buildRooms_(std::move(buildRooms)),
+      rooms_(std::move(rooms)),
       store_(std::make_unique<RecordingStore>()),
       assets_(std::make_unique<engine::Assets>(std::string(SPANNER_SOURCE_DIR) + "/assets")) {
   for (const char* name : kSounds)
@@ -127,6 +129,8 @@ void PlayDriver::Load() {
   platform_.clock = &loop_->GetTime();
   platform_.device = &device_;
   platform_.random = &random_;
+  platform_.photos = rooms_.photos;
+  loop_->SetFrameGrabber(rooms_.grabber);
   loop_->Scenes().Register(0, "Main", [this](engine::Scene& scene) { Build(scene); });
   loop_->Scenes().LoadNow(0);
   // The first frame runs the starts.
@@ -168,7 +172,7 @@ void PlayDriver::Build(engine::Scene& scene) {
   }
   if (options_.beforeInit) options_.beforeInit(*workshop_);
   workshop_->Init(&game_);
-  if (buildRooms_) buildRooms_(scene, shell_, game_);
+  if (rooms_.build) rooms_.build(scene, shell_, game_);
 }
 
 engine::Scene& PlayDriver::Scene() {

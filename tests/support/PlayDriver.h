@@ -30,6 +30,7 @@
 #include "engine/core/Platform.h"
 #include "engine/core/Random.h"
 #include "engine/frame/FrameLoop.h"
+#include "engine/render/FrameCapture.h"
 #include "engine/ui/UiSystem.h"
 #include "rooms/orders/OrdersBuild.h"
 #include "rooms/services/IGameController.h"
@@ -40,6 +41,10 @@
 
 class WorkshopController;
 class ProgressController;
+
+namespace engine {
+class PhotoAlbum;
+}
 
 namespace test {
 
@@ -53,15 +58,15 @@ class FakeGame : public IGameController {
   std::map<GameRoom, std::function<void()>> open;
 
   bool HasRoom(GameRoom room) const override;
-  void ShowMap() override { Shown(GameRoom::Map, "Map"); }
+  void ShowMap() override { Show(GameRoom::Map, "Map"); }
   void ShowWorkshop() override;
-  void ShowGarage() override { Shown(GameRoom::Garage, "Garage"); }
-  void ShowPaintshop() override { Shown(GameRoom::Paintshop, "Paintshop"); }
-  void ShowMuseum() override { Shown(GameRoom::Museum, "Museum"); }
-  void ShowWarehouse() override { Shown(GameRoom::Warehouse, "Warehouse"); }
+  void ShowGarage() override { Show(GameRoom::Garage, "Garage"); }
+  void ShowPaintshop() override { Show(GameRoom::Paintshop, "Paintshop"); }
+  void ShowMuseum() override { Show(GameRoom::Museum, "Museum"); }
+  void ShowWarehouse() override { Show(GameRoom::Warehouse, "Warehouse"); }
 
  private:
-  void Shown(GameRoom room, const char* name);
+  void Show(GameRoom room, const char* name);
 };
 
 class PlayDriver {
@@ -78,13 +83,23 @@ class PlayDriver {
     // day, which starts with Enter.
     bool orders = false;
   };
+  // More of the game around the workshop.
+  struct Rooms {
+    // Called once the workshop is initialised, to build and wire more rooms into the scene.
+    std::function<void(engine::Scene&, const Shell&, FakeGame&)> build;
+    // What reads the drawn frame for pictures, and where photos go (none: as on a headless
+    // run, pictures come empty and there is no album).
+    engine::FrameGrabber* grabber = nullptr;
+    engine::PhotoAlbum* photos = nullptr;
+  };
 
   // Builds more rooms into each fresh scene after the workshop: it adds them to the game's
   // rooms and openers and initialises their controllers with the game.
   using RoomsBuilder = std::function<void(engine::Scene&, const Shell&, FakeGame&)>;
 
   PlayDriver();
-  explicit PlayDriver(Options options, RoomsBuilder buildRooms = {});
+  explicit PlayDriver(Options options);
+  PlayDriver(Options options, Rooms rooms);
   ~PlayDriver();
   PlayDriver(const PlayDriver&) = delete;
   PlayDriver& operator=(const PlayDriver&) = delete;
@@ -159,7 +174,7 @@ class PlayDriver {
   std::optional<glm::vec2> Point(std::string_view nameOrText);
 
   Options options_;
-  RoomsBuilder buildRooms_;
+  Rooms rooms_;
   std::unique_ptr<RecordingStore> store_;
   std::unique_ptr<engine::Assets> assets_;
   engine::RecordingDevice device_;

@@ -1,6 +1,7 @@
 #pragma once
 // A save for a window test, written before the game runs on it: a new game in `dir`'s save.db
-// with the shipped content, then `prepare` acting on the game's models through GameData.
+// with the shipped content and every hint of the guide seen (its first steps would open over
+// the rooms the test is about), then `prepare` acting on the game's models through GameData.
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,6 +15,7 @@
 #include "rules/cars/CarTemplates.h"
 #include "rules/cars/MaterialManager.h"
 #include "rules/facade/GameData.h"
+#include "support/TutorialSeen.h"
 
 namespace test {
 
@@ -23,6 +25,7 @@ inline void PrepareSave(const std::filesystem::path& dir, const std::function<vo
   engine::Assets assets(std::string(SPANNER_SOURCE_DIR) + "/assets");
   engine::Random random(3);
   engine::Platform platform{store.get(), &assets, nullptr, nullptr, &random};
+  store->Set("Tutorial", TutorialSeenRecord(assets));
   GameData::Init(platform);
   prepare();
   GameData::Reset();

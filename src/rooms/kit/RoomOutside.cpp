@@ -20,8 +20,7 @@ engine::Node* Piece(engine::Node* parent, const char* name, const MeshBuilder& m
   return AddPiece(parent, name, mesh, {MakeMaterial({name, color, 0.1f, 0.0f, unlit})}, false);
 }
 
-WorkshopClouds* Clouds(engine::Node* root, glm::vec3 at, float speed, float spread,
-                       bool gameRandom) {
+WorkshopClouds* Clouds(engine::Node* root, glm::vec3 at, float speed, float spread) {
   engine::Node* field = root->CreateChild("Clouds");
   field->SetLocalPosition(at);
   field->SetLocalRotation(glm::angleAxis(glm::radians(90.0f), glm::vec3(0, 1, 0)));  // drift +x
@@ -40,7 +39,6 @@ WorkshopClouds* Clouds(engine::Node* root, glm::vec3 at, float speed, float spre
   clouds->maxDistance = spread;
   clouds->moveSpeed = speed;
   clouds->prewarmCount = 6;
-  clouds->gameRandom = gameRandom;
   clouds->Init();
   return clouds;
 }
@@ -58,10 +56,9 @@ std::vector<WorkshopClouds*> BuildSky(engine::Node* root, const Shell& shell, co
   Piece(root, "Yard", yard, sky.ground, false);
   const float left = -shell.halfWidth - 8.0f;
   const float spread = 2 * shell.halfWidth + 16.0f;
-  return {Clouds(root, {left, shell.height * 0.75f, backdropZ - sky.distance * 0.35f}, 0.6f, spread,
-                 sky.gameRandom),
+  return {Clouds(root, {left, shell.height * 0.75f, backdropZ - sky.distance * 0.35f}, 0.6f, spread),
           Clouds(root, {left, shell.height * 0.55f, backdropZ - sky.distance * 0.12f}, 0.35f,
-                 spread, sky.gameRandom)};
+                 spread)};
 }
 
 WorkshopCamera* BuildOrbitCamera(engine::Node* root, const Orbit& orbit, const Sky& sky) {

@@ -25,9 +25,6 @@ struct Sky {
   engine::Color ground{0.35f, 0.55f, 0.25f, 1};
   // From the back wall to the backdrop.
   float distance = 4.5f;
-  // The clouds draw from the game's random numbers; a room that is not always in the game
-  // keeps them out of it (WorkshopClouds::gameRandom).
-  bool gameRandom = true;
 };
 
 // Builds the backdrop, the yard round the room and two cloud fields behind the back wall

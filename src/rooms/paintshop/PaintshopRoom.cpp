@@ -178,8 +178,6 @@ PaintshopRoom* PaintshopRoom::Build(engine::Node* parent, int level) {
   auto* room = root->AddComponent<PaintshopRoom>();
   const kit::Shell shell = Shell();
   kit::Sky sky;
-  // Its clouds keep out of the game's random numbers: a seeded game plays the same with it.
-  sky.gameRandom = false;
   kit::Palette paints;
   AddPaints(paints);
   room->clouds = kit::BuildSky(root, shell, sky);

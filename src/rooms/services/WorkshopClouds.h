@@ -28,9 +28,6 @@ class WorkshopClouds : public engine::Component {
   float moveSpeed = 1.0f;
   bool prewarm = true;
   int32_t prewarmCount = 10;
-  // Draw the clouds' places from the game's random numbers (else from the field's own, so a
-  // seeded game plays the same whether or not this field exists).
-  bool gameRandom = true;
 
   void Init();
   void Show(bool visible);

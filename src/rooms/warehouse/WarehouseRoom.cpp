@@ -124,8 +124,6 @@ WarehouseRoom* WarehouseRoom::Build(engine::Node* parent, int look) {
   auto* room = root->AddComponent<WarehouseRoom>();
   const kit::Shell shell = Shell();
   kit::Sky sky;
-  // Its clouds keep out of the game's random numbers: a seeded game plays the same with it.
-  sky.gameRandom = false;
   kit::Palette paints;
   AddPaints(paints);
   room->clouds = kit::BuildSky(root, shell, sky);

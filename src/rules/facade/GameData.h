@@ -90,7 +90,9 @@ class GameData {
   static void RepairCar(const CarInfo& carInfo);
   static bool TryUnlockCarTemplate(const std::string& id, Money price);
 
-  // Garage and facilities.
+  // Garage and facilities. A car that is not where the operation takes it from (a garage car
+  // no longer parked, a record that is not the workshop's car, a workshop already holding a
+  // car) changes nothing and is logged: it would be paid twice, or a car would be lost.
   static void SellCarFromGarage(const CarDataPtr& data, Money money, Money price);
   // The car records are taken by value: the caller's is often the model's own, which the
   // operation clears.

@@ -1,5 +1,8 @@
 // The facade operations of experience, facilities, jobs, missions and advertising. Same rules as
 // the economy operations in GameData.cpp: one store transaction each, the steps in a fixed order.
+#include <algorithm>
+
+#include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
 #include "engine/storage/KeyValueStore.h"
 #include "rules/business/JobInfoResult.h"
@@ -21,6 +24,12 @@ namespace {
 
 int32_t Paid(const Money& price) {
   return engine::ClampedSub(0, price.amount);
+}
+
+bool Parked(const CarDataPtr& data) {
+  if (!data) return false;
+  const std::vector<CarDataPtr> cars = GameData::garage().GetCars();
+  return std::find(cars.begin(), cars.end(), data) != cars.end();
 }
 
 }  // namespace
@@ -61,6 +70,11 @@ bool GameData::TryUnlockCarTemplate(const std::string& id, Money price) {
 // ---- garage and facilities ------------------------------------------------------------------
 
 void GameData::SellCarFromGarage(const CarDataPtr& data, Money money, Money price) {
+  // A car sold twice would pay twice.
+  if (!Parked(data)) {
+    engine::Log::Warning("SellCarFromGarage: the car is not parked in the garage; nothing sold");
+    return;
+  }
   engine::KeyValueStore::Transaction transaction(*Platform().store);
   warehouse().DepositMoney(money);
   warehouse().WithdrawMoney(price);
@@ -69,6 +83,11 @@ void GameData::SellCarFromGarage(const CarDataPtr& data, Money money, Money pric
 }
 
 void GameData::MoveCarToGarage(CarDataPtr carData) {
+  // Only the workshop's own car: another record would leave the workshop's car nowhere.
+  if (!carData || carData != warehouse().Car()) {
+    engine::Log::Warning("MoveCarToGarage: the car is not the workshop's; nothing moved");
+    return;
+  }
   // Held by value: the caller's pointer is often the warehouse's own, which the first step
   // clears (and the workshop's car object, destroyed by its notification).
   engine::KeyValueStore::Transaction transaction(*Platform().store);
@@ -77,6 +96,13 @@ void GameData::MoveCarToGarage(CarDataPtr carData) {
 }
 
 void GameData::MoveCarToWorkshop(CarDataPtr carData) {
+  // The workshop's own car would be lost under it; a car not parked would be there twice.
+  if (warehouse().HasCar() || !Parked(carData)) {
+    engine::Log::Warning(warehouse().HasCar()
+                             ? "MoveCarToWorkshop: the workshop holds a car; nothing moved"
+                             : "MoveCarToWorkshop: the car is not parked in the garage");
+    return;
+  }
   engine::KeyValueStore::Transaction transaction(*Platform().store);
   warehouse().SetCar(carData);
   garage().RemoveCar(carData);

@@ -28,13 +28,14 @@ class PaintshopFixture : public ::testing::Test {
  public:
   PaintshopFixture()
       : play(PlayDriver::Options{},
-             [this](engine::Scene& scene, const Shell& shell, FakeGame& game) {
-               parts = BuildPaintshop(scene, shell);
-               game.rooms = {GameRoom::Workshop, GameRoom::Paintshop};
-               PaintshopController* controller = parts.controller;
-               game.open[GameRoom::Paintshop] = [controller] { controller->Show(); };
-               controller->Init(&game);
-             }) {}
+             PlayDriver::Rooms{
+                 .build = [this](engine::Scene& scene, const Shell& shell, FakeGame& game) {
+                   parts = BuildPaintshop(scene, shell);
+                   game.rooms = {GameRoom::Workshop, GameRoom::Paintshop};
+                   PaintshopController* controller = parts.controller;
+                   game.open[GameRoom::Paintshop] = [controller] { controller->Show(); };
+                   controller->Init(&game);
+                 }}) {}
 
   // A new game at the paintshop's experience level with `cash`, a car in kRed of the starting
   // variant, the paintshop at `level`; then the workshop opens.

@@ -24,13 +24,14 @@ class WarehouseFixture : public ::testing::Test {
  public:
   WarehouseFixture()
       : play(PlayDriver::Options{},
-             [this](engine::Scene& scene, const Shell& shell, FakeGame& game) {
-               parts = BuildWarehouse(scene, shell);
-               game.rooms = {GameRoom::Workshop, GameRoom::Warehouse};
-               WarehouseController* controller = parts.controller;
-               game.open[GameRoom::Warehouse] = [controller] { controller->Show(); };
-               controller->Init(&game);
-             }) {}
+             PlayDriver::Rooms{
+                 .build = [this](engine::Scene& scene, const Shell& shell, FakeGame& game) {
+                   parts = BuildWarehouse(scene, shell);
+                   game.rooms = {GameRoom::Workshop, GameRoom::Warehouse};
+                   WarehouseController* controller = parts.controller;
+                   game.open[GameRoom::Warehouse] = [controller] { controller->Show(); };
+                   controller->Init(&game);
+                 }}) {}
 
   // Stores a part record under a model id, as taking it off a car does.
   CarPartDataPtr Store(const std::string& carId, const std::string& id, float damage) {

@@ -9,6 +9,7 @@
 #include "rules/business/Missions.h"
 #include "rules/core/Warehouse.h"
 #include "rules/facade/GameData.h"
+#include "rules/progression/Garage.h"
 #include "rules/progression/History.h"
 #include "rules/progression/Progress.h"
 #include "rules/services/Ads.h"
@@ -85,6 +86,15 @@ void MissionInProgress(test::TestWorld& w) {
   GameData::TryPurchasePart("trunk", "hatch", Money::Cash(200));
 }
 
+// The workshop's car parked in the garage, the workshop empty.
+void ParkTheCar(test::TestWorld&) {
+  GameData::MoveCarToGarage(GameData::warehouse().Car());
+}
+
+CarDataPtr ParkedCar() {
+  return GameData::garage().GetCars().at(0);
+}
+
 CarPartDataPtr CarPart() {
   return GameData::warehouse().Car()->parts.at(0);
 }
@@ -155,6 +165,19 @@ const Operation kOperations[] = {
      [](test::TestWorld&) { GameData::UnlockCarTemplate("brand-new-variant"); }},
     {"UnlockReadyCarTemplates", false,
      [](test::TestWorld&) { GameData::UnlockReadyCarTemplates(); }, ReadyVariants},
+    {"TryUnlockCarTemplate", false,
+     [](test::TestWorld&) { GameData::TryUnlockCarTemplate("hatch_sport", Money::Cash(100)); }},
+    {"MoveCarToGarage", false,
+     [](test::TestWorld&) { GameData::MoveCarToGarage(GameData::warehouse().Car()); }},
+    {"MoveCarToWorkshop", false, [](test::TestWorld&) { GameData::MoveCarToWorkshop(ParkedCar()); },
+     ParkTheCar},
+    {"SellCarFromGarage", false,
+     [](test::TestWorld&) {
+       GameData::SellCarFromGarage(ParkedCar(), Money::Cash(4000), Money::Premium(10));
+     },
+     ParkTheCar},
+    {"TryUpgradeGarage", false,
+     [](test::TestWorld&) { GameData::TryUpgradeGarage(Money::Cash(100)); }},
     {"StartAdCooldown", false,
      [](test::TestWorld&) {
        // The test world's "Ads" asset has no entries; this game's has one for the sale.
