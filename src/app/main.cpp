@@ -13,9 +13,7 @@
 #include <vector>
 
 #include "app/CommandLine.h"
-#include "app/Scenes.h"
-#include "core/GameData.h"
-#include "core/SceneController.h"
+#include "app/GameStart.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -107,9 +105,7 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "spanner-street: %s\n", error.c_str());
       return 1;
     }
-    RegisterScenes(window.Loop().Scenes());
-    SceneController::SetLoader(&window.Loop().Scenes());
-    window.Loop().Scenes().LoadNow(static_cast<int>(Scene::Boot));
+    StartGame(window);
 
     engine::RunOptions run;
     run.frames = cl->frames;
@@ -130,8 +126,7 @@ int main(int argc, char** argv) {
                   window.MeanFrameSeconds() * 1000.0, usage.ru_maxrss);
     }
   }
-  SceneController::SetLoader(nullptr);
-  GameData::Reset();
+  StopGame();
   store->Flush();
   return code;
 }

@@ -309,7 +309,8 @@ Node* Scene::CopyTree(const Node& source, Node* parent, CloneMap& map,
     if (c->destroyed_) continue;
     std::unique_ptr<Component> copy = c->clone_ ? c->clone_(*c) : nullptr;
     if (!copy) {
-      Log::Error(std::string("a component of type ") + typeid(*c).name() + " on node \"" +
+      const Component& original = *c;
+      Log::Error(std::string("a component of type ") + typeid(original).name() + " on node \"" +
                  source.name_ + "\" cannot be copied and was left out");
       continue;
     }

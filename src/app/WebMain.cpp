@@ -1,0 +1,74 @@
+// Spanner Street in the browser: the same game as the desktop's, with the save in the page's
+// local storage, sound muted until the first touch, and the frame loop on the browser's
+// animation frames. The page around it is engine/web/page/index.html.
+#include <chrono>
+#include <memory>
+
+#include "app/GameStart.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+#include "engine/core/Random.h"
+#include "engine/sdl/GameWindow.h"
+#include "engine/web/BrowserLoop.h"
+#include "engine/web/TouchAudioOutput.h"
+#include "engine/web/WebDevice.h"
+#include "engine/web/WebPage.h"
+#include "engine/web/WebStore.h"
+#include "services/Localization.h"
+
+namespace {
+
+// Everything the game needs, alive for the whole page (the browser owns the loop).
+struct WebGame {
+  engine::WebStore store;
+  engine::Assets assets{SPANNER_DEFAULT_ASSET_DIR};
+  engine::Random random{static_cast<uint64_t>(
+      std::chrono::system_clock::now().time_since_epoch().count())};
+  engine::Platform platform{&store, &assets, nullptr, nullptr, &random};
+  engine::WebDevice device;
+  engine::GameWindow window{platform, assets};
+  LanguageId pageLanguage = LanguageId::Unknown;
+};
+
+// The page's own texts follow the game's language.
+void UpdatePageTexts(WebGame& game) {
+  const LanguageId language = Localization::Language();
+  if (language == game.pageLanguage || !Localization::Has("Web_turn")) return;
+  game.pageLanguage = language;
+  engine::PageTexts texts;
+  texts.languageCode = Localization::GetText("Web_code");
+  texts.turnPhone = Localization::GetText("Web_turn");
+  texts.thanks = Localization::GetText("Web_thanks");
+  texts.playAgain = Localization::GetText("Web_again");
+  texts.openLink = Localization::GetText("Web_link");
+  engine::WebPage::SetTexts(texts);
+}
+
+}  // namespace
+
+int main() {
+  if (!engine::LocalStorageMedium::Available())
+    engine::Log::Warning("the browser's storage is off: this game will not be saved");
+  auto* game = new WebGame();  // never freed: it lives as long as the page
+  Localization::SetAssets(&game->assets);
+  game->window.UseDevice(game->device);
+  game->window.SetAudioOutputFactory([](std::string*) -> std::unique_ptr<engine::AudioOutput> {
+    return std::make_unique<engine::TouchAudioOutput>();
+  });
+  game->window.SetSafeAreaSource(engine::WebPage::SafeArea);
+
+  engine::WindowOptions options;
+  std::string error;
+  if (!game->window.Open(options, true, &error)) {
+    engine::Log::Error("the game cannot start: " + error);
+    return 1;
+  }
+  StartGame(game->window);
+  engine::BrowserLoop::Run(
+      game->window, {}, [game] { UpdatePageTexts(*game); },
+      [game] {
+        game->store.Flush();
+        engine::WebPage::ShowThanks();
+      });
+  return 0;
+}

@@ -1,0 +1,95 @@
+#include "engine/web/BrowserLoop.h"
+
+#include <emscripten.h>
+
+#include <cstring>
+#include <memory>
+
+#include "engine/scene/Scene.h"
+#include "engine/ui/Rect.h"
+#include "engine/web/WebPage.h"
+
+namespace engine {
+namespace {
+
+struct LoopState {
+  GameWindow* window = nullptr;
+  RunOptions options;
+  std::function<void()> perFrame;
+  std::function<void()> onEnd;
+  bool ended = false;
+};
+
+LoopState* g_state = nullptr;
+
+void Tick(void* data) {
+  auto* state = static_cast<LoopState*>(data);
+  if (state->ended) return;
+  const bool going = state->window->RunFrame(state->options);
+  WebPage::ReportFrame(state->window->FrameCount(),
+                       state->window->Loop().Scenes().CurrentIndex());
+  if (state->perFrame) state->perFrame();
+  if (going) return;
+  state->ended = true;
+  emscripten_cancel_main_loop();
+  if (state->onEnd) state->onEnd();
+}
+
+EM_JS(void, spanner_page_install_node_box, (), {
+  Module.spanner = Module.spanner || {};
+  Module.spanner.nodeBox = function(name) {
+    const size = lengthBytesUTF8(name) + 1;
+    const text = _malloc(size);
+    const out = _malloc(16);
+    stringToUTF8(name, text, size);
+    const found = _spanner_node_box(text, out);
+    const box = found ? {
+      x : HEAPF32[out >> 2],
+      y : HEAPF32[(out >> 2) + 1],
+      width : HEAPF32[(out >> 2) + 2],
+      height : HEAPF32[(out >> 2) + 3]
+    }
+                      : null;
+    _free(text);
+    _free(out);
+    return box;
+  };
+});
+
+}  // namespace
+
+void BrowserLoop::Run(GameWindow& window, RunOptions options, std::function<void()> perFrame,
+                      std::function<void()> onEnd) {
+  static LoopState state;
+  state.window = &window;
+  state.options = std::move(options);
+  state.perFrame = std::move(perFrame);
+  state.onEnd = std::move(onEnd);
+  g_state = &state;
+  spanner_page_install_node_box();
+  // 0 frames per second: the browser's animation frame; false: Run returns to its caller.
+  emscripten_set_main_loop_arg(Tick, &state, 0, false);
+}
+
+}  // namespace engine
+
+// The active widget named `name`: its box in CSS pixels from the page's top-left.
+extern "C" EMSCRIPTEN_KEEPALIVE int spanner_node_box(const char* name, float* out) {
+  using namespace engine;
+  if (!g_state || !g_state->window) return 0;
+  GameWindow& window = *g_state->window;
+  Scene* scene = window.Loop().CurrentScene();
+  if (!scene) return 0;
+  for (Rect* rect : scene->FindComponents<Rect>()) {
+    if (std::strcmp(rect->GetNode()->Name().c_str(), name) != 0) continue;
+    const Box2& box = rect->ScreenBox();
+    const float scale = window.Window().PixelScale();
+    const float height = static_cast<float>(window.Window().DrawableSize().y);
+    out[0] = box.min.x / scale;
+    out[1] = (height - box.max.y) / scale;
+    out[2] = box.Width() / scale;
+    out[3] = box.Height() / scale;
+    return 1;
+  }
+  return 0;
+}
