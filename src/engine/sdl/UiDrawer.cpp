@@ -68,6 +68,9 @@ bool UiDrawer::Init(const std::filesystem::path& assetRoot) {
   io.LogFilename = nullptr;
   const bool fontFound = fonts_.Load(assetRoot);
   ready_ = ImGui_ImplOpenGL3_Init("#version 300 es");
+  GLint maxTexture = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
+  if (maxTexture > 0) maxTextureSize_ = maxTexture;
   return ready_ && fontFound;
 }
 
@@ -78,7 +81,7 @@ void UiDrawer::Draw(UiSystem& ui, const glm::ivec2& screenPixels, float dt) {
   io.DisplaySize = ImVec2(static_cast<float>(screenPixels.x), static_cast<float>(screenPixels.y));
   io.DisplayFramebufferScale = ImVec2(1.0f, 1.0f);
   io.DeltaTime = dt > 0 ? dt : 1.0f / 60.0f;
-  if (fonts_.Prepare(ui.theme, ui.Scale())) {
+  if (fonts_.Prepare(ui.theme, ui.Scale(), maxTextureSize_)) {
     ImGui_ImplOpenGL3_DestroyFontsTexture();
     ImGui_ImplOpenGL3_CreateFontsTexture();
   }

@@ -40,6 +40,7 @@ class UiDrawer {
   UiFonts fonts_;
   UiDrawList items_;
   bool ready_ = false;
+  int maxTextureSize_ = 4096;
 };
 
 }  // namespace engine

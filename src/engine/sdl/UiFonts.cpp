@@ -41,38 +41,50 @@ bool UiFonts::Load(const std::filesystem::path& assetRoot) {
   return found;
 }
 
-bool UiFonts::Prepare(const Theme& theme, float scale) {
+bool UiFonts::Prepare(const Theme& theme, float scale, int maxTextureSize) {
   scale_ = scale;
   if (bakedScale_ > 0 && std::abs(scale / bakedScale_ - 1.0f) < 0.05f) return false;
   bakedScale_ = scale;
   ImFontAtlas* atlas = ImGui::GetIO().Fonts;
-  atlas->Clear();
-  baked_.clear();
+  const int limit = std::max(1024, maxTextureSize);
   // The theme's sizes, and one twice the title size for logos and big numbers.
   const float sizes[] = {theme.fontSmall, theme.fontNormal, theme.fontLarge, theme.fontTitle,
                          theme.fontTitle * 2.0f};
-  for (int b = 0; b < 2; ++b) {
-    std::vector<unsigned char>& data = b == 0 ? regular_ : bold_;
-    for (float design : sizes) {
-      const float pixels = std::max(8.0f, std::round(design * scale));
-      ImFont* font = nullptr;
-      if (!data.empty()) {
-        ImFontConfig config;
-        config.FontDataOwnedByAtlas = false;  // the bytes stay ours for the next bake
-        config.OversampleH = 2;
-        config.OversampleV = 1;
-        font = atlas->AddFontFromMemoryTTF(data.data(), static_cast<int>(data.size()), pixels,
-                                           &config, kRanges);
+  float shrink = 1.0f;
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    atlas->Clear();
+    baked_.clear();
+    atlas->TexDesiredWidth = std::min(4096, limit);
+    for (int b = 0; b < 2; ++b) {
+      std::vector<unsigned char>& data = b == 0 ? regular_ : bold_;
+      for (float design : sizes) {
+        const float pixels = std::max(8.0f, std::round(design * scale * shrink));
+        ImFont* font = nullptr;
+        if (!data.empty()) {
+          ImFontConfig config;
+          config.FontDataOwnedByAtlas = false;  // the bytes stay ours for the next bake
+          // Horizontal oversampling sharpens small text only; large glyphs would just double
+          // the atlas.
+          config.OversampleH = pixels < 40.0f ? 2 : 1;
+          config.OversampleV = 1;
+          font = atlas->AddFontFromMemoryTTF(data.data(), static_cast<int>(data.size()), pixels,
+                                             &config, kRanges);
+        }
+        if (!font) {
+          ImFontConfig config;
+          config.SizePixels = pixels;
+          font = atlas->AddFontDefault(&config);
+        }
+        // Measured and drawn at the unshrunk size: a shrunk bake is scaled up when drawn.
+        baked_.push_back(Baked{font, pixels / shrink, b == 1});
       }
-      if (!font) {
-        ImFontConfig config;
-        config.SizePixels = pixels;
-        font = atlas->AddFontDefault(&config);
-      }
-      baked_.push_back(Baked{font, pixels, b == 1});
     }
+    atlas->Build();
+    if (atlas->TexHeight <= limit && atlas->TexWidth <= limit) break;
+    // Too tall for the GPU: bake smaller by the area that is over, with a little to spare.
+    shrink *= 0.95f * std::sqrt(static_cast<float>(limit) / static_cast<float>(atlas->TexHeight));
+    Log::Info("the interface font atlas is larger than the GPU takes; baking it smaller");
   }
-  atlas->Build();
   return true;
 }
 
