@@ -58,6 +58,9 @@ int main() {
   game->window.SetSafeAreaSource(engine::WebPage::SafeArea);
 
   engine::WindowOptions options;
+  // At two or more device pixels per CSS pixel the edges are already fine: multisampling would
+  // only multiply the GPU's work on a phone.
+  if (engine::WebPage::DevicePixelRatio() >= 2.0) options.multisamples = 0;
   std::string error;
   if (!game->window.Open(options, true, &error)) {
     engine::Log::Error("the game cannot start: " + error);

@@ -26,8 +26,8 @@ void Tick(void* data) {
   auto* state = static_cast<LoopState*>(data);
   if (state->ended) return;
   const bool going = state->window->RunFrame(state->options);
-  WebPage::ReportFrame(state->window->FrameCount(),
-                       state->window->Loop().Scenes().CurrentIndex());
+  WebPage::ReportFrame(state->window->FrameCount(), state->window->Loop().Scenes().CurrentIndex(),
+                       state->window->MeanFrameSeconds() * 1000.0);
   if (state->perFrame) state->perFrame();
   if (going) return;
   state->ended = true;

@@ -1,6 +1,7 @@
 #include "engine/web/WebPage.h"
 
 #include <emscripten.h>
+#include <emscripten/html5.h>
 
 #include <cstdlib>
 
@@ -55,8 +56,8 @@ EM_JS(void, spanner_page_thanks, (), {
   if (Module.spanner && Module.spanner.showThanks) Module.spanner.showThanks();
 });
 
-EM_JS(void, spanner_page_frame, (int frames, int scene), {
-  if (Module.spanner && Module.spanner.frame) Module.spanner.frame(frames, scene);
+EM_JS(void, spanner_page_frame, (int frames, int scene, double meanMs), {
+  if (Module.spanner && Module.spanner.frame) Module.spanner.frame(frames, scene, meanMs);
 });
 
 }  // namespace
@@ -65,6 +66,10 @@ namespace engine {
 
 bool WebPage::UserActivated() {
   return spanner_page_activated() != 0;
+}
+
+double WebPage::DevicePixelRatio() {
+  return emscripten_get_device_pixel_ratio();
 }
 
 std::string WebPage::BrowserLanguage() {
@@ -100,8 +105,8 @@ void WebPage::ShowThanks() {
   spanner_page_thanks();
 }
 
-void WebPage::ReportFrame(int frames, int scene) {
-  spanner_page_frame(frames, scene);
+void WebPage::ReportFrame(int frames, int scene, double meanFrameMs) {
+  spanner_page_frame(frames, scene, meanFrameMs);
 }
 
 }  // namespace engine

@@ -26,6 +26,8 @@ class WebPage {
 
   // True once the player has touched, clicked or typed on the page.
   static bool UserActivated();
+  // CSS pixels to device pixels (3 on many phones).
+  static double DevicePixelRatio();
   // The browser's preferred language tag ("ru-RU"); empty when it tells none.
   static std::string BrowserLanguage();
   // The safe area in drawable pixels from the bottom-left, from the page's measure of the
@@ -36,8 +38,9 @@ class WebPage {
   static void OpenLink(const std::string& url);
   // The game is over: the page shows its thanks state in place of the game.
   static void ShowThanks();
-  // After every drawn frame: how many so far and the index of the scene on screen.
-  static void ReportFrame(int frames, int scene);
+  // After every drawn frame: how many so far, the index of the scene on screen and the mean
+  // time the game's frames took (to the swap, in milliseconds).
+  static void ReportFrame(int frames, int scene, double meanFrameMs);
 };
 
 }  // namespace engine
