@@ -1,10 +1,11 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds once with the dev preset (ASan + UBSan, warnings as errors),
-# runs every test on that build (the window tests inside Xvfb) and checks formatting.
+# runs every test on that build (the window tests inside Xvfb) and checks formatting; then
+# builds the web version and runs the browser test on it (headless Chromium as a phone).
 set -euo pipefail
 cd "$(dirname "$0")"
 
-./scripts/install-deps.sh
+./scripts/install-deps.sh --web
 
 jobs=$(nproc 2>/dev/null || echo 2)
 status=0
@@ -28,6 +29,13 @@ export SPANNER_DATA_DIR="$(mktemp -d)"
 trap 'rm -rf "$SPANNER_DATA_DIR"' EXIT
 if ! xvfb-run -a -s "-screen 0 1280x720x24" \
     ctest --preset dev -j "$jobs" --timeout 600; then
+  status=1
+fi
+
+echo "== web build and browser test"
+cmake --preset web >/dev/null
+cmake --build --preset web -j "$jobs"
+if ! node tests/web/browser-test.mjs build/web/site build/web-test; then
   status=1
 fi
 

@@ -81,12 +81,17 @@ void UiDrawer::Draw(UiSystem& ui, const glm::ivec2& screenPixels, float dt) {
   io.DisplaySize = ImVec2(static_cast<float>(screenPixels.x), static_cast<float>(screenPixels.y));
   io.DisplayFramebufferScale = ImVec2(1.0f, 1.0f);
   io.DeltaTime = dt > 0 ? dt : 1.0f / 60.0f;
+  // The backend makes its GL objects on its first frame, the font texture among them: that
+  // happens before our bake, so the texture is not made twice.
+  ImGui_ImplOpenGL3_NewFrame();
   if (fonts_.Prepare(ui.theme, ui.Scale(), maxTextureSize_)) {
     ImGui_ImplOpenGL3_DestroyFontsTexture();
     ImGui_ImplOpenGL3_CreateFontsTexture();
+    // The glyph pixels now live on the GPU; the atlas keeps only the glyph table (the pixels
+    // are a large block of memory: tens of megabytes at phone resolutions).
+    io.Fonts->ClearTexData();
   }
   ui.SetFontMetrics(&fonts_);
-  ImGui_ImplOpenGL3_NewFrame();
   ImGui::NewFrame();
   ImDrawList& list = *ImGui::GetBackgroundDrawList();
   items_.Collect(ui);

@@ -55,6 +55,8 @@ bool UiFonts::Prepare(const Theme& theme, float scale, int maxTextureSize) {
     atlas->Clear();
     baked_.clear();
     atlas->TexDesiredWidth = std::min(4096, limit);
+    // No rounding of the height up to a power of two: that alone can double the texture.
+    atlas->Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
     for (int b = 0; b < 2; ++b) {
       std::vector<unsigned char>& data = b == 0 ? regular_ : bold_;
       for (float design : sizes) {
