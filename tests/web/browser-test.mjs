@@ -1,6 +1,7 @@
 // The web build in a real browser: Debian's Chromium, headless, as a phone held sideways
 // (844 x 390 CSS pixels, device pixel ratio 3, touch). Loads the game from a local server,
-// waits for the title, switches the language and taps Start by touch, drags the camera, opens
+// waits for the title, switches the language and taps Start by touch, drags the camera with one
+// finger and zooms it with two, opens
 // the settings, reloads and checks the save kept the language, turns the phone upright, quits
 // to the thanks page, and fails on any error in the browser's console. Screenshots go to the
 // output folder; the figures (download sizes, start-up times, frame time, memory) are printed.
@@ -168,6 +169,20 @@ try {
   const dragged = await shot("web-dragged.png");
   const moved = changedShare(hud, dragged);
   check("a one-finger drag turns the camera", moved > 0.1, `${(moved * 100).toFixed(0)}% of the picture changed`);
+  // Two fingers spreading apart zoom in.
+  const fingers = [[380, 200], [460, 200]];
+  await touch("touchStart", fingers);
+  for (let i = 1; i <= 12; ++i) {
+    await touch("touchMove", [[380 - i * 12, 200], [460 + i * 12, 200]]);
+    await page.waitForTimeout(30);
+  }
+  await touch("touchEnd", []);
+  await page.waitForTimeout(500);
+  await frames(3);
+  const pinched = await shot("web-pinched.png");
+  // No room zooms its camera yet: the check is that the pinch reached the game as zoom steps.
+  const zoom = await page.evaluate(() => Module.spanner.stats.zoomSteps);
+  check("a two-finger pinch reaches the game as zoom", zoom > 2, `${zoom.toFixed(1)} steps`);
   const scroll = await page.evaluate(() => [window.scrollX, window.scrollY, visualViewport.scale]);
   check("the page neither scrolls nor zooms on drags", scroll[0] === 0 && scroll[1] === 0 && scroll[2] === 1,
         scroll.join(","));
@@ -178,7 +193,7 @@ try {
   await page.waitForTimeout(500);
   await frames(3);
   const dialog = await shot("web-dialog.png");
-  check("the settings dialog is drawn", changedShare(dragged, dialog) > 0.1);
+  check("the settings dialog is drawn", changedShare(pinched, dialog) > 0.1);
 
   // --- reload: the save is still there --------------------------------------------------------
   const saved = await page.evaluate(() => localStorage.getItem("SpannerStreet.save") || "");

@@ -26,8 +26,9 @@ void Tick(void* data) {
   auto* state = static_cast<LoopState*>(data);
   if (state->ended) return;
   const bool going = state->window->RunFrame(state->options);
-  WebPage::ReportFrame(state->window->FrameCount(), state->window->Loop().Scenes().CurrentIndex(),
-                       state->window->MeanFrameSeconds() * 1000.0);
+  GameWindow& window = *state->window;
+  WebPage::ReportFrame(window.FrameCount(), window.Loop().Scenes().CurrentIndex(),
+                       window.MeanFrameSeconds() * 1000.0, window.Ui().ZoomInput());
   if (state->perFrame) state->perFrame();
   if (going) return;
   state->ended = true;

@@ -56,8 +56,8 @@ EM_JS(void, spanner_page_thanks, (), {
   if (Module.spanner && Module.spanner.showThanks) Module.spanner.showThanks();
 });
 
-EM_JS(void, spanner_page_frame, (int frames, int scene, double meanMs), {
-  if (Module.spanner && Module.spanner.frame) Module.spanner.frame(frames, scene, meanMs);
+EM_JS(void, spanner_page_frame, (int frames, int scene, double meanMs, float zoom), {
+  if (Module.spanner && Module.spanner.frame) Module.spanner.frame(frames, scene, meanMs, zoom);
 });
 
 }  // namespace
@@ -105,8 +105,8 @@ void WebPage::ShowThanks() {
   spanner_page_thanks();
 }
 
-void WebPage::ReportFrame(int frames, int scene, double meanFrameMs) {
-  spanner_page_frame(frames, scene, meanFrameMs);
+void WebPage::ReportFrame(int frames, int scene, double meanFrameMs, float zoomSteps) {
+  spanner_page_frame(frames, scene, meanFrameMs, zoomSteps);
 }
 
 }  // namespace engine

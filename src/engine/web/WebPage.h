@@ -38,9 +38,10 @@ class WebPage {
   static void OpenLink(const std::string& url);
   // The game is over: the page shows its thanks state in place of the game.
   static void ShowThanks();
-  // After every drawn frame: how many so far, the index of the scene on screen and the mean
-  // time the game's frames took (to the swap, in milliseconds).
-  static void ReportFrame(int frames, int scene, double meanFrameMs);
+  // After every drawn frame: how many so far, the index of the scene on screen, the mean time
+  // the game's frames took (to the swap, in milliseconds) and the frame's zoom input (wheel and
+  // pinch steps).
+  static void ReportFrame(int frames, int scene, double meanFrameMs, float zoomSteps);
 };
 
 }  // namespace engine
