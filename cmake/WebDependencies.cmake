@@ -55,6 +55,16 @@ set_target_properties(web_ogg web_vorbis PROPERTIES COMPILE_OPTIONS "-w")
 add_library(Ogg::ogg ALIAS web_ogg)
 add_library(Vorbis::vorbis ALIAS web_vorbis)
 add_library(Vorbis::vorbisfile ALIAS web_vorbis)
+# The engine links them once its OGG decoder is built on vorbisfile; while it decodes with
+# stb_vorbis (compiled in src/engine/web/StbImplementations.cpp) they stay unbuilt.
+file(GLOB SPANNER_AUDIO_SOURCES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/engine/audio/*.cpp")
+foreach(source ${SPANNER_AUDIO_SOURCES})
+  file(STRINGS "${source}" uses_vorbisfile REGEX "vorbis/vorbisfile\\.h")
+  if(uses_vorbisfile)
+    target_link_libraries(spanner_headless_deps INTERFACE web_vorbis)
+    break()
+  endif()
+endforeach()
 
 # SDL2 with its emscripten backends (video on a canvas with WebGL, audio on Web Audio, touch,
 # locale, URLs), as a static library. Its own build runs a long list of compiler checks, each a

@@ -22,8 +22,8 @@ namespace {
 struct WebGame {
   engine::WebStore store;
   engine::Assets assets{SPANNER_DEFAULT_ASSET_DIR};
-  engine::Random random{static_cast<uint64_t>(
-      std::chrono::system_clock::now().time_since_epoch().count())};
+  engine::Random random{
+      static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count())};
   engine::Platform platform{&store, &assets, nullptr, nullptr, &random};
   engine::WebDevice device;
   engine::GameWindow window{platform, assets};

@@ -60,8 +60,7 @@ bool GameWindow::Open(const WindowOptions& options, bool sound, std::string* err
 
 void GameWindow::UpdateScreen() {
   const glm::ivec2 drawable = window_->DrawableSize();
-  const Box2 safe =
-      safeArea_ ? safeArea_(drawable) : Box2{{0.0f, 0.0f}, glm::vec2(drawable)};
+  const Box2 safe = safeArea_ ? safeArea_(drawable) : Box2{{0.0f, 0.0f}, glm::vec2(drawable)};
   if (drawable == drawable_ && safe == safeAreaPixels_) return;
   drawable_ = drawable;
   safeAreaPixels_ = safe;

@@ -36,6 +36,8 @@ void Tick(void* data) {
   if (state->onEnd) state->onEnd();
 }
 
+// JavaScript inside: clang-format would break it.
+// clang-format off
 EM_JS(void, spanner_page_install_node_box, (), {
   Module.spanner = Module.spanner || {};
   Module.spanner.nodeBox = function(name) {
@@ -56,6 +58,7 @@ EM_JS(void, spanner_page_install_node_box, (), {
     return box;
   };
 });
+// clang-format on
 
 }  // namespace
 

@@ -7,6 +7,8 @@
 
 namespace {
 
+// JavaScript inside: clang-format would break it.
+// clang-format off
 // The page keeps each request's outcome in Module.spannerFetch until the game takes it.
 EM_JS(int, spanner_fetch_start, (const char* url, double timeoutMs), {
   const table = Module.spannerFetch || (Module.spannerFetch = {next : 1, items : {}});
@@ -64,6 +66,7 @@ EM_JS(void, spanner_fetch_release, (int id), {
   if (!table.items[id].done) table.items[id].abort.abort();
   delete table.items[id];
 });
+// clang-format on
 
 bool IsHttp(const std::string& url) {
   return url.rfind("http://", 0) == 0 || url.rfind("https://", 0) == 0;

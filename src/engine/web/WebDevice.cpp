@@ -12,7 +12,8 @@ std::string WebDevice::SystemLanguage() const {
   const std::string tag = WebPage::BrowserLanguage();
   // "pt-BR", "zh-Hant-TW": the language, then the region (the last part).
   const auto dash = tag.find_first_of("-_");
-  const std::string country = dash == std::string::npos ? "" : tag.substr(tag.find_last_of("-_") + 1);
+  const std::string country =
+      dash == std::string::npos ? "" : tag.substr(tag.find_last_of("-_") + 1);
   return DesktopDevice::LanguageNameOf(tag, country);
 }
 

@@ -7,6 +7,8 @@
 
 namespace {
 
+// JavaScript inside: clang-format would break it.
+// clang-format off
 // The page sets these up before the module starts (Module.spanner in index.html); each call
 // checks for them, so the module also runs on a bare page.
 EM_JS(int, spanner_page_activated, (), {
@@ -59,6 +61,7 @@ EM_JS(void, spanner_page_thanks, (), {
 EM_JS(void, spanner_page_frame, (int frames, int scene, double meanMs, float zoom), {
   if (Module.spanner && Module.spanner.frame) Module.spanner.frame(frames, scene, meanMs, zoom);
 });
+// clang-format on
 
 }  // namespace
 

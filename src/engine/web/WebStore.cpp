@@ -9,6 +9,8 @@
 
 namespace {
 
+// JavaScript inside: clang-format would break it.
+// clang-format off
 // Local storage can be missing or throw (storage disabled, quota): every access is guarded.
 EM_JS(int, spanner_storage_available, (), {
   try {
@@ -52,6 +54,7 @@ EM_JS(int, spanner_storage_set, (const char* name, const char* text, int length)
     return 0;
   }
 });
+// clang-format on
 
 }  // namespace
 
