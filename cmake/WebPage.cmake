@@ -27,4 +27,12 @@ add_custom_command(
           "${WEB_SITE_DIR}/index.html"
   DEPENDS "${CMAKE_SOURCE_DIR}/src/engine/web/page/index.html"
   COMMENT "web page")
-add_custom_target(web_page ALL DEPENDS "${WEB_SITE_DIR}/index.html")
+# Its own texts in every shipped language, from the language files.
+file(GLOB WEB_LANGUAGE_FILES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/assets/Localization/*.json")
+add_custom_command(
+  OUTPUT "${WEB_SITE_DIR}/texts.js"
+  COMMAND ${CMAKE_COMMAND} "-DOUT=${WEB_SITE_DIR}/texts.js" -P
+          "${CMAKE_SOURCE_DIR}/cmake/WebTexts.cmake" ${WEB_LANGUAGE_FILES}
+  DEPENDS ${WEB_LANGUAGE_FILES} "${CMAKE_SOURCE_DIR}/cmake/WebTexts.cmake"
+  COMMENT "web page texts")
+add_custom_target(web_page ALL DEPENDS "${WEB_SITE_DIR}/index.html" "${WEB_SITE_DIR}/texts.js")

@@ -137,13 +137,22 @@ try {
         title.width === 844 * dpr && title.height === 390 * dpr &&
         (await page.evaluate(() => Module.canvas.width === 844 * 3 && Module.canvas.height === 390 * 3)));
 
+  const t0 = await page.evaluate(() => [performance.now(), Module.spanner.stats.frames]);
+  await page.waitForTimeout(3000);
+  const t1 = await page.evaluate(() => [performance.now(), Module.spanner.stats.frames, Module.spanner.stats.meanFrameMs]);
+  const browserFrameMs = (t1[0] - t0[0]) / Math.max(1, t1[1] - t0[1]);
+  figure("browser frame (title over the workshop, 2532x1170)",
+         `${browserFrameMs.toFixed(1)} ms between animation frames; ${t1[2].toFixed(1)} ms mean work per frame in the game`);
+
   // --- language: the choice is saved -------------------------------------------------------
-  const before = await page.evaluate(() => document.documentElement.lang);
+  const gameLanguage = () => page.evaluate(() => Module.spanner.gameLanguage || "");
+  await page.waitForFunction(() => Module.spanner.gameLanguage, null, { timeout: 20000 });
+  const before = await gameLanguage();
   await tap("LanguageButton");
-  await page.waitForFunction((b) => document.documentElement.lang && document.documentElement.lang !== b,
+  await page.waitForFunction((b) => Module.spanner.gameLanguage && Module.spanner.gameLanguage !== b,
                              before, { timeout: 20000 });
   await waitTitle();
-  const chosen = await page.evaluate(() => document.documentElement.lang);
+  const chosen = await gameLanguage();
   check("the language button switches the language", chosen !== before, `${before} -> ${chosen}`);
   check("sound is allowed after the first touch", await page.evaluate(() => Module.spanner.activated));
 
@@ -155,13 +164,6 @@ try {
   const hud = await shot("web-hud.png");
   const settingsBox = await box("SettingsButton");
   check("the HUD is drawn after Start", region(hud, settingsBox).colours > 3);
-
-  const t0 = await page.evaluate(() => [performance.now(), Module.spanner.stats.frames]);
-  await page.waitForTimeout(3000);
-  const t1 = await page.evaluate(() => [performance.now(), Module.spanner.stats.frames, Module.spanner.stats.meanFrameMs]);
-  const browserFrameMs = (t1[0] - t0[0]) / Math.max(1, t1[1] - t0[1]);
-  figure("browser frame (HUD over the workshop, 2532x1170)",
-         `${browserFrameMs.toFixed(1)} ms between animation frames; ${t1[2].toFixed(1)} ms mean work per frame in the game`);
 
   await dragBy(560, 250, -220, 0);
   await page.waitForTimeout(500);
@@ -200,7 +202,8 @@ try {
   check("the save is in the browser's storage", saved.includes("Settings"), `${saved.length} characters`);
   await page.reload();
   await waitTitle();
-  const after = await page.evaluate(() => document.documentElement.lang);
+  await page.waitForFunction(() => Module.spanner.gameLanguage, null, { timeout: 20000 });
+  const after = await gameLanguage();
   check("the language chosen before the reload is still chosen", after === chosen, after);
 
   // --- portrait ------------------------------------------------------------------------------

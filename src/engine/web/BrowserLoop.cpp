@@ -14,6 +14,7 @@ namespace {
 
 struct LoopState {
   GameWindow* window = nullptr;
+  double lastFrameMs = 0;
   RunOptions options;
   std::function<void()> perFrame;
   std::function<void()> onEnd;
@@ -25,6 +26,13 @@ LoopState* g_state = nullptr;
 void Tick(void* data) {
   auto* state = static_cast<LoopState*>(data);
   if (state->ended) return;
+  // The game's frame-rate cap on screens that refresh faster (120 Hz phones): an animation
+  // frame that comes too early is skipped. Half a 120 Hz frame of slack keeps a 60 Hz screen
+  // from skipping every other frame on timer jitter.
+  const double now = emscripten_get_now();
+  const double elapsed = (now - state->lastFrameMs) / 1000.0;
+  if (state->window->Loop().GetTime().CapWaitSeconds(elapsed) > 0.004) return;
+  state->lastFrameMs = now;
   const bool going = state->window->RunFrame(state->options);
   GameWindow& window = *state->window;
   WebPage::ReportFrame(window.FrameCount(), window.Loop().Scenes().CurrentIndex(),

@@ -1,8 +1,9 @@
 #pragma once
 // The frame loop in the browser: one GameWindow::RunFrame per animation frame of the page,
 // paced by the browser (no sleeping, no vertical-sync switch: the browser draws when the
-// screen refreshes and stops while the tab is hidden). When the game quits, the loop stops
-// and `onEnd` runs once.
+// screen refreshes and stops while the tab is hidden); animation frames that come sooner than
+// the game's frame-rate cap allows are skipped. When the game quits, the loop stops and
+// `onEnd` runs once.
 //
 // It also gives the page one question for the browser test and for players' bug reports:
 // Module.spanner.nodeBox(name), where the active interface widget of that node name is on the

@@ -39,6 +39,8 @@ EM_JS(void, spanner_page_texts,
        const char* link),
       {
         if (!Module.spanner || !Module.spanner.setTexts) return;
+        // The language the game itself plays in (the page's own guess is only lang).
+        Module.spanner.gameLanguage = UTF8ToString(code);
         Module.spanner.setTexts({
           lang : UTF8ToString(code),
           turnPhone : UTF8ToString(turn),
