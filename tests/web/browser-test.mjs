@@ -165,6 +165,19 @@ try {
   const settingsBox = await box("SettingsButton");
   check("the HUD is drawn after Start", region(hud, settingsBox).colours > 3);
 
+  // A tap on a 3D object: the radio on the bench (left of the car) switches the music.
+  const music = () => page.evaluate(() => {
+    const save = JSON.parse(localStorage.getItem("SpannerStreet.save") || "{}");
+    return save.Settings ? JSON.parse(save.Settings).music : true;
+  });
+  const musicBefore = await music();
+  await tap("Stereo");
+  await page.waitForTimeout(300);
+  await frames(2);
+  const musicAfter = await music();
+  check("a tap on the radio (a 3D object) switches the music", musicAfter !== musicBefore,
+        `music ${musicBefore} -> ${musicAfter}`);
+
   await dragBy(560, 250, -220, 0);
   await page.waitForTimeout(500);
   await frames(3);

@@ -5,6 +5,8 @@
 #include <cstring>
 #include <memory>
 
+#include "engine/render/Camera.h"
+#include "engine/render/HitVolume.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Rect.h"
 #include "engine/web/WebPage.h"
@@ -85,23 +87,41 @@ void BrowserLoop::Run(GameWindow& window, RunOptions options, std::function<void
 
 }  // namespace engine
 
-// The active widget named `name`: its box in CSS pixels from the page's top-left.
+// Where the active node named `name` is on the page, in CSS pixels from the top-left: a widget's
+// box, or for a 3D object (a node with a hit volume) a small box around its middle as the
+// screen's camera sees it.
 extern "C" EMSCRIPTEN_KEEPALIVE int spanner_node_box(const char* name, float* out) {
   using namespace engine;
   if (!g_state || !g_state->window) return 0;
   GameWindow& window = *g_state->window;
   Scene* scene = window.Loop().CurrentScene();
   if (!scene) return 0;
-  for (Rect* rect : scene->FindComponents<Rect>()) {
-    if (std::strcmp(rect->GetNode()->Name().c_str(), name) != 0) continue;
-    const Box2& box = rect->ScreenBox();
-    const float scale = window.Window().PixelScale();
-    const float height = static_cast<float>(window.Window().DrawableSize().y);
+  const float scale = window.Window().PixelScale();
+  const glm::vec2 drawable(window.Window().DrawableSize());
+  auto put = [&](const Box2& box) {
     out[0] = box.min.x / scale;
-    out[1] = (height - box.max.y) / scale;
+    out[1] = (drawable.y - box.max.y) / scale;
     out[2] = box.Width() / scale;
     out[3] = box.Height() / scale;
     return 1;
+  };
+  for (Rect* rect : scene->FindComponents<Rect>())
+    if (std::strcmp(rect->GetNode()->Name().c_str(), name) == 0) return put(rect->ScreenBox());
+  // The screen's camera: the main one, else the deepest that draws to the screen.
+  Camera* view = nullptr;
+  for (Camera* camera : scene->FindComponents<Camera>()) {
+    if (camera->target) continue;
+    if (!view || camera->main || (!view->main && camera->depth > view->depth)) view = camera;
+  }
+  if (!view) return 0;
+  for (HitVolume* volume : scene->FindComponents<HitVolume>()) {
+    Node* node = volume->GetNode();
+    if (std::strcmp(node->Name().c_str(), name) != 0) continue;
+    const glm::vec3 world = glm::vec3(node->WorldMatrix() * glm::vec4(volume->center, 1.0f));
+    const glm::vec3 point = view->WorldToScreenPoint(world, drawable);
+    if (point.z <= 0) continue;  // behind the camera
+    const glm::vec2 half(2.0f * scale);
+    return put(Box2{glm::vec2(point) - half, glm::vec2(point) + half});
   }
   return 0;
 }

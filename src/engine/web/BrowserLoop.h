@@ -5,9 +5,10 @@
 // the game's frame-rate cap allows are skipped. When the game quits, the loop stops and
 // `onEnd` runs once.
 //
-// It also gives the page one question for the browser test and for players' bug reports:
-// Module.spanner.nodeBox(name), where the active interface widget of that node name is on the
-// page, in CSS pixels from the top-left ({x, y, width, height}), or null.
+// It also gives the page one question for the browser test: Module.spanner.nodeBox(name),
+// where the active widget of that node name is on the page, or for a 3D object (a node with a
+// hit volume) a small box around its middle, in CSS pixels from the top-left
+// ({x, y, width, height}); null when there is none.
 #include <functional>
 
 #include "engine/sdl/GameWindow.h"
