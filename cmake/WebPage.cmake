@@ -36,3 +36,10 @@ add_custom_command(
   DEPENDS ${WEB_LANGUAGE_FILES} "${CMAKE_SOURCE_DIR}/cmake/WebTexts.cmake"
   COMMENT "web page texts")
 add_custom_target(web_page ALL DEPENDS "${WEB_SITE_DIR}/index.html" "${WEB_SITE_DIR}/texts.js")
+
+# The browser's HTTP client, tested under Node against a local server (tests/web/fetch-test.mjs).
+# One file (the module inside the script): Node's own fetch() cannot load a .wasm beside it.
+add_executable(web_fetch_test "${CMAKE_SOURCE_DIR}/tests/web/FetchHttpClientTest.cpp")
+target_link_libraries(web_fetch_test PRIVATE engine_sdl)
+target_link_options(web_fetch_test PRIVATE -sENVIRONMENT=node -sEXIT_RUNTIME=1 -sSINGLE_FILE=1
+                    -sALLOW_MEMORY_GROWTH=1)

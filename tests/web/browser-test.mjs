@@ -3,7 +3,8 @@
 // waits for the title, switches the language and taps Start by touch, drags the camera with one
 // finger and zooms it with two, opens
 // the settings, reloads and checks the save kept the language, turns the phone upright, quits
-// to the thanks page, and fails on any error in the browser's console. Screenshots go to the
+// to the thanks page, and fails on any error in the browser's console. Then the browser's HTTP
+// client runs under Node against a local server (FetchHttpClientTest.cpp). Screenshots go to the
 // output folder; the figures (download sizes, start-up times, frame time, memory) are printed.
 //
 //   node tests/web/browser-test.mjs SITE_DIR OUT_DIR [--desktop BINARY]
@@ -15,6 +16,7 @@ import { join } from "node:path";
 import { gzipSync } from "node:zlib";
 import { chromium } from "playwright-core";
 import { changedShare, decodePng, regionStats, shareNear } from "./png.mjs";
+import { runFetchTest } from "./fetch-test.mjs";
 import { startServer } from "./serve.mjs";
 
 const args = process.argv.slice(2);
@@ -283,6 +285,16 @@ if (desktop) {
   } catch (e) {
     figure("desktop frame under Xvfb", `could not run: ${e.message.split("\n")[0]}`);
   }
+}
+
+// --- the browser's HTTP client, under Node against a local server ------------------------------
+{
+  const { code, out: lines } = await runFetchTest(join(site, "..", "web_fetch_test.js"));
+  for (const line of lines.split("\n")) {
+    const m = /^(ok  |FAIL) (.*)$/.exec(line);
+    if (m) check(`fetch client: ${m[2]}`, m[1] === "ok  ");
+  }
+  check("fetch client test ran to its end", code === 0, code === 0 ? "" : lines.slice(-300));
 }
 
 function descendants(root) {
