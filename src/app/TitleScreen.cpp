@@ -19,6 +19,7 @@
 #include "services/LanguageId.h"
 #include "services/Localization.h"
 #include "services/Settings.h"
+#include "ui/SafeArea.h"
 #include "ui/Shell.h"
 #include "ui/ShellWidgets.h"
 
@@ -28,22 +29,27 @@ TitleScreen* TitleScreen::Build(engine::Scene& scene) {
   engine::Node* root = canvas->GetNode();
   auto* screen = root->AddComponent<TitleScreen>();
 
+  // Everything keeps inside the safe area (clear of a phone's notch and rounded corners).
+  engine::Node* safe = root->CreateChild("Safe");
+  auto* safeArea = safe->AddComponent<SafeArea>();
+  safeArea->rect = safe->AddComponent<engine::Rect>();
   // The name of the game, top left, over a soft dark band so it reads on any background.
-  // Placed past the screen's corner so only its lower-right corner shows rounded.
-  engine::Node* band = shell_widgets::Place(root, "Band", {0, 1}, {-60, 60}, {1240, 360}, {0, 1});
+  // Placed past the corner (far enough to cover a notch beside the safe area) so only its
+  // lower-right corner shows rounded.
+  engine::Node* band = shell_widgets::Place(safe, "Band", {0, 1}, {-400, 60}, {1580, 360}, {0, 1});
   shell_widgets::Panel(band, {0.11f, 0.12f, 0.14f, 0.86f}, theme.cornerRadius * 3);
   engine::Node* logo =
-      shell_widgets::Place(root, "Logo", {0, 1}, {theme.margin * 2, -40}, {1100, 150}, {0, 1});
+      shell_widgets::Place(safe, "Logo", {0, 1}, {theme.margin * 2, -40}, {1100, 150}, {0, 1});
   engine::Label* name = shell_widgets::Text(logo, "SPANNER STREET", theme.fontTitle * 2.0f,
                                             theme.accent, engine::HAlign::Left);
   name->bold = true;
   name->wrap = false;
   engine::Node* rule =
-      shell_widgets::Place(root, "Rule", {0, 1}, {theme.margin * 2, -200}, {520, 10}, {0, 1});
+      shell_widgets::Place(safe, "Rule", {0, 1}, {theme.margin * 2, -200}, {520, 10}, {0, 1});
   shell_widgets::Panel(rule, theme.accent, 5);
 
   // Balances and the day, top right.
-  engine::Node* status = shell_widgets::Place(root, "Status", {1, 1},
+  engine::Node* status = shell_widgets::Place(safe, "Status", {1, 1},
                                               {-theme.margin, -theme.margin}, {560, 200}, {1, 1});
   shell_widgets::Panel(status, theme.panel, theme.cornerRadius);
   auto row = [&](const char* n, float y, const engine::Color& color) {
@@ -59,7 +65,7 @@ TitleScreen* TitleScreen::Build(engine::Scene& scene) {
 
   // The menu, bottom left.
   engine::Node* menu =
-      shell_widgets::Place(root, "Menu", {0, 0}, {theme.margin * 2, theme.margin * 2},
+      shell_widgets::Place(safe, "Menu", {0, 0}, {theme.margin * 2, theme.margin * 2},
                            {620, 2 * theme.buttonHeight + 3 * theme.padding}, {0, 0});
   // The whole title (name, balances and menu) fades as one when the player starts.
   screen->menu = root->AddComponent<engine::Group>();

@@ -167,6 +167,7 @@ try {
   const settingsBox = await box("SettingsButton");
   check("the HUD is drawn after Start", region(hud, settingsBox).colours > 3);
 
+
   // A tap on a 3D object: the radio on the bench (left of the car) switches the music.
   const music = () => page.evaluate(() => {
     const save = JSON.parse(localStorage.getItem("SpannerStreet.save") || "{}");
@@ -215,11 +216,23 @@ try {
   // --- reload: the save is still there --------------------------------------------------------
   const saved = await page.evaluate(() => localStorage.getItem("SpannerStreet.save") || "");
   check("the save is in the browser's storage", saved.includes("Settings"), `${saved.length} characters`);
+  // From now on the phone has a notch at the side: the browser reports safe-area insets.
+  await page.addInitScript(() => document.addEventListener("DOMContentLoaded", () => {
+    const style = document.createElement("style");
+    style.textContent = "#safe-probe { padding: 0px 44px 21px 44px !important; }";
+    document.head.appendChild(style);
+  }));
   await page.reload();
   await waitTitle();
   await page.waitForFunction(() => Module.spanner.gameLanguage, null, { timeout: 20000 });
   const after = await gameLanguage();
   check("the language chosen before the reload is still chosen", after === chosen, after);
+  const menu = await box("StartButton");
+  const titleStatus = await box("Status");
+  check("the interface keeps inside the browser's safe area",
+        menu.x >= startBox.x + 40 && titleStatus.x + titleStatus.width <= 844 - 44 + 0.5,
+        `Start button left edge ${startBox.x.toFixed(0)} -> ${menu.x.toFixed(0)}`);
+  await shot("web-title-safe-area.png");
 
   // --- portrait ------------------------------------------------------------------------------
   await page.setViewportSize({ width: 390, height: 844 });
@@ -246,6 +259,10 @@ try {
   await tap("StartButton");
   await page.waitForFunction(() => Module.spanner.nodeBox("SettingsButton") !== null, null, { timeout: 20000 });
   await page.waitForTimeout(800);
+  const hudSafe = await box("SettingsButton");
+  check("the HUD keeps inside the browser's safe area", hudSafe.x + hudSafe.width <= 844 - 44 + 0.5,
+        `settings button right edge ${(settingsBox.x + settingsBox.width).toFixed(0)} -> ${(hudSafe.x + hudSafe.width).toFixed(0)}`);
+  await shot("web-hud-safe-area.png");
   await tap("SettingsButton");
   await page.waitForFunction(() => Module.spanner.nodeBox("Tab2") !== null, null, { timeout: 20000 });
   await tap("Tab2");
