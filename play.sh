@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
-# Installs what is missing, builds the release game and starts it. Arguments go to the game
-# (for example ./play.sh --language Russian).
+# Installs what is missing, builds the release game (the game alone: ./test.sh builds the
+# rest) and starts it. Arguments go to the game (for example ./play.sh --language Russian).
 # ./play.sh --web [--host ADDRESS] [--port N] builds the browser version instead and serves it
 # on http://127.0.0.1:8321/ (--host 0.0.0.0 lets a phone on the same network open it).
 set -euo pipefail
@@ -25,5 +25,5 @@ fi
 
 ./scripts/install-deps.sh
 cmake --preset release >/dev/null
-cmake --build --preset release -j "$(nproc 2>/dev/null || echo 2)"
+cmake --build --preset release --target spanner-street -j "$(nproc 2>/dev/null || echo 2)"
 exec ./build/release/spanner-street "$@"

@@ -1,7 +1,8 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds once with the dev preset (ASan + UBSan, warnings as errors),
-# runs every test on that build (the window tests inside Xvfb) and checks formatting; then
-# builds the web version and runs the browser test on it (headless Chromium as a phone).
+# runs every test on that build (the window tests inside Xvfb), checks formatting and checks
+# that every include follows the folder table in src/layers.txt; then builds the web version
+# and runs the browser test on it (headless Chromium as a phone).
 set -euo pipefail
 cd "$(dirname "$0")"
 
@@ -15,9 +16,22 @@ if ! ./scripts/check-format.sh; then
   status=1
 fi
 
+echo "== folder dependencies (src/layers.txt)"
+if ! python3 scripts/check-layers.py; then
+  status=1
+fi
+
 echo "== configure and build (dev)"
 cmake --preset dev >/dev/null
 cmake --build --preset dev -j "$jobs"
+
+echo "== clang-tidy (.clang-tidy)"
+# Every source on CI; SPANNER_TIDY=changed checks only what differs from main.
+tidy_args=()
+if [ "${SPANNER_TIDY:-all}" = changed ]; then tidy_args=(--changed); fi
+if ! ./scripts/tidy.sh --build build/dev "${tidy_args[@]}"; then
+  status=1
+fi
 
 echo "== tests"
 before=$(git status --porcelain 2>/dev/null || true)
@@ -29,6 +43,13 @@ export SPANNER_DATA_DIR="$(mktemp -d)"
 trap 'rm -rf "$SPANNER_DATA_DIR"' EXIT
 if ! xvfb-run -a -s "-screen 0 1280x720x24" \
     ctest --preset dev -j "$jobs" --timeout 600; then
+  status=1
+fi
+
+# A few seconds of every fuzz target, from its seeds (skipped without clang and libFuzzer);
+# scripts/fuzz.sh runs them for longer.
+echo "== fuzz smoke run"
+if ! ./scripts/fuzz.sh 5; then
   status=1
 fi
 

@@ -6,12 +6,12 @@
 
 #include <glm/gtc/quaternion.hpp>
 
+#include "engine/frame/FrameLoop.h"
 #include "engine/render/Camera.h"
 #include "engine/render/HitVolume.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/RenderQueue.h"
-#include "engine/scene/FrameLoop.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

@@ -10,9 +10,9 @@
 #include <filesystem>
 #include <string>
 
-#include "core/CarData.h"
 #include "engine/storage/RecordStore.h"
 #include "engine/storage/SqliteStore.h"
+#include "rules/records/CarData.h"
 
 namespace {
 

@@ -11,3 +11,7 @@ if(SPANNER_SANITIZE)
                                                    -fno-omit-frame-pointer)
   target_link_options(spanner_options INTERFACE -fsanitize=address,undefined)
 endif()
+if(SPANNER_FUZZ)
+  # Coverage for the fuzzer in everything; the fuzz targets link libFuzzer's main themselves.
+  target_compile_options(spanner_options INTERFACE -fsanitize=fuzzer-no-link)
+endif()

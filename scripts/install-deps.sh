@@ -11,13 +11,14 @@ WEB=0
 [ "${1:-}" = "--web" ] && WEB=1
 
 PACKAGES=(
-  build-essential cmake ninja-build pkg-config git
+  build-essential cmake ninja-build pkg-config git python3
   clang-format clang-tidy
   libsdl2-dev libgles-dev libegl-dev libimgui-dev libglm-dev
   nlohmann-json3-dev libsqlite3-dev libfmt-dev libcurl4-openssl-dev libstb-dev
   fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri
+  clang libclang-rt-14-dev
 )
 if [ $WEB -eq 1 ]; then
   # dpkg-dev unpacks the source packages; node-acorn is emscripten's JavaScript optimiser.

@@ -22,7 +22,7 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 const char* CommandLine::Usage() {
   return "usage: spanner-street [--data-dir DIR] [--language NAME] [--frames N]\n"
          "                      [--screenshot FILE] [--script FILE] [--window WxH]\n"
-         "                      [--fullscreen] [--mute] [--stats]\n";
+         "                      [--dpi N] [--fullscreen] [--mute] [--stats]\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args,
@@ -63,6 +63,9 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     } else if (a == "--window") {
       if (!value(v) || !ParseSize(v, out.width, out.height))
         return fail("--window needs a size such as 1280x720 (at least 320x240)");
+    } else if (a == "--dpi") {
+      if (!value(v) || !ParseInt(v, out.dpi) || out.dpi < 50 || out.dpi > 1000)
+        return fail("--dpi needs the screen's dots per inch (50 to 1000)");
     } else {
       return fail("unknown option " + a);
     }

@@ -7,6 +7,8 @@
 //   --screenshot FILE   write the last frame as PNG
 //   --script FILE       replay timed pointer and key events (engine/sdl/InputScript.h)
 //   --window WxH        the window's size (default 1280x720)
+//   --dpi N             lay the interface out for a screen of N dots per inch (a phone's, say)
+//                       instead of the density the display reports
 //   --stats             print frame count, time to the first frame, mean frame time and peak
 //                       memory when the game ends
 //   --fullscreen, --mute, --help
@@ -22,6 +24,7 @@ struct CommandLine {
   std::string script;
   int width = 1280;
   int height = 720;
+  int dpi = 0;  // 0: as the display reports
   bool fullscreen = false;
   bool mute = false;
   bool stats = false;

@@ -1,9 +1,9 @@
 #include "app/GameStart.h"
 
+#include "app/SceneController.h"
 #include "app/Scenes.h"
-#include "core/GameData.h"
-#include "core/SceneController.h"
 #include "engine/sdl/GameWindow.h"
+#include "rules/facade/GameData.h"
 
 void StartGame(engine::GameWindow& window) {
   RegisterScenes(window.Loop().Scenes());

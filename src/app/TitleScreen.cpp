@@ -2,26 +2,26 @@
 
 #include <algorithm>
 
-#include "core/GameData.h"
-#include "core/SceneController.h"
-#include "core/Warehouse.h"
+#include "app/SceneController.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Platform.h"
 #include "engine/core/TextFormat.h"
 #include "engine/scene/Scene.h"
-#include "engine/scene/SceneServices.h"
 #include "engine/scene/Time.h"
+#include "engine/ui/BackHandler.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Theme.h"
-#include "engine/ui/UiSystem.h"
-#include "progression/Progress.h"
-#include "services/LanguageId.h"
-#include "services/Localization.h"
-#include "services/Settings.h"
-#include "ui/SafeArea.h"
-#include "ui/Shell.h"
-#include "ui/ShellWidgets.h"
+#include "rooms/services/SoundBox.h"
+#include "rooms/ui/SafeArea.h"
+#include "rooms/ui/SettingsController.h"
+#include "rooms/ui/SettingsScreen.h"
+#include "rooms/ui/Shell.h"
+#include "rooms/ui/ShellWidgets.h"
+#include "rules/core/Warehouse.h"
+#include "rules/facade/GameData.h"
+#include "rules/progression/Progress.h"
+#include "rules/text/Localization.h"
 
 TitleScreen* TitleScreen::Build(engine::Scene& scene) {
   const engine::Theme& theme = engine::Theme::Default();
@@ -33,13 +33,25 @@ TitleScreen* TitleScreen::Build(engine::Scene& scene) {
   engine::Node* safe = root->CreateChild("Safe");
   auto* safeArea = safe->AddComponent<SafeArea>();
   safeArea->rect = safe->AddComponent<engine::Rect>();
-  // The name of the game, top left, over a soft dark band so it reads on any background.
-  // Placed past the corner (far enough to cover a notch beside the safe area) so only its
-  // lower-right corner shows rounded.
-  engine::Node* band = shell_widgets::Place(safe, "Band", {0, 1}, {-400, 60}, {1580, 360}, {0, 1});
+
+  // The name of the game, top left, over a soft dark band so it reads on any background; both
+  // stop short of the balances on the right, and the name shrinks to fit a narrow screen.
+  // The band reaches past the screen's corner (far enough to cover a notch beside the safe
+  // area) so only its lower-right corner shows rounded.
+  constexpr float kStatusWidth = 560;
+  engine::Node* band = safe->CreateChild("Band");
+  auto* bandRect = band->AddComponent<engine::Rect>();
+  bandRect->anchorMin = {0, 1};
+  bandRect->anchorMax = {1, 1};
+  bandRect->offsetMin = {-400, -300};
+  bandRect->offsetMax = {-(kStatusWidth + 2 * theme.margin), 60};
   shell_widgets::Panel(band, {0.11f, 0.12f, 0.14f, 0.86f}, theme.cornerRadius * 3);
-  engine::Node* logo =
-      shell_widgets::Place(safe, "Logo", {0, 1}, {theme.margin * 2, -40}, {1100, 150}, {0, 1});
+  engine::Node* logo = safe->CreateChild("Logo");
+  auto* logoRect = logo->AddComponent<engine::Rect>();
+  logoRect->anchorMin = {0, 1};
+  logoRect->anchorMax = {1, 1};
+  logoRect->offsetMin = {theme.margin * 2, -190};
+  logoRect->offsetMax = {-(kStatusWidth + 3 * theme.margin), -40};
   engine::Label* name = shell_widgets::Text(logo, "SPANNER STREET", theme.fontTitle * 2.0f,
                                             theme.accent, engine::HAlign::Left);
   name->bold = true;
@@ -49,8 +61,8 @@ TitleScreen* TitleScreen::Build(engine::Scene& scene) {
   shell_widgets::Panel(rule, theme.accent, 5);
 
   // Balances and the day, top right.
-  engine::Node* status = shell_widgets::Place(safe, "Status", {1, 1},
-                                              {-theme.margin, -theme.margin}, {560, 200}, {1, 1});
+  engine::Node* status = shell_widgets::Place(
+      safe, "Status", {1, 1}, {-theme.margin, -theme.margin}, {kStatusWidth, 200}, {1, 1});
   shell_widgets::Panel(status, theme.panel, theme.cornerRadius);
   auto row = [&](const char* n, float y, const engine::Color& color) {
     engine::Node* node = shell_widgets::Place(status, n, {0, 1}, {theme.padding, y},
@@ -83,15 +95,18 @@ TitleScreen* TitleScreen::Build(engine::Scene& scene) {
       language, Localization::GetText("SettingsLanguageChange_title"), theme.secondary,
       [screen] { screen->LanguageClicked(); }, &languageCaption);
   languageCaption->color = theme.text;
+
+  // Back: on the menu it asks whether to quit; in the started view (the rooms' hub, under
+  // every room and dialog) it returns to the menu.
+  engine::BackHandler::Add(
+      canvas,
+      [screen] {
+        if (screen->settingsController) screen->settingsController->QuitGame();
+      },
+      [screen] { return !screen->started_; });
+  engine::BackHandler::Add(
+      canvas, [screen] { screen->Back(); }, [screen] { return screen->started_; }, Shell::kHubBack);
   return screen;
-}
-
-void TitleScreen::Start() {
-  if (engine::UiSystem* ui = Services().ui) backHandler_ = ui->onBack.Add([this] { Back(); });
-}
-
-void TitleScreen::OnDestroy() {
-  if (engine::UiSystem* ui = Services().ui) ui->onBack.Remove(backHandler_);
 }
 
 void TitleScreen::Update() {
@@ -123,37 +138,27 @@ void TitleScreen::Refresh() {
   }
   if (day && dayNumber != shownDay_) {
     shownDay_ = dayNumber;
-    day->text = engine::FormatText(Localization::GetText("Label_day"), {dayNumber + 1});
+    // Shown plus one, computed wide: the last representable day must not wrap to a negative.
+    day->text = engine::FormatText(Localization::GetText("Label_day"),
+                                   {static_cast<int64_t>(dayNumber) + 1});
   }
 }
 
 void TitleScreen::StartClicked() {
   started_ = true;
   if (hud) hud->Show();
+  if (dayFlow) dayFlow->SetActive(true);
 }
 
 void TitleScreen::Back() {
   started_ = false;
   if (hud) hud->Hide();
+  if (dayFlow) dayFlow->SetActive(false);
 }
 
 void TitleScreen::LanguageClicked() {
-  if (!GameData::Initialized()) return;
-  const engine::Platform* platform = Services().platform;
-  if (platform == nullptr || platform->assets == nullptr) return;
-  // The languages that have a text file, in file order; the next one after the current.
-  std::vector<LanguageId> languages;
-  for (const std::string& file : platform->assets->ListFolder("Localization")) {
-    const auto slash = file.rfind('/');
-    if (auto id = LanguageFromName(file.substr(slash + 1)); id && *id != LanguageId::Unknown)
-      languages.push_back(*id);
-  }
-  if (languages.empty()) return;
-  const LanguageId current = GameData::settings().Language();
-  auto it = std::find(languages.begin(), languages.end(), current);
-  const LanguageId next = it == languages.end() || std::next(it) == languages.end()
-                              ? languages.front()
-                              : *std::next(it);
-  GameData::settings().SetLanguage(next);
-  SceneController::Load(Scene::Main);
+  if (settingsScreen == nullptr) return;
+  SoundBox::PlayButtonSound();
+  settingsScreen->ChangeMenuItem(SettingsScreen::kLanguagePage);
+  settingsScreen->Show();
 }

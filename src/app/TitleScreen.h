@@ -1,7 +1,8 @@
 #pragma once
 // The title screen over the workshop room: the game's name, the player's balances and day,
-// and the menu: Start (fades the title and shows the rooms' HUD) and the language, which cycles
-// through the languages that have texts, saves the choice and reloads the main scene.
+// and the menu: Start (fades the title and shows the rooms' HUD) and the language, which opens
+// the settings on their language page (where a choice asks before it reloads the scene).
+// Back on the title asks whether to quit; back in the started view returns to the title.
 #include <cstdint>
 #include <string>
 
@@ -14,7 +15,10 @@ class Group;
 class Button;
 class Assets;
 class Canvas;
+class Node;
 }  // namespace engine
+class SettingsController;
+class SettingsScreen;
 
 class TitleScreen : public engine::Component {
  public:
@@ -26,19 +30,23 @@ class TitleScreen : public engine::Component {
   engine::Button* languageButton = nullptr;
   // The rooms' HUD, shown once the player starts and hidden again on the way back.
   engine::Canvas* hud = nullptr;
+  // The working day (its controller's node): it runs while the player plays, not behind the
+  // title.
+  engine::Node* dayFlow = nullptr;
+  SettingsScreen* settingsScreen = nullptr;
+  SettingsController* settingsController = nullptr;
 
   // Builds the canvas and its widgets into the scene.
   static TitleScreen* Build(engine::Scene& scene);
 
   void StartClicked();
   void LanguageClicked();
-  // Esc: back from the started view to the menu.
+  // Back from the started view to the menu.
   void Back();
+  bool StartedView() const { return started_; }
 
  protected:
-  void Start() override;
   void Update() override;
-  void OnDestroy() override;
 
  private:
   void Refresh();
@@ -47,5 +55,4 @@ class TitleScreen : public engine::Component {
   int32_t shownDay_ = -1;
   bool started_ = false;
   float menuAlpha_ = 1.0f;
-  int backHandler_ = 0;
 };

@@ -5,6 +5,7 @@
 #include <memory>
 
 #include "app/GameStart.h"
+#include "app/Scenes.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
@@ -12,9 +13,10 @@
 #include "engine/web/BrowserLoop.h"
 #include "engine/web/TouchAudioOutput.h"
 #include "engine/web/WebDevice.h"
+#include "engine/web/WebDisplayDensity.h"
 #include "engine/web/WebPage.h"
 #include "engine/web/WebStore.h"
-#include "services/Localization.h"
+#include "rules/text/Localization.h"
 
 namespace {
 
@@ -56,6 +58,9 @@ int main() {
     return std::make_unique<engine::TouchAudioOutput>();
   });
   game->window.SetSafeAreaSource(engine::WebPage::SafeArea);
+  game->window.SetDisplayDensity(std::make_unique<engine::WebDisplayDensity>());
+  // A damaged save was kept aside: the main scene tells the player once.
+  if (!game->store.KeptAside().empty()) TellDamagedSave(game->store.KeptAside());
 
   engine::WindowOptions options;
   // At two or more device pixels per CSS pixel the edges are already fine: multisampling would

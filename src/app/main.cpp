@@ -6,22 +6,24 @@
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
-#include <fstream>
-#include <iterator>
 #include <memory>
+#include <optional>
 #include <string>
 #include <vector>
 
 #include "app/CommandLine.h"
 #include "app/GameStart.h"
+#include "app/SaveErrorScreen.h"
+#include "app/Scenes.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/sdl/GameWindow.h"
 #include "engine/storage/SqliteStore.h"
-#include "services/LanguageId.h"
-#include "services/Localization.h"
-#include "services/Settings.h"
+#include "rules/facade/GameData.h"
+#include "rules/services/Settings.h"
+#include "rules/text/LanguageId.h"
+#include "rules/text/Localization.h"
 
 namespace {
 
@@ -41,15 +43,13 @@ std::filesystem::path AssetDir() {
   return SPANNER_DEFAULT_ASSET_DIR;
 }
 
-std::shared_ptr<engine::InputScript> LoadScript(const std::string& file) {
-  std::ifstream in(file);
-  if (!in) return nullptr;
-  std::string text((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+std::shared_ptr<engine::InputScript> LoadScript(const std::string& file, std::string* error) {
   std::vector<std::string> errors;
-  auto script = std::make_shared<engine::InputScript>(engine::InputScript::Parse(text, &errors));
+  auto script = engine::InputScript::Load(file, error, &errors);
+  if (!script) return nullptr;
   for (const auto& e : errors)
     engine::Log::Warning(e);
-  return script;
+  return std::make_shared<engine::InputScript>(std::move(*script));
 }
 
 }  // namespace
@@ -67,29 +67,45 @@ int main(int argc, char** argv) {
     return 0;
   }
 
+  std::shared_ptr<engine::InputScript> script;
+  if (!cl->script.empty()) {
+    script = LoadScript(cl->script, &error);
+    if (!script) {
+      std::fprintf(stderr, "spanner-street: %s\n", error.c_str());
+      return 2;
+    }
+  }
+
   const std::filesystem::path dataDir = DataDir(*cl);
   std::error_code ec;
   std::filesystem::create_directories(dataDir, ec);
-  auto store = engine::SqliteStore::Open(dataDir / "save.db");
-  if (!store || !store->Ok()) {
-    std::fprintf(stderr, "spanner-street: cannot open the save in %s\n", dataDir.string().c_str());
-    return 1;
-  }
+  const std::filesystem::path saveFile = dataDir / "save.db";
+  auto store = engine::SqliteStore::Open(saveFile);
+  // A save that cannot be written is told to the player in the window; no career starts.
+  const bool saveOk = store->Ok();
+  if (!saveOk)
+    std::fprintf(stderr, "spanner-street: cannot open the save %s: %s\n", saveFile.string().c_str(),
+                 engine::SaveFaultName(store->OpenFault()));
+  if (saveOk && !store->MovedAside().empty())
+    TellDamagedSave(store->MovedAside().filename().string());
   engine::Assets assets(AssetDir());
   engine::Random random(
       static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
   Localization::SetAssets(&assets);
 
+  std::optional<LanguageId> language;
   if (!cl->language.empty()) {
-    const auto language = LanguageFromName(cl->language);
+    language = LanguageFromName(cl->language);
     if (!language || *language == LanguageId::Unknown) {
       std::fprintf(stderr, "spanner-street: unknown language %s\n", cl->language.c_str());
       return 2;
     }
     // Saved like a choice in the settings: the start-up then reads it.
-    Settings settings(*store, *language);
-    settings.SetLanguage(*language);
-    store->Flush();
+    if (saveOk) {
+      Settings settings(*store, *language);
+      settings.SetLanguage(*language);
+      store->Flush();
+    }
   }
 
   engine::Platform platform{store.get(), &assets, nullptr, nullptr, &random};
@@ -105,19 +121,32 @@ int main(int argc, char** argv) {
       std::fprintf(stderr, "spanner-street: %s\n", error.c_str());
       return 1;
     }
-    StartGame(window);
+    if (cl->dpi > 0)
+      window.SetDisplayDensity(
+          std::make_unique<engine::FixedDisplayDensity>(static_cast<float>(cl->dpi) / 160.0f));
+    if (saveOk) {
+      StartGame(window);
+    } else {
+      // Told in the language asked for, else the device's.
+      Localization::Init(
+          assets,
+          language.value_or(
+              LanguageFromName(window.Device().SystemLanguage()).value_or(LanguageId::English)));
+      constexpr int kSaveErrorScene = 2;
+      const engine::SaveFault fault = store->OpenFault();
+      window.Loop().Scenes().Register(kSaveErrorScene, "SaveError",
+                                      [fault, saveFile](engine::Scene& scene) {
+                                        SaveErrorScreen::Build(scene, fault, saveFile);
+                                      });
+      window.Loop().Scenes().LoadNow(kSaveErrorScene);
+    }
 
     engine::RunOptions run;
     run.frames = cl->frames;
+    run.script = script;
     if (!cl->screenshot.empty()) run.screenshot = cl->screenshot;
-    if (!cl->script.empty()) {
-      run.script = LoadScript(cl->script);
-      if (!run.script) {
-        std::fprintf(stderr, "spanner-street: cannot read the script %s\n", cl->script.c_str());
-        return 2;
-      }
-    }
     code = window.Run(run);
+    if (!saveOk && code == 0) code = 1;
     if (cl->stats) {
       rusage usage{};
       getrusage(RUSAGE_SELF, &usage);

@@ -4,10 +4,10 @@
 #include <memory>
 
 #include "carauthor/CarTemplateAuthoring.h"
-#include "cars/CarConfig.h"
-#include "cars/CarTemplates.h"
 #include "engine/assets/Assets.h"
 #include "engine/storage/JsonRecord.h"
+#include "rules/cars/CarConfig.h"
+#include "rules/cars/CarTemplates.h"
 
 namespace {
 

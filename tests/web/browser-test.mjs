@@ -150,7 +150,18 @@ try {
   const gameLanguage = () => page.evaluate(() => Module.spanner.gameLanguage || "");
   await page.waitForFunction(() => Module.spanner.gameLanguage, null, { timeout: 20000 });
   const before = await gameLanguage();
+  // The title's language button opens the settings on its languages; a row switches.
   await tap("LanguageButton");
+  const other = before === "ru" ? "LanguageEnglish" : "LanguageRussian";
+  await page.waitForFunction((n) => Module.spanner.nodeBox(n) !== null, other, { timeout: 20000 });
+  await page.waitForTimeout(300);
+  await tap(other);
+  // The game asks first: it restarts in the new language.
+  await page.waitForFunction(() => Module.spanner.nodeBox("Yes") !== null, null, { timeout: 20000 });
+  await page.waitForTimeout(400);
+  await frames(2);
+  await shot("web-dialog-language.png");
+  await tap("Yes");
   await page.waitForFunction((b) => Module.spanner.gameLanguage && Module.spanner.gameLanguage !== b,
                              before, { timeout: 20000 });
   await waitTitle();
@@ -264,8 +275,6 @@ try {
         `settings button right edge ${(settingsBox.x + settingsBox.width).toFixed(0)} -> ${(hudSafe.x + hudSafe.width).toFixed(0)}`);
   await shot("web-hud-safe-area.png");
   await tap("SettingsButton");
-  await page.waitForFunction(() => Module.spanner.nodeBox("Tab2") !== null, null, { timeout: 20000 });
-  await tap("Tab2");
   await page.waitForFunction(() => Module.spanner.nodeBox("Quit") !== null, null, { timeout: 20000 });
   await page.waitForTimeout(300);
   await tap("Quit");

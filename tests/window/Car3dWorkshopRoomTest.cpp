@@ -4,18 +4,18 @@
 
 #include <memory>
 
-#include "cars/CarTemplate.h"
-#include "cars/CarTemplates.h"
-#include "cars/MaterialManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Platform.h"
 #include "engine/scene/Scene.h"
 #include "engine/sdl/GameWindow.h"
 #include "engine/storage/MemoryStore.h"
-#include "services/WorkshopCamera.h"
+#include "rooms/services/WorkshopCamera.h"
+#include "rooms/workshop/Car.h"
+#include "rooms/workshop/WorkshopRoom.h"
+#include "rules/cars/CarTemplate.h"
+#include "rules/cars/CarTemplates.h"
+#include "rules/cars/MaterialManager.h"
 #include "support/WindowPixels.h"
-#include "workshop/Car.h"
-#include "workshop/WorkshopRoom.h"
 
 namespace {
 

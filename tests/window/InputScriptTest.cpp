@@ -2,11 +2,13 @@
 // lives with the window code).
 #include <gtest/gtest.h>
 
+#include <fstream>
 #include <string>
 #include <vector>
 
 #include "engine/sdl/DesktopDevice.h"
 #include "engine/sdl/InputScript.h"
+#include "support/TempDir.h"
 
 namespace {
 
@@ -24,19 +26,23 @@ TEST(InputScript, ReadsEveryKindOfLineAndSkipsBadOnes) {
       "1.25 wheel -2\n"
       "2 key escape\n"
       "3 quit\n"
+      "f40 tap Hud/Safe/Bar/SettingsButton\n"
       "bad down 1 2\n"
       "-1 down 1 2\n"
       "4 down 1\n"
       "4 finger 11 down 1 2\n"
       "4 key space\n"
       "4 jump\n"
-      "4 up 1 2 extra\n";
+      "4 up 1 2 extra\n"
+      "4 tap\n"
+      "f2147483647 click 1 1\n"
+      "1e300 quit\n";
   std::vector<std::string> errors;
-  auto script = engine::InputScript::Parse(text, &errors);
+  auto script = engine::InputScript::Parse(text, &errors, "demo.txt");
   const auto& e = script.Events();
-  ASSERT_EQ(e.size(), 9u);
-  EXPECT_EQ(errors.size(), 7u);
-  EXPECT_NE(errors.front().find("line 11"), std::string::npos) << errors.front();
+  ASSERT_EQ(e.size(), 10u);
+  EXPECT_EQ(errors.size(), 10u);
+  EXPECT_NE(errors.front().find("demo.txt:12:"), std::string::npos) << errors.front();
 
   EXPECT_EQ(e[0].kind, Kind::Down);
   EXPECT_DOUBLE_EQ(e[0].seconds, 0.5);
@@ -55,6 +61,36 @@ TEST(InputScript, ReadsEveryKindOfLineAndSkipsBadOnes) {
   EXPECT_FLOAT_EQ(e[6].wheel, -2.0f);
   EXPECT_EQ(e[7].key, "escape");
   EXPECT_EQ(e[8].kind, Kind::Quit);
+  EXPECT_EQ(e[9].kind, Kind::Tap);
+  EXPECT_EQ(e[9].target, "Hud/Safe/Bar/SettingsButton");
+}
+
+TEST(InputScript, OnlyAReadableFileOfBoundedSizeIsLoaded) {
+  test::TempDir dir;
+  std::ofstream(dir / "ok.txt") << "f1 click 5 5\nnonsense\n";
+  std::ofstream(dir / "big.txt") << std::string(engine::InputScript::kMaxBytes + 1, '#');
+  std::string error;
+  std::vector<std::string> errors;
+  auto ok = engine::InputScript::Load(dir / "ok.txt", &error, &errors);
+  ASSERT_TRUE(ok) << error;
+  EXPECT_EQ(ok->Events().size(), 2u);
+  ASSERT_EQ(errors.size(), 1u);
+  EXPECT_NE(errors[0].find((dir / "ok.txt").string() + ":2:"), std::string::npos) << errors[0];
+
+  struct Case {
+    std::filesystem::path file;
+    const char* why;
+  } cases[] = {{dir.Path(), "not a file"},
+               {dir / "missing.txt", "no such file"},
+               {"/dev/zero", "not a file"},
+               {dir / "big.txt", "longer than"}};
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.file.string());
+    error.clear();
+    EXPECT_FALSE(engine::InputScript::Load(c.file, &error));
+    EXPECT_NE(error.find(c.file.string()), std::string::npos) << error;
+    EXPECT_NE(error.find(c.why), std::string::npos) << error;
+  }
 }
 
 TEST(InputScript, HandsOutEventsOnceWhenTheirFrameOrTimeHasCome) {

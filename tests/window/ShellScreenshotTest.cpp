@@ -7,8 +7,6 @@
 #include <memory>
 #include <string>
 
-#include "core/GameData.h"
-#include "core/Warehouse.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Device.h"
@@ -18,13 +16,15 @@
 #include "engine/scene/Scene.h"
 #include "engine/sdl/GameWindow.h"
 #include "engine/storage/MemoryStore.h"
-#include "progression/Progress.h"
-#include "services/Localization.h"
-#include "services/SettingsScreen.h"
+#include "rooms/ui/ConfirmScreenPurchase.h"
+#include "rooms/ui/InfoScreen.h"
+#include "rooms/ui/SettingsScreen.h"
+#include "rooms/ui/Shell.h"
+#include "rules/core/Warehouse.h"
+#include "rules/facade/GameData.h"
+#include "rules/progression/Progress.h"
+#include "rules/text/Localization.h"
 #include "support/WindowPixels.h"
-#include "ui/ConfirmScreenPurchase.h"
-#include "ui/InfoScreen.h"
-#include "ui/Shell.h"
 
 namespace {
 

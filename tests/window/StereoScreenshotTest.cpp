@@ -13,11 +13,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/sdl/GameWindow.h"
 #include "engine/storage/MemoryStore.h"
-#include "services/WorkshopCamera.h"
+#include "rooms/services/WorkshopCamera.h"
+#include "rooms/workshop/WorkshopRoom.h"
+#include "rooms/workshop/WorkshopStereo.h"
+#include "rooms/workshop/WorkshopStereoAnimation.h"
 #include "support/WindowPixels.h"
-#include "workshop/WorkshopRoom.h"
-#include "workshop/WorkshopStereo.h"
-#include "workshop/WorkshopStereoAnimation.h"
 
 namespace {
 

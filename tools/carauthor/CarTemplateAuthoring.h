@@ -7,8 +7,8 @@
 #include <string>
 #include <vector>
 
-#include "cars/CarNode.h"
-#include "cars/CarTemplate.h"
+#include "rules/cars/CarNode.h"
+#include "rules/cars/CarTemplate.h"
 
 class CarTemplateAuthoring {
  public:

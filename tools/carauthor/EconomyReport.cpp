@@ -2,16 +2,14 @@
 
 #include <fmt/format.h>
 
-#include <map>
-
 #include "carauthor/CarTemplateAuthoring.h"
-#include "cars/CarConditions.h"
-#include "cars/CarConfig.h"
-#include "cars/CarTemplates.h"
 #include "engine/assets/Assets.h"
-#include "engine/core/Numbers.h"
 #include "engine/core/Random.h"
-#include "services/Localization.h"
+#include "rules/business/OfferEstimate.h"
+#include "rules/cars/CarConditions.h"
+#include "rules/cars/CarConfig.h"
+#include "rules/cars/CarTemplates.h"
+#include "rules/text/Localization.h"
 
 namespace {
 
@@ -64,35 +62,25 @@ std::string EconomyReport(engine::Assets& assets, int samples, uint64_t seed) {
         "|---|---|---|---|---|---|---|---|---|---|\n";
     for (int c = 1; c <= 5; ++c) {
       Totals sum;
+      double sale = 0;
+      double margin = 0;
       for (int i = 0; i < samples; ++i) {
         CarDataPtr car = config->CreateCarData(*t, static_cast<float>(c), *conditions, random);
-        sum.value += car->price;
-        sum.time += car->time;
-        std::map<std::string, CarPartDataPtr> present;
-        for (const auto& p : car->parts)
-          present[p->id] = p;
-        for (const std::string& id : t->parts) {
-          auto part = parts.find(id);
-          if (part == parts.end()) continue;
-          int32_t price = part->second->price;
-          auto it = present.find(id);
-          if (it == present.end()) {
-            sum.missing += 1;
-            sum.newParts += price;
-          } else if (it->second->Condition() == CarPartCondition::Type::Broken) {
-            sum.broken += 1;
-            sum.newParts += price;
-            sum.scrap +=
-                engine::CeilToInt(static_cast<float>(it->second->GetCurrentValue(price)) * 0.5f);
-          } else {
-            sum.repairCost +=
-                engine::CeilToInt(static_cast<float>(it->second->GetRepairValue(price)) * 0.5f);
-          }
-        }
+        // The market's own estimate, without running costs: the plain path of the table.
+        const OfferEstimate e = EstimateOffer(*car, *t, config->carModel, 720, 0);
+        sum.value += e.buyPrice;
+        sum.time += e.repairMinutes;
+        sum.missing += e.missingParts;
+        sum.broken += e.brokenParts;
+        sum.newParts += e.newPartsCost;
+        sum.scrap += e.scrapValue;
+        sum.repairCost += e.repairCost;
+        sale += e.saleWhenDone;
+        margin += e.profitLow;
       }
       double n = samples;
-      double sale = t->price + c * 100.0;
-      double margin = sale - (sum.value + sum.repairCost + sum.newParts - sum.scrap) / n;
+      sale /= n;
+      margin /= n;
       out += fmt::format(
           "| {} {} | {:.0f} | {:.1f} | {:.1f} | {:.0f} min | {:.0f} | {:.0f} | {:.0f} | "
           "{:.0f} | {:.0f} |\n",

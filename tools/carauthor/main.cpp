@@ -13,10 +13,10 @@
 
 #include "carauthor/CarTemplateAuthoring.h"
 #include "carauthor/EconomyReport.h"
-#include "cars/CarConfig.h"
-#include "cars/CarTemplates.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+#include "rules/cars/CarConfig.h"
+#include "rules/cars/CarTemplates.h"
 
 namespace {
 

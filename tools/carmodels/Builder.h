@@ -6,9 +6,9 @@
 #include <string>
 #include <vector>
 
-#include "cars/CarNode.h"
 #include "engine/core/Color.h"
 #include "engine/core/Curve.h"
+#include "rules/cars/CarNode.h"
 
 enum class BodyStyle { Hatch, Sedan, Pickup };
 

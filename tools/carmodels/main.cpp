@@ -18,10 +18,10 @@
 #include "carauthor/CarTemplateAuthoring.h"
 #include "carmodels/Builder.h"
 #include "carmodels/Texts.h"
-#include "cars/CarConditions.h"
-#include "cars/CarModel.h"
-#include "cars/MaterialManager.h"
 #include "engine/storage/JsonRecord.h"
+#include "rules/cars/CarConditions.h"
+#include "rules/cars/CarModel.h"
+#include "rules/cars/MaterialManager.h"
 
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;

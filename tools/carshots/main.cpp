@@ -3,9 +3,6 @@
 #include <iostream>
 #include <string>
 
-#include "cars/CarTemplate.h"
-#include "cars/CarTemplates.h"
-#include "cars/MaterialManager.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Random.h"
@@ -15,9 +12,12 @@
 #include "engine/sdl/GameWindow.h"
 #include "engine/sdl/Screenshot.h"
 #include "engine/storage/MemoryStore.h"
-#include "services/WorkshopCamera.h"
-#include "workshop/Car.h"
-#include "workshop/WorkshopRoom.h"
+#include "rooms/services/WorkshopCamera.h"
+#include "rooms/workshop/Car.h"
+#include "rooms/workshop/WorkshopRoom.h"
+#include "rules/cars/CarTemplate.h"
+#include "rules/cars/CarTemplates.h"
+#include "rules/cars/MaterialManager.h"
 
 namespace {
 

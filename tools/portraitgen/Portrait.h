@@ -1,9 +1,12 @@
 #pragma once
 // The clients' portraits: a friendly flat-style bust in a round frame. Traits are chosen per
 // client number so that every client looks different, and painted with Painter.
-#include "Painter.h"
+#include "paint/Painter.h"
 
 namespace portraitgen {
+
+// The painter's shapes and images are used unqualified throughout the portraits.
+using namespace paint;
 
 constexpr int kPortraitSize = 256;
 

@@ -5,16 +5,14 @@
 // The career is saved in DIR the way the game saves it (DIR/save.db), so the game can load it;
 // a DIR that already holds a save is continued for N more days. One CSV line per day goes to
 // stdout: the day, the balances, level, experience, cars completed and the day's statistics.
-// Every invariant is checked after every day; a broken one stops the run with exit code 2.
+// Every invariant is checked after every day; a broken one stops the run with exit code 2. A
+// day that could not be saved (a full disk, a locked file) stops it with exit code 3.
 #include <cstdint>
 #include <cstdio>
 #include <cstdlib>
 #include <filesystem>
 #include <string>
 
-#include "cars/CarTemplates.h"
-#include "cars/MaterialManager.h"
-#include "core/GameData.h"
 #include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Device.h"
@@ -22,10 +20,13 @@
 #include "engine/core/Random.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/SqliteStore.h"
-#include "progression/CareerPlayer.h"
-#include "progression/Experience.h"
-#include "progression/Progress.h"
-#include "services/Localization.h"
+#include "rules/cars/CarTemplates.h"
+#include "rules/cars/MaterialManager.h"
+#include "rules/facade/GameData.h"
+#include "rules/progression/Experience.h"
+#include "rules/progression/Progress.h"
+#include "rules/text/Localization.h"
+#include "sim/CareerPlayer.h"
 
 namespace {
 
@@ -81,7 +82,8 @@ int main(int argc, char** argv) {
   std::filesystem::create_directories(data, error);
   auto store = engine::SqliteStore::Open(data / "save.db");
   if (!store || !store->Ok()) {
-    std::fprintf(stderr, "spanner-sim: cannot open the save in %s\n", data.string().c_str());
+    std::fprintf(stderr, "spanner-sim: cannot open the save in %s: %s\n", data.string().c_str(),
+                 engine::SaveFaultName(store ? store->OpenFault() : engine::SaveFault::Failed));
     return 1;
   }
   engine::Log::SetEcho(false);
@@ -99,6 +101,13 @@ int main(int argc, char** argv) {
   platform.random = &random;
   GameData::Init(platform);
   if (!GameData::Initialized()) return 1;
+  auto unsaved = [&](const char* when) {
+    if (store->FailedCommits() == 0) return false;
+    std::fprintf(stderr, "spanner-sim: %s could not be saved (%s)\n", when,
+                 engine::SaveFaultName(store->Fault()));
+    return true;
+  };
+  if (unsaved("the start")) return 3;
   Localization::Init(assets, LanguageId::English);
   MaterialManager::Init(assets);
 
@@ -121,6 +130,7 @@ int main(int argc, char** argv) {
       report = player.PlayDay();
     }
     std::printf("%s\n", CareerPlayer::CsvLine(report).c_str());
+    if (unsaved(("day " + std::to_string(report.day)).c_str())) return 3;
     for (const std::string& fault : CareerPlayer::CheckInvariants(previous, *store)) {
       std::fprintf(stderr, "spanner-sim: day %d: %s\n", report.day, fault.c_str());
       return 2;

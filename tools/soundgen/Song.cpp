@@ -93,14 +93,14 @@ void Song::Comp(int bar, const Chord& chord, int low, const std::vector<StepNote
       // A slight roll from the bottom note up, as a player's fingers land.
       Note n{start + 0.006 * static_cast<double>(k), length, static_cast<double>(notes[k]),
              v * (k + 1 == notes.size() ? 0.9 : 0.7)};
-      EPiano(buses_[Keys].buf, kMusicRate, n);
+      EPiano(buses_[KeysBus].buf, kMusicRate, n);
     }
   }
 }
 
 void Song::Beat(int bar, const std::string& kick, const std::string& snare, const std::string& hat,
                 const std::string& openHat, const std::string& extra, double vel) {
-  Mono& d = buses_[Song::BusId::Drums].buf;
+  Mono& d = buses_[Song::DrumsBus].buf;
   for (int s = 0; s < 16; ++s) {
     auto at = [&](const std::string& p) { return s < static_cast<int>(p.size()) ? p[s] : '.'; };
     double t = Time(bar, s);

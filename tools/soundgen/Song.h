@@ -46,7 +46,7 @@ struct MelodyStyle {
 
 class Song {
  public:
-  enum BusId { Keys, Bass, Lead, Drums, Pad, Guitar, BusCount };
+  enum BusId { KeysBus, BassBus, LeadBus, DrumsBus, PadBus, GuitarBus, BusCount };
 
   Song(double bpm, double swing, int bars, double tailSeconds, uint64_t seed);
 

@@ -20,7 +20,7 @@ void PlayBass(Song& song, int bar, int root, const std::vector<BassHit>& hits, d
   for (const auto& h : hits) {
     Note n{song.Time(bar, h.step), h.length * song.StepSeconds() * 0.9,
            static_cast<double>(root + h.semis), song.Vel(vel * h.vel)};
-    Bass(song.bus(Song::Bass).buf, kMusicRate, n);
+    Bass(song.bus(Song::BassBus).buf, kMusicRate, n);
   }
 }
 
@@ -45,21 +45,21 @@ Section WriteSection(Song& song, const std::vector<Chord>& bars, const MelodySty
 }
 
 void PlaySection(Song& song, int bar, const Section& s, Song::Voice voice, double vel) {
-  song.PlayMelody(bar, s.a, voice, Song::Lead, vel);
-  song.PlayMelody(bar + 2, s.b, voice, Song::Lead, vel);
-  song.PlayMelody(bar + 4, s.a2, voice, Song::Lead, vel);
-  song.PlayMelody(bar + 6, s.close, voice, Song::Lead, vel);
+  song.PlayMelody(bar, s.a, voice, Song::LeadBus, vel);
+  song.PlayMelody(bar + 2, s.b, voice, Song::LeadBus, vel);
+  song.PlayMelody(bar + 4, s.a2, voice, Song::LeadBus, vel);
+  song.PlayMelody(bar + 6, s.close, voice, Song::LeadBus, vel);
 }
 
 // E dorian funk: electric piano stabs, a busy bass, muted guitar chops and a singing lead.
 Stereo GarageGroove() {
   const int bars = 32;
   Song song(98, 0.1, bars, 3.5, 0x6a7a6e);
-  song.bus(Song::Keys) = Bus{song.bus(Song::Keys).buf, 0.55f, -0.3f, 0.25f, 0.0f, 0.0};
-  song.bus(Song::Bass) = Bus{song.bus(Song::Bass).buf, 0.8f, 0.0f, 0.0f, 0.0f, 2500};
-  song.bus(Song::Lead) = Bus{song.bus(Song::Lead).buf, 0.42f, 0.1f, 0.3f, 0.25f, 0.0};
-  song.bus(Song::Drums) = Bus{song.bus(Song::Drums).buf, 0.7f, 0.0f, 0.12f, 0.0f, 0.0};
-  song.bus(Song::Guitar) = Bus{song.bus(Song::Guitar).buf, 0.3f, 0.45f, 0.15f, 0.1f, 4500};
+  song.bus(Song::KeysBus) = Bus{song.bus(Song::KeysBus).buf, 0.55f, -0.3f, 0.25f, 0.0f, 0.0};
+  song.bus(Song::BassBus) = Bus{song.bus(Song::BassBus).buf, 0.8f, 0.0f, 0.0f, 0.0f, 2500};
+  song.bus(Song::LeadBus) = Bus{song.bus(Song::LeadBus).buf, 0.42f, 0.1f, 0.3f, 0.25f, 0.0};
+  song.bus(Song::DrumsBus) = Bus{song.bus(Song::DrumsBus).buf, 0.7f, 0.0f, 0.12f, 0.0f, 0.0};
+  song.bus(Song::GuitarBus) = Bus{song.bus(Song::GuitarBus).buf, 0.3f, 0.45f, 0.15f, 0.1f, 4500};
 
   const Chord em9{40, {0, 3, 7, 10, 14}}, a9{45, {0, 4, 7, 10, 14}}, cmaj9{48, {0, 4, 7, 11, 14}},
       bm7{47, {0, 3, 7, 10}}, am9{45, {0, 3, 7, 10, 14}}, d9{38, {0, 4, 7, 10, 14}};
@@ -96,7 +96,7 @@ Stereo GarageGroove() {
       std::vector<int> top = Voicing(chord, 64);
       for (int s : {2, 6, 10, 14}) {
         for (size_t k = top.size() - 2; k < top.size(); ++k)
-          Pluck(song.bus(Song::Guitar).buf, kMusicRate,
+          Pluck(song.bus(Song::GuitarBus).buf, kMusicRate,
                 Note{song.Time(bar, s) + 0.004 * static_cast<double>(k), song.StepSeconds() * 0.5,
                      static_cast<double>(top[k]), song.Vel(0.5)},
                 song.noise());
@@ -117,11 +117,11 @@ Stereo GarageGroove() {
 Stereo LofiBreak() {
   const int bars = 24;
   Song song(76, 0.28, bars, 3.5, 0x10f1);
-  song.bus(Song::Keys) = Bus{song.bus(Song::Keys).buf, 0.6f, -0.25f, 0.35f, 0.1f, 3200};
-  song.bus(Song::Bass) = Bus{song.bus(Song::Bass).buf, 0.85f, 0.0f, 0.0f, 0.0f, 900};
-  song.bus(Song::Lead) = Bus{song.bus(Song::Lead).buf, 0.38f, 0.2f, 0.35f, 0.3f, 5000};
-  song.bus(Song::Drums) = Bus{song.bus(Song::Drums).buf, 0.75f, 0.0f, 0.1f, 0.0f, 6000};
-  song.bus(Song::Pad) = Bus{song.bus(Song::Pad).buf, 0.25f, -0.1f, 0.5f, 0.0f, 2500};
+  song.bus(Song::KeysBus) = Bus{song.bus(Song::KeysBus).buf, 0.6f, -0.25f, 0.35f, 0.1f, 3200};
+  song.bus(Song::BassBus) = Bus{song.bus(Song::BassBus).buf, 0.85f, 0.0f, 0.0f, 0.0f, 900};
+  song.bus(Song::LeadBus) = Bus{song.bus(Song::LeadBus).buf, 0.38f, 0.2f, 0.35f, 0.3f, 5000};
+  song.bus(Song::DrumsBus) = Bus{song.bus(Song::DrumsBus).buf, 0.75f, 0.0f, 0.1f, 0.0f, 6000};
+  song.bus(Song::PadBus) = Bus{song.bus(Song::PadBus).buf, 0.25f, -0.1f, 0.5f, 0.0f, 2500};
 
   const Chord gm9{43, {0, 3, 7, 10, 14}}, c13{36, {0, 4, 10, 14, 21}}, fmaj9{41, {0, 4, 7, 11, 14}},
       dm9{38, {0, 3, 7, 10, 14}};
@@ -149,14 +149,14 @@ Stereo LofiBreak() {
     if (bar >= 2) PlayBass(song, bar, chord.root, bass, 0.8);
     if (bar >= 12 && bar < 20)
       for (int n : Voicing(chord, 60))
-        Pad(song.bus(Song::Pad).buf, kMusicRate,
+        Pad(song.bus(Song::PadBus).buf, kMusicRate,
             Note{song.Time(bar, 0, false), 16 * song.StepSeconds(), static_cast<double>(n), 0.5});
     bool drums = bar >= 4 && bar < 21;
     std::string kick = bar % 2 == 0 ? "x.......x.x....." : "x......x..x...o.";
     song.Beat(bar, drums ? kick : "", drums ? "....x.......x..." : "",
               bar >= 2 ? "x.xox.xox.xox.xo" : "", "", drums ? "..........r....." : "", 0.75);
   }
-  VinylNoise(song.bus(Song::Drums).buf, kMusicRate, song.noise(), 0.12);
+  VinylNoise(song.bus(Song::DrumsBus).buf, kMusicRate, song.noise(), 0.12);
   PlaySection(song, 4, first, Song::Voice::Mallet, 0.5);
   PlaySection(song, 12, second, Song::Voice::Mallet, 0.5);
   return song.Mixdown(7000, 0.7);
@@ -166,12 +166,12 @@ Stereo LofiBreak() {
 Stereo SunnyTuneUp() {
   const int bars = 36;
   Song song(108, 0.06, bars, 3.5, 0x5a11);
-  song.bus(Song::Guitar) = Bus{song.bus(Song::Guitar).buf, 0.5f, -0.35f, 0.25f, 0.05f, 6000};
-  song.bus(Song::Bass) = Bus{song.bus(Song::Bass).buf, 0.8f, 0.0f, 0.0f, 0.0f, 1800};
-  song.bus(Song::Lead) = Bus{song.bus(Song::Lead).buf, 0.36f, 0.15f, 0.3f, 0.25f, 0.0};
-  song.bus(Song::Drums) = Bus{song.bus(Song::Drums).buf, 0.65f, 0.05f, 0.12f, 0.0f, 0.0};
-  song.bus(Song::Pad) = Bus{song.bus(Song::Pad).buf, 0.22f, 0.3f, 0.4f, 0.0f, 3000};
-  song.bus(Song::Keys) = Bus{song.bus(Song::Keys).buf, 0.4f, 0.35f, 0.3f, 0.0f, 0.0};
+  song.bus(Song::GuitarBus) = Bus{song.bus(Song::GuitarBus).buf, 0.5f, -0.35f, 0.25f, 0.05f, 6000};
+  song.bus(Song::BassBus) = Bus{song.bus(Song::BassBus).buf, 0.8f, 0.0f, 0.0f, 0.0f, 1800};
+  song.bus(Song::LeadBus) = Bus{song.bus(Song::LeadBus).buf, 0.36f, 0.15f, 0.3f, 0.25f, 0.0};
+  song.bus(Song::DrumsBus) = Bus{song.bus(Song::DrumsBus).buf, 0.65f, 0.05f, 0.12f, 0.0f, 0.0};
+  song.bus(Song::PadBus) = Bus{song.bus(Song::PadBus).buf, 0.22f, 0.3f, 0.4f, 0.0f, 3000};
+  song.bus(Song::KeysBus) = Bus{song.bus(Song::KeysBus).buf, 0.4f, 0.35f, 0.3f, 0.0f, 0.0};
 
   const Chord dmaj7{38, {0, 4, 7, 11}}, bm7{35, {0, 3, 7, 10}}, em7{40, {0, 3, 7, 10}},
       a7{33, {0, 4, 7, 10}}, gmaj7{43, {0, 4, 7, 11, 14}}, fsm7{42, {0, 3, 7, 10}},
@@ -193,7 +193,7 @@ Stereo SunnyTuneUp() {
     const Chord& chord = inBridge ? bridge[bar % 4] : verse[bar % 4];
     if (bar == bars - 1) {
       for (int n : Voicing(dmaj7, 57))
-        Pluck(song.bus(Song::Guitar).buf, kMusicRate,
+        Pluck(song.bus(Song::GuitarBus).buf, kMusicRate,
               Note{song.Time(bar, 0) + 0.02 * (n % 5), 14 * song.StepSeconds(),
                    static_cast<double>(n), 0.5},
               song.noise());
@@ -206,7 +206,7 @@ Stereo SunnyTuneUp() {
     const int order[8] = {0, 1, 2, 3, 2, 1, 2, 3};
     for (int k = 0; k < 8; ++k) {
       int n = notes[order[k] % notes.size()];
-      Pluck(song.bus(Song::Guitar).buf, kMusicRate,
+      Pluck(song.bus(Song::GuitarBus).buf, kMusicRate,
             Note{song.Time(bar, 2 * k), 2.2 * song.StepSeconds(), static_cast<double>(n),
                  song.Vel(k % 2 == 0 ? 0.55 : 0.4)},
             song.noise());
@@ -214,7 +214,7 @@ Stereo SunnyTuneUp() {
     if (bar >= 2) PlayBass(song, bar, chord.root, bass, 0.8);
     if (inBridge) {
       for (int n : Voicing(chord, 62))
-        Pad(song.bus(Song::Pad).buf, kMusicRate,
+        Pad(song.bus(Song::PadBus).buf, kMusicRate,
             Note{song.Time(bar, 0, false), 16 * song.StepSeconds(), static_cast<double>(n), 0.5});
       song.Comp(bar, chord, 64, {{6, 2, 0}, {14, 2, 0}}, 0.25);
     }

@@ -65,6 +65,7 @@ void Report(const std::string& name, const std::vector<const Mono*>& channels, d
 // Runs a program with arguments, without a shell in between.
 bool Run(const std::vector<std::string>& args) {
   std::vector<char*> argv;
+  argv.reserve(args.size() + 1);
   for (const auto& a : args)
     argv.push_back(const_cast<char*>(a.c_str()));
   argv.push_back(nullptr);

@@ -83,7 +83,26 @@ std::shared_ptr<const Picture> Assets::FindPicture(std::string_view name) {
     Log::Error("picture \"" + std::string(name) + "\" not found (" + path.string() + ")");
     return nullptr;
   }
+  if (bytes->size() > size_t{64} * 1024 * 1024) {
+    Log::Error("picture \"" + std::string(name) + "\" is a file of more than 64 MB");
+    return nullptr;
+  }
   int w = 0, h = 0, channels = 0;
+  // The size a picture declares is checked before it is decoded: a small file may claim a
+  // picture of gigabytes.
+  if (!stbi_info_from_memory(reinterpret_cast<const stbi_uc*>(bytes->data()),
+                             static_cast<int>(bytes->size()), &w, &h, &channels)) {
+    Log::Error("picture \"" + std::string(name) + "\" cannot be decoded: " + stbi_failure_reason());
+    return nullptr;
+  }
+  if (w > kMaxPictureSide || h > kMaxPictureSide ||
+      static_cast<int64_t>(w) * h > kMaxPicturePixels) {
+    Log::Error("picture \"" + std::string(name) + "\" is " + std::to_string(w) + "x" +
+               std::to_string(h) + ", more than the " + std::to_string(kMaxPictureSide) +
+               " pixels a side (and " + std::to_string(kMaxPicturePixels) +
+               " in all) a picture may have");
+    return nullptr;
+  }
   stbi_uc* data = stbi_load_from_memory(reinterpret_cast<const stbi_uc*>(bytes->data()),
                                         static_cast<int>(bytes->size()), &w, &h, &channels, 4);
   if (!data) {

@@ -41,7 +41,10 @@ class Assets {
   std::shared_ptr<const nlohmann::json> FindJson(std::string_view name);
   // The text of "<name>.json" or "<name>.txt" as stored.
   std::shared_ptr<const std::string> FindText(std::string_view name);
+  // A PNG picture; one larger than the limits below is refused with an error naming it.
   std::shared_ptr<const Picture> FindPicture(std::string_view name);
+  static constexpr int kMaxPictureSide = 4096;
+  static constexpr int64_t kMaxPicturePixels = 4096LL * 4096;
   bool Exists(std::string_view name) const;
 
   // Names ("Folder/item") of the JSON assets directly inside a folder, in ordinal order.

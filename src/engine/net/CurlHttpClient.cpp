@@ -14,11 +14,6 @@ CURLM* Multi(void* multi) {
   return static_cast<CURLM*>(multi);
 }
 
-size_t AppendBody(char* data, size_t size, size_t count, void* user) {
-  static_cast<std::string*>(user)->append(data, size * count);
-  return size * count;
-}
-
 bool GlobalInit() {
   // Once per process; curl's global set-up is not safe to repeat or to run concurrently.
   static const bool ok = curl_global_init(CURL_GLOBAL_DEFAULT) == CURLE_OK;
@@ -30,13 +25,34 @@ bool GlobalInit() {
 struct CurlHttpClient::Transfer {
   CURL* easy = nullptr;
   std::string body;
+  size_t maxBody = 0;
+  size_t takenThisPoll = 0;
+  bool paused = false;
+  bool tooLong = false;
   char errorBuffer[CURL_ERROR_SIZE] = {};
   ~Transfer() {
     if (easy) curl_easy_cleanup(easy);
   }
+
+  static size_t Append(char* data, size_t size, size_t count, void* user) {
+    auto* t = static_cast<Transfer*>(user);
+    const size_t n = size * count;
+    if (t->body.size() + n > t->maxBody) {
+      t->tooLong = true;
+      return 0;  // ends the transfer with a write error
+    }
+    // Enough for this frame: curl hands the same bytes again once the transfer is resumed.
+    if (t->takenThisPoll >= kBytesPerPoll) {
+      t->paused = true;
+      return CURL_WRITEFUNC_PAUSE;
+    }
+    t->body.append(data, n);
+    t->takenThisPoll += n;
+    return n;
+  }
 };
 
-CurlHttpClient::CurlHttpClient() {
+CurlHttpClient::CurlHttpClient(size_t maxBodyBytes) : maxBodyBytes_(maxBodyBytes) {
   if (GlobalInit()) multi_ = curl_multi_init();
   if (!multi_) Log::Error("http: the network library could not be started");
 }
@@ -72,8 +88,9 @@ HttpClient::RequestId CurlHttpClient::Start(const std::string& url, double timeo
   curl_easy_setopt(easy, CURLOPT_HTTPGET, 1L);
   curl_easy_setopt(easy, CURLOPT_NOSIGNAL, 1L);
   curl_easy_setopt(easy, CURLOPT_TIMEOUT_MS, timeoutMs);
-  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &AppendBody);
-  curl_easy_setopt(easy, CURLOPT_WRITEDATA, &transfer->body);
+  curl_easy_setopt(easy, CURLOPT_WRITEFUNCTION, &Transfer::Append);
+  curl_easy_setopt(easy, CURLOPT_WRITEDATA, transfer.get());
+  transfer->maxBody = maxBodyBytes_;
   curl_easy_setopt(easy, CURLOPT_ERRORBUFFER, transfer->errorBuffer);
   curl_easy_setopt(easy, CURLOPT_PRIVATE, reinterpret_cast<char*>(static_cast<uintptr_t>(id)));
   if (!ok || curl_multi_add_handle(Multi(multi_), easy) != CURLM_OK) {
@@ -91,6 +108,13 @@ void CurlHttpClient::Poll() {
   failedAtStart_.clear();
 
   if (multi_ && !transfers_.empty()) {
+    for (auto& [id, transfer] : transfers_) {
+      transfer->takenThisPoll = 0;
+      if (transfer->paused) {
+        transfer->paused = false;
+        curl_easy_pause(transfer->easy, CURLPAUSE_CONT);
+      }
+    }
     int running = 0;
     CURLMcode rc = curl_multi_perform(Multi(multi_), &running);
     if (rc != CURLM_OK) Log::Error(std::string("http: ") + curl_multi_strerror(rc));
@@ -111,6 +135,10 @@ void CurlHttpClient::Poll() {
         result.status = static_cast<int>(status);
         result.error = status >= 400;
         if (result.error) result.message = "HTTP status " + std::to_string(status);
+      } else if (transfer.tooLong) {
+        result.error = true;
+        result.message =
+            "the response is longer than " + std::to_string(transfer.maxBody) + " bytes";
       } else {
         result.error = true;
         result.message = transfer.errorBuffer[0] ? transfer.errorBuffer : curl_easy_strerror(code);

@@ -5,8 +5,12 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
 #include "engine/sdl/Screenshot.h"
 #include "engine/sdl/SdlAudioOutput.h"
+#include "engine/sdl/SdlDisplayDensity.h"
+#include "engine/ui/Rect.h"
 
 namespace engine {
 
@@ -52,19 +56,26 @@ bool GameWindow::Open(const WindowOptions& options, bool sound, std::string* err
   audio_ = std::make_unique<Audio>(&assets_, std::move(output));
   Audio::SetShared(audio_.get());
 
-  drawable_ = {-1, -1};
-  UpdateScreen();
+  if (!density_) density_ = std::make_unique<SdlDisplayDensity>(*window_);
+  ApplyScreen();
   last_ = SteadyClock::now();
   return true;
 }
 
-void GameWindow::UpdateScreen() {
-  const glm::ivec2 drawable = window_->DrawableSize();
-  const Box2 safe = safeArea_ ? safeArea_(drawable) : Box2{{0.0f, 0.0f}, glm::vec2(drawable)};
-  if (drawable == drawable_ && safe == safeAreaPixels_) return;
-  drawable_ = drawable;
-  safeAreaPixels_ = safe;
-  ui_.SetScreen(glm::vec2(drawable_), safe);
+void GameWindow::SetDisplayDensity(std::unique_ptr<DisplayDensity> density) {
+  density_ = std::move(density);
+  if (window_) ApplyScreen();
+}
+
+Box2 GameWindow::SafeAreaNow(glm::ivec2 drawable) const {
+  return safeArea_ ? safeArea_(drawable) : Box2{{0.0f, 0.0f}, glm::vec2(drawable)};
+}
+
+void GameWindow::ApplyScreen() {
+  drawable_ = window_->DrawableSize();
+  safeAreaPixels_ = SafeAreaNow(drawable_);
+  ui_.SetScreen(glm::vec2(drawable_), safeAreaPixels_);
+  ui_.SetPixelsPerDp(density_ ? density_->PixelsPerDp() : 0.0f);
 }
 
 void GameWindow::Draw() {
@@ -115,6 +126,22 @@ void GameWindow::ApplyScript(InputScript& script) {
       case ScriptEvent::Kind::Quit:
         quit_ = true;
         break;
+      case ScriptEvent::Kind::Tap: {
+        Scene* scene = loop_->CurrentScene();
+        const size_t slash = e.target.find('/');
+        Node* node = scene ? scene->FindNode(e.target.substr(0, slash)) : nullptr;
+        if (node && slash != std::string::npos) node = node->Find(e.target.substr(slash + 1));
+        const Rect* rect = node ? node->GetComponent<Rect>() : nullptr;
+        if (rect == nullptr) {
+          Log::Warning("input script: nothing to tap at " + e.target);
+          break;
+        }
+        ui_.Layout();
+        const glm::vec2 at = rect->ScreenBox().Center();
+        ui_.Queue(UiSystem::PointerAction::Down, 0, at);
+        ui_.Queue(UiSystem::PointerAction::Up, 0, at);
+        break;
+      }
     }
   });
 }
@@ -137,13 +164,17 @@ bool GameWindow::Step(float dt) {
         loop_->GetTime().SetSuspended(true);
       } else if (what == SDL_WINDOWEVENT_RESTORED || what == SDL_WINDOWEVENT_SHOWN) {
         loop_->GetTime().SetSuspended(false);
+      } else if (event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) {
+        ApplyScreen();
       }
     }
   }
   // Rooms read the wheel and hear "back" through the interface system, not through SDL.
   ui_.SetZoomInput(input_->Zoom());
-  if (input_->BackPressed()) ui_.onBack.Invoke();
-  UpdateScreen();
+  if (input_->BackPressed()) ui_.Back();
+  if (window_->DrawableSize() != drawable_ ||
+      (safeArea_ && SafeAreaNow(drawable_) != safeAreaPixels_))
+    ApplyScreen();
 
   loop_->Frame(dt);
   audio_->Update(dt);

@@ -18,7 +18,7 @@
 #include "engine/audio/Audio.h"
 #include "engine/audio/AudioOutput.h"
 #include "engine/core/Platform.h"
-#include "engine/scene/FrameLoop.h"
+#include "engine/frame/FrameLoop.h"
 #include "engine/sdl/DesktopDevice.h"
 #include "engine/sdl/GlRenderer.h"
 #include "engine/sdl/InputScript.h"
@@ -26,6 +26,7 @@
 #include "engine/sdl/SdlWindow.h"
 #include "engine/sdl/UiDrawer.h"
 #include "engine/ui/Box2.h"
+#include "engine/ui/DisplayDensity.h"
 #include "engine/ui/UiSystem.h"
 
 namespace engine {
@@ -66,6 +67,10 @@ class GameWindow {
   SdlWindow& Window() { return *window_; }
   GlRenderer& Renderer() { return renderer_; }
 
+  // Where the interface learns the screen's density; by default the display as SDL tells it.
+  // A browser build gives its device pixel ratio; --dpi a fixed figure.
+  void SetDisplayDensity(std::unique_ptr<DisplayDensity> density);
+
   // One frame. `dt` < 0: the measured duration since the last frame. False once the game was
   // asked to quit.
   bool Step(float dt = -1.0f);
@@ -89,7 +94,8 @@ class GameWindow {
  private:
   void Draw();
   void ApplyScript(InputScript& script);
-  void UpdateScreen();
+  Box2 SafeAreaNow(glm::ivec2 drawable) const;
+  void ApplyScreen();
 
   using SteadyClock = std::chrono::steady_clock;
 
@@ -106,6 +112,7 @@ class GameWindow {
   AudioOutputFactory audioFactory_;
   SafeAreaSource safeArea_;
   Box2 safeAreaPixels_;
+  std::unique_ptr<DisplayDensity> density_;
   SteadyClock::time_point created_ = SteadyClock::now();
   SteadyClock::time_point last_{};
   glm::ivec2 drawable_{0, 0};

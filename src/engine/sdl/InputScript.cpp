@@ -1,6 +1,7 @@
 #include "engine/sdl/InputScript.h"
 
 #include <cmath>
+#include <fstream>
 #include <sstream>
 
 namespace engine {
@@ -11,11 +12,13 @@ bool ReadWhen(const std::string& token, ScriptEvent& e) {
   std::istringstream in(token[0] == 'f' ? token.substr(1) : token);
   if (token[0] == 'f') {
     int frame = -1;
-    if (!(in >> frame) || frame < 0 || !in.eof()) return false;
+    // A click adds a frame for its release: the last frame leaves room for it.
+    if (!(in >> frame) || frame < 0 || frame > InputScript::kMaxFrame || !in.eof()) return false;
     e.frame = frame;
   } else {
     double seconds = -1;
-    if (!(in >> seconds) || !std::isfinite(seconds) || seconds < 0 || !in.eof()) return false;
+    if (!(in >> seconds) || !std::isfinite(seconds) || seconds < 0 || seconds > 1e9 || !in.eof())
+      return false;
     e.seconds = seconds;
   }
   return true;
@@ -42,7 +45,8 @@ bool ReadPointerAction(const std::string& word, ScriptEvent& e) {
 
 }  // namespace
 
-InputScript InputScript::Parse(std::string_view text, std::vector<std::string>* errors) {
+InputScript InputScript::Parse(std::string_view text, std::vector<std::string>* errors,
+                               std::string_view name) {
   InputScript script;
   std::istringstream lines{std::string(text)};
   std::string line;
@@ -71,6 +75,9 @@ InputScript InputScript::Parse(std::string_view text, std::vector<std::string>* 
       } else if (action == "key") {
         e.kind = ScriptEvent::Kind::Key;
         ok = (in >> e.key) && (e.key == "escape" || e.key == "f11");
+      } else if (action == "tap") {
+        e.kind = ScriptEvent::Kind::Tap;
+        ok = static_cast<bool>(in >> e.target);
       } else if (action == "quit") {
         e.kind = ScriptEvent::Kind::Quit;
       } else {
@@ -80,7 +87,9 @@ InputScript InputScript::Parse(std::string_view text, std::vector<std::string>* 
     std::string extra;
     if (ok && (in >> extra) && extra[0] != '#') ok = false;
     if (!ok) {
-      if (errors) errors->push_back("input script line " + std::to_string(number) + ": " + line);
+      if (errors)
+        errors->push_back(std::string(name) + ":" + std::to_string(number) +
+                          ": not an event: " + line.substr(0, 120));
       continue;
     }
     if (click) {
@@ -96,6 +105,26 @@ InputScript InputScript::Parse(std::string_view text, std::vector<std::string>* 
     script.events_.push_back(e);
   }
   return script;
+}
+
+std::optional<InputScript> InputScript::Load(const std::filesystem::path& file, std::string* error,
+                                             std::vector<std::string>* errors) {
+  auto fail = [&](const std::string& why) -> std::optional<InputScript> {
+    if (error) *error = "cannot read the script " + file.string() + ": " + why;
+    return std::nullopt;
+  };
+  std::error_code ec;
+  if (!std::filesystem::is_regular_file(file, ec))
+    return fail(std::filesystem::exists(file, ec) ? "not a file" : "no such file");
+  std::ifstream in(file, std::ios::binary);
+  if (!in) return fail("cannot be opened");
+  // Read one byte past the cap, so a file that grew meanwhile is still caught.
+  std::string text(kMaxBytes + 1, '\0');
+  in.read(text.data(), static_cast<std::streamsize>(text.size()));
+  text.resize(static_cast<size_t>(in.gcount()));
+  if (text.size() > kMaxBytes)
+    return fail("longer than " + std::to_string(kMaxBytes / 1024) + " KB");
+  return Parse(text, errors, file.string());
 }
 
 }  // namespace engine

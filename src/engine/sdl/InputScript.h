@@ -5,13 +5,18 @@
 //
 //   down X Y / move X Y / up X Y     the mouse (pointer 0), window units from the top-left
 //   click X Y                        down, then up one frame later at the same place
+//   tap NODE[/CHILD/...]             a press and release at the centre of that interface
+//                                    element (a top node's name, then a path below it)
 //   finger N down|move|up X Y        finger N (1..10) as its own pointer
 //   wheel STEPS                      the mouse wheel (zoom)
 //   key escape|f11                   a key press
 //   quit                             ends the run
 //
-// Blank lines and lines starting with '#' are ignored. A malformed line is reported with its
-// number and skipped; the rest of the script still runs.
+// Blank lines and lines starting with '#' are ignored. A malformed line is reported with the
+// script's name and the line's number and skipped; the rest of the script still runs. A script
+// file is at most kMaxBytes long (a folder, a device or a huge file is refused unread).
+#include <filesystem>
+#include <optional>
 #include <string>
 #include <string_view>
 #include <vector>
@@ -21,7 +26,7 @@
 namespace engine {
 
 struct ScriptEvent {
-  enum class Kind { Down, Move, Up, Wheel, Key, Quit };
+  enum class Kind { Down, Move, Up, Wheel, Key, Quit, Tap };
   double seconds = -1;  // when >= 0
   int frame = -1;       // when >= 0
   Kind kind = Kind::Down;
@@ -29,12 +34,22 @@ struct ScriptEvent {
   glm::vec2 position{0.0f};  // window units from the top-left
   float wheel = 0;
   std::string key;
+  std::string target;  // tap: the node's path
 };
 
 class InputScript {
  public:
-  // Parses the text; `errors` gets one message per skipped line.
-  static InputScript Parse(std::string_view text, std::vector<std::string>* errors = nullptr);
+  static constexpr size_t kMaxBytes = 1 << 20;
+  // The latest frame a script may name (about three weeks at 60 frames a second).
+  static constexpr int kMaxFrame = 100'000'000;
+
+  // Parses the text; `errors` gets one message per skipped line, named after `name`.
+  static InputScript Parse(std::string_view text, std::vector<std::string>* errors = nullptr,
+                           std::string_view name = "input script");
+  // Reads and parses a script file. Null with `error` set when it is not a readable file of at
+  // most kMaxBytes.
+  static std::optional<InputScript> Load(const std::filesystem::path& file, std::string* error,
+                                         std::vector<std::string>* errors = nullptr);
 
   // Events due at this frame and time, in script order; each is handed out once.
   template <class F>

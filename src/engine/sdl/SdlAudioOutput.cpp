@@ -4,9 +4,54 @@
 
 #include <algorithm>
 
+#if defined(__linux__)
+#include <dlfcn.h>
+#endif
+
 namespace engine {
 
+namespace {
+
+#if defined(__linux__)
+// While SDL probes the sound devices, ALSA's library prints its own lines for every device it
+// cannot open (a machine without a sound card prints nine). We report the outcome in one line
+// of our own, so its printer is silenced for the probe: the library is looked up at run time,
+// as SDL itself loads it, and left alone when it is not there.
+void SilentAlsa(const char*, int, const char*, int, const char*, ...) {}
+
+class QuietAlsaProbe {
+ public:
+  QuietAlsaProbe() {
+    library_ = dlopen("libasound.so.2", RTLD_NOW | RTLD_LOCAL);
+    if (library_ == nullptr) return;
+    setHandler_ = reinterpret_cast<SetHandler>(dlsym(library_, "snd_lib_error_set_handler"));
+    if (setHandler_) setHandler_(&SilentAlsa);
+  }
+  ~QuietAlsaProbe() {
+    if (setHandler_) setHandler_(nullptr);  // the library's own printer again
+    if (library_) dlclose(library_);
+  }
+  QuietAlsaProbe(const QuietAlsaProbe&) = delete;
+  QuietAlsaProbe& operator=(const QuietAlsaProbe&) = delete;
+
+ private:
+  using Handler = void (*)(const char*, int, const char*, int, const char*, ...);
+  using SetHandler = int (*)(Handler);
+  void* library_ = nullptr;
+  SetHandler setHandler_ = nullptr;
+};
+#else
+// Nothing to silence (the browser build): a constructor of its own keeps the unused-variable
+// warning away.
+struct QuietAlsaProbe {
+  QuietAlsaProbe() {}
+};
+#endif
+
+}  // namespace
+
 std::unique_ptr<SdlAudioOutput> SdlAudioOutput::Open(std::string* error) {
+  const QuietAlsaProbe quiet;
   if (SDL_InitSubSystem(SDL_INIT_AUDIO) != 0) {
     if (error) *error = std::string("SDL audio: ") + SDL_GetError();
     return nullptr;
@@ -47,7 +92,8 @@ int SdlAudioOutput::FramesWanted(float dt) {
 
 void SdlAudioOutput::Write(const float* frames, int count) {
   if (count <= 0) return;
-  if (SDL_QueueAudio(device_, frames, static_cast<Uint32>(count) * 2 * sizeof(float)) != 0)
+  if (SDL_QueueAudio(device_, frames,
+                     static_cast<Uint32>(static_cast<size_t>(count) * 2 * sizeof(float))) != 0)
     SDL_ClearQueuedAudio(device_);
 }
 

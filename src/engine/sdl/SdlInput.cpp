@@ -121,7 +121,6 @@ bool SdlInput::Handle(const SDL_Event& e) {
       if (e.key.repeat) break;
       if (e.key.keysym.sym == SDLK_ESCAPE || e.key.keysym.sym == SDLK_AC_BACK) {
         back_ = true;
-        onBack.Invoke();
       } else if (e.key.keysym.sym == SDLK_F11) {
         window_.ToggleFullscreen();
       }

@@ -10,8 +10,6 @@
 
 #include <glm/glm.hpp>
 
-#include "engine/scene/Event.h"
-
 union SDL_Event;
 
 namespace engine {
@@ -36,8 +34,8 @@ class SdlInput {
 
   // Wheel and pinch steps this frame (positive away from the user or fingers apart: zoom in).
   float Zoom() const { return zoom_; }
+  // The window hands it to the interface's back stack (UiSystem::Back) once per frame.
   bool BackPressed() const { return back_; }
-  Event<> onBack;
 
  private:
   glm::vec2 FromWindow(float x, float y) const;

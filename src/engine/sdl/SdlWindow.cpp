@@ -1,6 +1,9 @@
 #include "engine/sdl/SdlWindow.h"
 
+#include <GLES3/gl3.h>
 #include <SDL.h>
+
+#include <algorithm>
 
 #include "engine/core/Log.h"
 
@@ -30,6 +33,35 @@ void PinLoadedLibraries() {
 void PinLoadedLibraries() {}
 #endif
 
+// The largest window worth drawing: no more than the display shows (or a 4K screen, for
+// off-screen displays smaller than the picture wanted) and, once there is a context, what GL
+// can render into. A bigger one costs gigabytes and seconds a frame for pixels nobody sees.
+glm::ivec2 LargestWindow(bool haveContext) {
+  glm::ivec2 limit{3840, 2160};
+  SDL_Rect bounds{};
+  if (SDL_GetDisplayBounds(0, &bounds) == 0)
+    limit = glm::max(limit, glm::ivec2(bounds.w, bounds.h));
+  if (haveContext) {
+    GLint viewport[2] = {0, 0};
+    GLint renderbuffer = 0;
+    glGetIntegerv(GL_MAX_VIEWPORT_DIMS, viewport);
+    glGetIntegerv(GL_MAX_RENDERBUFFER_SIZE, &renderbuffer);
+    if (viewport[0] > 0) limit.x = std::min(limit.x, static_cast<int>(viewport[0]));
+    if (viewport[1] > 0) limit.y = std::min(limit.y, static_cast<int>(viewport[1]));
+    if (renderbuffer > 0) limit = glm::min(limit, glm::ivec2(renderbuffer));
+  }
+  return limit;
+}
+
+glm::ivec2 FitWindow(glm::ivec2 wanted, glm::ivec2 largest) {
+  const glm::ivec2 size = glm::min(wanted, largest);
+  if (size != wanted)
+    Log::Warning("a window of " + std::to_string(wanted.x) + "x" + std::to_string(wanted.y) +
+                 " is more than this display and GL allow; it is " + std::to_string(size.x) + "x" +
+                 std::to_string(size.y));
+  return size;
+}
+
 void RequestContext(int multisamples) {
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_PROFILE_MASK, SDL_GL_CONTEXT_PROFILE_ES);
   SDL_GL_SetAttribute(SDL_GL_CONTEXT_MAJOR_VERSION, 3);
@@ -56,14 +88,14 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
   if (SDL_InitSubSystem(SDL_INIT_VIDEO | SDL_INIT_EVENTS) != 0) return fail("SDL video");
 
   std::unique_ptr<SdlWindow> window(new SdlWindow());
+  glm::ivec2 size = FitWindow({options.width, options.height}, LargestWindow(false));
   Uint32 flags = SDL_WINDOW_OPENGL | SDL_WINDOW_RESIZABLE | SDL_WINDOW_ALLOW_HIGHDPI;
   if (options.hidden) flags |= SDL_WINDOW_HIDDEN;
   int samples = options.multisamples;
   for (;;) {
     RequestContext(samples);
-    window->window_ =
-        SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED, SDL_WINDOWPOS_CENTERED,
-                         options.width, options.height, flags);
+    window->window_ = SDL_CreateWindow(options.title.c_str(), SDL_WINDOWPOS_CENTERED,
+                                       SDL_WINDOWPOS_CENTERED, size.x, size.y, flags);
     if (window->window_) window->context_ = SDL_GL_CreateContext(window->window_);
     if (window->context_ || samples == 0) break;
     // No multisampled visual on this display: try again without.
@@ -76,6 +108,10 @@ std::unique_ptr<SdlWindow> SdlWindow::Open(const WindowOptions& options, std::st
   SDL_GL_MakeCurrent(window->window_, window->context_);
   PinLoadedLibraries();
   SDL_SetWindowMinimumSize(window->window_, 320, 240);
+  const glm::ivec2 largest = LargestWindow(true);
+  if (const glm::ivec2 fitted = FitWindow(size, largest); fitted != size)
+    SDL_SetWindowSize(window->window_, fitted.x, fitted.y);
+  SDL_SetWindowMaximumSize(window->window_, largest.x, largest.y);
   if (options.fullscreen) window->SetFullscreen(true);
   return window;
 }

@@ -8,10 +8,12 @@
 #include <cmath>
 #include <cstdint>
 #include <numbers>
+#include <vector>
 
 #include "engine/sdl/GlResources.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Polyline.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/UiSystem.h"
 
@@ -102,6 +104,8 @@ void UiDrawer::Draw(UiSystem& ui, const glm::ivec2& screenPixels, float dt) {
       DrawImage(list, item, height);
     else if (item.label)
       DrawLabel(list, item, height);
+    else if (item.line)
+      DrawLine(list, item, height);
     list.PopClipRect();
   }
   ImGui::Render();
@@ -227,6 +231,22 @@ void UiDrawer::DrawLabel(ImDrawList& list, const UiDraw& item, float screenHeigh
     list.AddText(font, sizePixels, pos, color, text + line.begin, text + line.begin + line.length);
     top += lineHeight;
   }
+}
+
+void UiDrawer::DrawLine(ImDrawList& list, const UiDraw& item, float screenHeight) {
+  const Polyline& line = *item.line;
+  const ImU32 color = ToImColor(line.color, item.opacity);
+  if ((color & IM_COL32_A_MASK) == 0) return;
+  // Kept between frames: a chart does not allocate once drawn.
+  static std::vector<ImVec2> points;
+  points.clear();
+  const Box2& box = item.screen;
+  for (const glm::vec2& p : line.points) {
+    const glm::vec2 at = box.min + p * box.Size();
+    points.emplace_back(at.x, screenHeight - at.y);
+  }
+  list.AddPolyline(points.data(), static_cast<int>(points.size()), color, ImDrawFlags_None,
+                   std::max(1.0f, line.thickness * item.scale));
 }
 
 }  // namespace engine

@@ -1,7 +1,8 @@
 #pragma once
 // Draws the engine's interface with Dear ImGui's draw lists: canvases in their order, rounded
 // panels and buttons, pictures and render targets, fill fractions (horizontal, vertical,
-// radial), opacity of groups, clipping of scroll lists, and labels in the theme's font. Our
+// radial), opacity of groups, clipping of scroll lists, chart lines, and labels in the theme's
+// font. Our
 // widgets stay ours: ImGui only turns shapes and text into triangles and draws them.
 #include <filesystem>
 
@@ -35,6 +36,7 @@ class UiDrawer {
  private:
   void DrawImage(ImDrawList& list, const UiDraw& item, float screenHeight);
   void DrawLabel(ImDrawList& list, const UiDraw& item, float screenHeight);
+  void DrawLine(ImDrawList& list, const UiDraw& item, float screenHeight);
 
   GlResources& resources_;
   UiFonts fonts_;

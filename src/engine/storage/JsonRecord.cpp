@@ -2,8 +2,11 @@
 
 #include <fmt/format.h>
 
+#include <charconv>
 #include <cmath>
+#include <cstring>
 #include <iterator>
+#include <memory>
 
 namespace engine::json {
 
@@ -42,15 +45,25 @@ bool Plain(char ch) {
 
 }  // namespace
 
-void AppendString(std::string& out, std::string_view text) {
-  out += '"';
+void TextBuffer::Grow(size_t more) {
+  size_t capacity = capacity_ < 256 ? 256 : capacity_;
+  while (capacity - size_ < more)
+    capacity *= 2;
+  auto bigger = std::make_unique<char[]>(capacity);
+  if (size_ > 0) std::memcpy(bigger.get(), data_.get(), size_);
+  data_ = std::move(bigger);
+  capacity_ = capacity;
+}
+
+void AppendString(TextBuffer& out, std::string_view text) {
+  out.Put('"');
   for (size_t i = 0; i < text.size(); ++i) {
     // Runs of plain ASCII, nearly all of a record's text, are copied at once.
     size_t run = i;
     while (run < text.size() && Plain(text[run]))
       ++run;
     if (run > i) {
-      out.append(text.data() + i, run - i);
+      out.Put(text.data() + i, run - i);
       i = run;
       if (i == text.size()) break;
     }
@@ -58,62 +71,69 @@ void AppendString(std::string& out, std::string_view text) {
     auto c = static_cast<unsigned char>(ch);
     switch (ch) {
       case '"':
-        out += "\\\"";
+        out.Put("\\\"", 2);
         break;
       case '\\':
-        out += "\\\\";
+        out.Put("\\\\", 2);
         break;
       case '\n':
-        out += "\\n";
+        out.Put("\\n", 2);
         break;
       case '\r':
-        out += "\\r";
+        out.Put("\\r", 2);
         break;
       case '\t':
-        out += "\\t";
+        out.Put("\\t", 2);
         break;
       case '\b':
-        out += "\\b";
+        out.Put("\\b", 2);
         break;
       case '\f':
-        out += "\\f";
+        out.Put("\\f", 2);
         break;
       default:
         if (c < 0x20) {
-          fmt::format_to(std::back_inserter(out), "\\u{:04x}", static_cast<unsigned>(c));
+          char escaped[8];
+          auto end =
+              fmt::format_to_n(escaped, sizeof escaped, "\\u{:04x}", static_cast<unsigned>(c));
+          out.Put(escaped, static_cast<size_t>(end.out - escaped));
         } else if (c < 0x80) {
-          out += ch;
+          out.Put(ch);
         } else if (size_t n = Utf8Length(text, i)) {
-          out.append(text, i, n);
+          out.Put(text.data() + i, n);
           i += n - 1;
         } else {
-          out += "\xEF\xBF\xBD";  // U+FFFD for a byte that is not valid UTF-8
+          out.Put("\xEF\xBF\xBD", 3);  // U+FFFD for a byte that is not valid UTF-8
         }
     }
   }
-  out += '"';
+  out.Put('"');
 }
 
-void AppendFloat(std::string& out, float value) {
+void AppendFloat(TextBuffer& out, float value) {
   if (!std::isfinite(value)) {
-    out += '0';
+    out.Put('0');
     return;
   }
   if (value == 0 && std::signbit(value)) {
-    out += "-0.0";  // "-0" would read back as the integer 0
+    out.Put("-0.0", 4);  // "-0" would read back as the integer 0
     return;
   }
-  // fmt prints the shortest text that reads back to the same float. Formatting into a small
-  // buffer first is much faster than growing the string through an inserter.
+  // The shortest text that reads back to the same float.
   char buffer[32];
+#if defined(__cpp_lib_to_chars) && __cpp_lib_to_chars >= 201611L
+  char* end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+#else
+  // Standard libraries without floating-point to_chars (the web build's): fmt's is as short.
   char* end = fmt::format_to_n(buffer, sizeof buffer, "{}", value).out;
-  out.append(buffer, end);
+#endif
+  out.Put(buffer, static_cast<size_t>(end - buffer));
 }
 
-void AppendInt(std::string& out, int64_t value) {
+void AppendInt(TextBuffer& out, int64_t value) {
   char buffer[24];
-  char* end = fmt::format_to_n(buffer, sizeof buffer, "{}", value).out;
-  out.append(buffer, end);
+  char* end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+  out.Put(buffer, static_cast<size_t>(end - buffer));
 }
 
 bool Parse(std::string_view text, nlohmann::json& out, ReadError* error) {
@@ -126,6 +146,41 @@ bool Parse(std::string_view text, nlohmann::json& out, ReadError* error) {
     return false;
   }
   return true;
+}
+
+bool ParseLenient(std::string_view text, nlohmann::json& out, bool& replaced, ReadError* error) {
+  replaced = false;
+  size_t bad = 0;
+  while (bad < text.size()) {
+    auto c = static_cast<unsigned char>(text[bad]);
+    if (c < 0x80) {
+      ++bad;
+    } else if (size_t n = Utf8Length(text, bad)) {
+      bad += n;
+    } else {
+      break;
+    }
+  }
+  if (bad == text.size()) return Parse(text, out, error);
+  // Copy the text with every byte that is not UTF-8 replaced by U+FFFD (inside a string it
+  // stays a string; anywhere else the text was not JSON anyway).
+  std::string mended;
+  mended.reserve(text.size() + 16);
+  mended.append(text.data(), bad);
+  for (size_t i = bad; i < text.size();) {
+    auto c = static_cast<unsigned char>(text[i]);
+    if (c < 0x80) {
+      mended += text[i++];
+    } else if (size_t n = Utf8Length(text, i)) {
+      mended.append(text, i, n);
+      i += n;
+    } else {
+      mended += "\xEF\xBF\xBD";
+      ++i;
+    }
+  }
+  replaced = true;
+  return Parse(mended, out, error);
 }
 
 }  // namespace engine::json

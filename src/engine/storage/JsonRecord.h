@@ -14,11 +14,13 @@
 //
 // Reading starts from the record as given (its defaults), overwrites the members present,
 // leaves missing ones and ignores unknown ones. A record with a `void AfterRead()` member has it
-// called once its members are read (to sort or check them). Text that is not JSON, or a member of
-// the wrong type, fails with a message that names the member path; the record is then left
-// unchanged.
+// called once its members are read (to sort or check them). Strictly (FromJson, for assets),
+// text that is not JSON, or a member of the wrong type, fails with a message that names the
+// member path and the record is left unchanged; leniently (FromJsonLenient, for saves), each
+// member that cannot be read keeps its default and the rest is kept.
 #include <cmath>
 #include <cstdint>
+#include <cstring>
 #include <limits>
 #include <memory>
 #include <string>
@@ -55,48 +57,87 @@ struct IsSharedPtr<std::shared_ptr<T>> : std::true_type {};
 
 // ---- writing ---------------------------------------------------------------------------
 
+// The writer's output: a growing buffer whose appends are a bounds check and a copy, which is
+// most of the cost of writing a large record.
+class TextBuffer {
+ public:
+  void Clear() { size_ = 0; }
+  void Put(char c) {
+    if (size_ == capacity_) Grow(1);
+    data_[size_++] = c;
+  }
+  void Put(const char* text, size_t n) {
+    if (capacity_ - size_ < n) Grow(n);
+    std::memcpy(data_.get() + size_, text, n);
+    size_ += n;
+  }
+  void Put(std::string_view text) { Put(text.data(), text.size()); }
+  std::string_view View() const { return {data_.get(), size_}; }
+
+ private:
+  void Grow(size_t more);
+  std::unique_ptr<char[]> data_;
+  size_t size_ = 0;
+  size_t capacity_ = 0;
+};
+
 // Appends a JSON string literal with the escapes JSON needs. Bytes that are not valid UTF-8
 // become U+FFFD, so the text always reads back.
-void AppendString(std::string& out, std::string_view text);
+void AppendString(TextBuffer& out, std::string_view text);
 // Appends the shortest decimal form that reads back to the same 32-bit float. Not-a-number and
 // infinities, which JSON cannot hold, are written as 0.
-void AppendFloat(std::string& out, float value);
-void AppendInt(std::string& out, int64_t value);
+void AppendFloat(TextBuffer& out, float value);
+void AppendInt(TextBuffer& out, int64_t value);
 
 class Writer {
  public:
-  explicit Writer(std::string& out) : out_(out) {}
+  explicit Writer(TextBuffer& out) : out_(out) {}
 
   template <class T>
   void operator()(const char* name, T& value) {
-    if (!first_) out_ += ',';
+    if (!first_) out_.Put(',');
     first_ = false;
-    AppendString(out_, name);
-    out_ += ':';
+    // Member names are the record's own identifiers: nothing in them needs escaping.
+    out_.Put('"');
+    out_.Put(name, std::strlen(name));
+    out_.Put("\":", 2);
     WriteValue(out_, value);
   }
 
+  // Appends the JSON text of the value to `out`.
   template <class T>
   static void WriteValue(std::string& out, const T& value) {
+    // One buffer for every write: after the first large record it no longer grows. Writing
+    // does not nest (a record's Fields never writes another record's text).
+    static TextBuffer buffer;
+    buffer.Clear();
+    WriteValue(buffer, value);
+    out.append(buffer.View());
+  }
+
+  template <class T>
+  static void WriteValue(TextBuffer& out, const T& value) {
     if constexpr (std::is_same_v<T, bool>) {
-      out += value ? "true" : "false";
-    } else if constexpr (std::is_enum_v<T>) {
-      AppendInt(out, static_cast<int64_t>(value));
-    } else if constexpr (std::is_integral_v<T>) {
+      if (value) {
+        out.Put("true", 4);
+      } else {
+        out.Put("false", 5);
+      }
+    } else if constexpr (std::is_enum_v<T> || std::is_integral_v<T>) {
       AppendInt(out, static_cast<int64_t>(value));
     } else if constexpr (std::is_same_v<T, float>) {
       AppendFloat(out, value);
     } else if constexpr (std::is_same_v<T, std::string>) {
       AppendString(out, value);
     } else if constexpr (detail::IsVector<T>::value) {
-      out += '[';
+      out.Put('[');
       bool first = true;
       for (const auto& item : value) {
-        if (!first) out += ',';
+        if (!first) out.Put(',');
         first = false;
         WriteValue(out, item);
       }
-      out += ']';
+      out.Put(']');
     } else if constexpr (detail::IsSharedPtr<T>::value) {
       if (value) {
         WriteValue(out, *value);
@@ -106,11 +147,11 @@ class Writer {
       }
     } else {
       static_assert(detail::HasFields<T>, "field type has no JSON form");
-      out += '{';
+      out.Put('{');
       Writer inner(out);
       // Fields() is a visitor over mutable references; the writer only reads them.
       const_cast<T&>(value).Fields(inner);  // NOLINT(cppcoreguidelines-pro-type-const-cast)
-      out += '}';
+      out.Put('}');
     }
   }
 
@@ -140,14 +181,13 @@ class Writer {
     }
   };
 
-  std::string& out_;
+  TextBuffer& out_;
   bool first_ = true;
 };
 
 template <class T>
 std::string ToJson(const T& record) {
   std::string out;
-  out.reserve(128);
   Writer::WriteValue(out, record);
   return out;
 }
@@ -160,41 +200,68 @@ struct ReadError {
   std::string Text() const { return path.empty() ? message : path + ": " + message; }
 };
 
+// Records nest a few levels deep; a car model's node tree a few dozen. Anything deeper is
+// refused before the reader's recursion could exhaust the stack.
+inline constexpr int kMaxDepth = 96;
+
+// How a read goes on after a fault. Strict (assets): the first fault fails the whole read.
+// Lenient (saves): a member that cannot be read keeps its default, an element of a list that
+// cannot be read is left out, a number beyond its type is clamped; every fault is listed and the
+// rest of the record is kept.
+struct ReadContext {
+  bool lenient = false;
+  bool failed = false;            // strict: a fault was found, stop
+  ReadError first;                // strict: that fault
+  std::vector<ReadError> faults;  // lenient: every fault, in reading order
+  bool replacedBytes = false;     // the text had bytes that are not UTF-8 (see ParseLenient)
+  int depth = 0;
+
+  void Fault(const std::string& path, const char* message) {
+    if (lenient) {
+      faults.push_back({path, message});
+    } else if (!failed) {
+      failed = true;
+      first = {path, message};
+    }
+  }
+};
+
 class Reader {
  public:
-  Reader(const nlohmann::json& object, std::string path, ReadError& error, bool& failed)
-      : object_(object), path_(std::move(path)), error_(error), failed_(failed) {}
+  Reader(const nlohmann::json& object, const std::string& path, ReadContext& context)
+      : object_(object), path_(path), context_(context) {}
 
   template <class T>
   void operator()(const char* name, T& field) {
-    if (failed_) return;
+    if (context_.failed) return;
     auto it = object_.find(name);
     if (it == object_.end()) return;  // missing: keep the default
-    ReadValue(*it, field, path_.empty() ? std::string(name) : path_ + "." + name, error_, failed_);
+    ReadValue(*it, field, path_.empty() ? std::string(name) : path_ + "." + name, context_);
   }
 
+  // Reads one value into the field. False (and the field unchanged) when it could not be read.
   template <class T>
-  static void ReadValue(const nlohmann::json& j, T& field, const std::string& path,
-                        ReadError& error, bool& failed) {
+  static bool ReadValue(const nlohmann::json& j, T& field, const std::string& path,
+                        ReadContext& context) {
     auto fail = [&](const char* message) {
-      failed = true;
-      error.path = path;
-      error.message = message;
+      context.Fault(path, message);
+      return false;
     };
     if constexpr (std::is_same_v<T, bool>) {
       if (!j.is_boolean()) return fail("expected true or false");
       field = j.get<bool>();
     } else if constexpr (std::is_enum_v<T>) {
       std::underlying_type_t<T> raw{};
-      ReadValue(j, raw, path, error, failed);
-      if (!failed) field = static_cast<T>(raw);
+      if (!ReadValue(j, raw, path, context)) return false;
+      field = static_cast<T>(raw);
     } else if constexpr (std::is_integral_v<T>) {
       int64_t v = 0;
+      bool clamped = false;
       if (j.is_number_integer()) {
         if (j.is_number_unsigned()) {
           uint64_t u = j.get<uint64_t>();
-          if (u > static_cast<uint64_t>(INT64_MAX)) return fail("integer out of range");
-          v = static_cast<int64_t>(u);
+          clamped = u > static_cast<uint64_t>(INT64_MAX);
+          v = clamped ? INT64_MAX : static_cast<int64_t>(u);
         } else {
           v = j.get<int64_t>();
         }
@@ -207,9 +274,13 @@ class Reader {
       } else {
         return fail("expected an integer");
       }
-      if (v < static_cast<int64_t>(std::numeric_limits<T>::min()) ||
-          v > static_cast<int64_t>(std::numeric_limits<T>::max()))
-        return fail("integer out of range");
+      constexpr auto lo = static_cast<int64_t>(std::numeric_limits<T>::min());
+      constexpr auto hi = static_cast<int64_t>(std::numeric_limits<T>::max());
+      if (clamped || v < lo || v > hi) {
+        if (!context.lenient) return fail("integer out of range");
+        context.Fault(path, "integer out of range, clamped");
+        v = v < lo ? lo : hi;
+      }
       field = static_cast<T>(v);
     } else if constexpr (std::is_same_v<T, float>) {
       if (!j.is_number()) return fail("expected a number");
@@ -221,42 +292,54 @@ class Reader {
     } else if constexpr (std::is_same_v<T, std::string>) {
       if (j.is_null()) {
         field.clear();  // a null string reads as the empty string
-        return;
+        return true;
       }
       if (!j.is_string()) return fail("expected a string");
-      field = j.get<std::string>();
+      const auto& text = j.get_ref<const std::string&>();
+      if (context.replacedBytes && text.find("\xEF\xBF\xBD") != std::string::npos)
+        context.Fault(path, "bytes that are not UTF-8 were replaced");
+      field = text;
     } else if constexpr (detail::IsVector<T>::value) {
       if (j.is_null()) {
         field.clear();
-        return;
+        return true;
       }
       if (!j.is_array()) return fail("expected an array");
+      if (context.depth >= kMaxDepth) return fail("nested too deeply");
+      ++context.depth;
       T list;
       list.reserve(j.size());
-      for (size_t i = 0; i < j.size(); ++i) {
+      std::string itemPath;
+      for (size_t i = 0; i < j.size() && !context.failed; ++i) {
         typename T::value_type item = NewElement<typename T::value_type>();
-        ReadValue(j[i], item, path + "[" + std::to_string(i) + "]", error, failed);
-        if (failed) return;
-        list.push_back(std::move(item));
+        itemPath.assign(path).append("[").append(std::to_string(i)).append("]");
+        // Leniently, an element that cannot be read is left out.
+        if (ReadValue(j[i], item, itemPath, context)) list.push_back(std::move(item));
       }
+      --context.depth;
+      if (context.failed) return false;
       field = std::move(list);
     } else if constexpr (detail::IsSharedPtr<T>::value) {
       // Read into a fresh object so a record shared with other owners is never changed here.
       using E = typename T::element_type;
-      if (j.is_null()) return;
+      if (j.is_null()) return true;
       auto fresh = field ? std::make_shared<E>(*field) : std::make_shared<E>();
-      ReadValue(j, *fresh, path, error, failed);
-      if (!failed) field = std::move(fresh);
+      if (!ReadValue(j, *fresh, path, context)) return false;
+      field = std::move(fresh);
     } else {
       static_assert(detail::HasFields<T>, "field type has no JSON form");
       if (!j.is_object()) return fail("expected an object");
+      if (context.depth >= kMaxDepth) return fail("nested too deeply");
+      ++context.depth;
       T copy = field;
-      Reader inner(j, path, error, failed);
+      Reader inner(j, path, context);
       copy.Fields(inner);
-      if (failed) return;
+      --context.depth;
+      if (context.failed) return false;
       if constexpr (detail::HasAfterRead<T>) copy.AfterRead();
       field = std::move(copy);
     }
+    return true;
   }
 
  private:
@@ -270,20 +353,21 @@ class Reader {
   }
 
   const nlohmann::json& object_;
-  std::string path_;
-  ReadError& error_;
-  bool& failed_;
+  const std::string& path_;
+  ReadContext& context_;
 };
 
-// Reads a parsed JSON value into the record. On failure the record is unchanged and error tells
-// which member was wrong.
+// Reads a parsed JSON value into the record, strictly. On failure the record is unchanged and
+// error tells which member was wrong.
 template <class T>
 bool FromJsonValue(const nlohmann::json& j, T& record, ReadError* error = nullptr) {
-  ReadError local;
-  bool failed = false;
+  ReadContext context;
   T copy = record;
-  Reader::ReadValue(j, copy, std::string(), error ? *error : local, failed);
-  if (failed) return false;
+  Reader::ReadValue(j, copy, std::string(), context);
+  if (context.failed) {
+    if (error) *error = context.first;
+    return false;
+  }
   record = std::move(copy);
   return true;
 }
@@ -296,6 +380,32 @@ bool FromJson(std::string_view text, T& record, ReadError* error = nullptr) {
   nlohmann::json j;
   if (!Parse(text, j, error)) return false;
   return FromJsonValue(j, record, error);
+}
+
+// Parses text that may hold bytes that are not UTF-8 (a damaged save): they are read as
+// U+FFFD instead of failing the whole text. `replaced` tells whether any were.
+bool ParseLenient(std::string_view text, nlohmann::json& out, bool& replaced, ReadError* error);
+
+// Reads the text member by member (see ReadContext). False only when nothing could be read
+// (not JSON, or not an object); `faults` lists every member that fell back to its default.
+template <class T>
+bool FromJsonLenient(std::string_view text, T& record, std::vector<ReadError>& faults) {
+  faults.clear();
+  nlohmann::json j;
+  ReadContext context;
+  context.lenient = true;
+  ReadError parseError;
+  if (!ParseLenient(text, j, context.replacedBytes, &parseError)) {
+    faults.push_back(parseError);
+    return false;
+  }
+  if (!j.is_object()) {
+    faults.push_back({"", "expected an object"});
+    return false;
+  }
+  Reader::ReadValue(j, record, std::string(), context);
+  faults = std::move(context.faults);
+  return true;
 }
 
 }  // namespace engine::json

@@ -3,7 +3,6 @@
 namespace engine {
 
 std::optional<std::string> MemoryStore::DoGet(std::string_view key) {
-  if (auto it = pending_.find(key); it != pending_.end()) return it->second;
   if (auto it = committed_.find(key); it != committed_.end()) return it->second;
   return std::nullopt;
 }
@@ -13,20 +12,20 @@ bool MemoryStore::DoSet(std::string_view key, std::string_view value) {
   if (failAfter_ == 0) {
     // The "process" dies here: this write and everything not yet committed is lost.
     dead_ = true;
-    pending_.clear();
+    staged_.clear();
     return false;
   }
   if (failAfter_ > 0) --failAfter_;
   ++writes_;
-  pending_[std::string(key)] = std::string(value);
+  staged_[std::string(key)] = std::string(value);
   return true;
 }
 
 bool MemoryStore::DoCommit() {
-  if (dead_) return false;
-  for (auto& [key, value] : pending_)
+  if (dead_ || failCommits_ != SaveFault::None) return false;
+  for (auto& [key, value] : staged_)
     committed_[key] = std::move(value);
-  pending_.clear();
+  staged_.clear();
   return true;
 }
 

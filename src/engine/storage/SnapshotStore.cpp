@@ -43,30 +43,29 @@ std::optional<std::map<std::string, std::string, std::less<>>> SnapshotStore::De
 }
 
 std::optional<std::string> SnapshotStore::DoGet(std::string_view key) {
-  if (auto it = pending_.find(key); it != pending_.end()) return it->second;
   if (auto it = committed_.find(key); it != committed_.end()) return it->second;
   return std::nullopt;
 }
 
 bool SnapshotStore::DoSet(std::string_view key, std::string_view value) {
-  pending_.insert_or_assign(std::string(key), std::string(value));
+  staged_.insert_or_assign(std::string(key), std::string(value));
   return true;
 }
 
 bool SnapshotStore::DoCommit() {
-  if (pending_.empty()) return true;
   if (readOnly_) return false;
   auto next = committed_;
-  for (const auto& [key, value] : pending_)
+  for (const auto& [key, value] : staged_)
     next.insert_or_assign(key, value);
-  if (!medium_.Write(Encode(next))) {
-    // Nothing is lost: the changes stay pending and the next flush tries again.
-    Log::Error("the game could not be saved: the browser's storage refused the write");
-    return false;
-  }
+  // Nothing is lost when the medium refuses: the base keeps the changes for the next commit.
+  if (!medium_.Write(Encode(next))) return false;
   committed_ = std::move(next);
-  pending_.clear();
+  staged_.clear();
   return true;
+}
+
+SaveFault SnapshotStore::DoFault() const {
+  return readOnly_ ? SaveFault::ReadOnly : SaveFault::DiskFull;
 }
 
 }  // namespace engine

@@ -6,7 +6,9 @@
 //
 // An unreadable text found at start (not a JSON object of strings) is never overwritten: it is
 // handed to the medium to keep aside, logged, and the store starts empty. When the medium
-// cannot keep it, the store still plays but saves nothing.
+// cannot keep it, the store still plays but saves nothing (every commit fails as read-only).
+// A write the medium refuses (its quota is full) fails the commit as a full disk: the base
+// keeps the changes and writes them with the next commit.
 #include <map>
 #include <optional>
 #include <string>
@@ -49,11 +51,13 @@ class SnapshotStore : public KeyValueStore {
   std::optional<std::string> DoGet(std::string_view key) override;
   bool DoSet(std::string_view key, std::string_view value) override;
   bool DoCommit() override;
+  void DoRollback() override { staged_.clear(); }
+  SaveFault DoFault() const override;
 
  private:
   Medium& medium_;
   std::map<std::string, std::string, std::less<>> committed_;
-  std::map<std::string, std::string, std::less<>> pending_;
+  std::map<std::string, std::string, std::less<>> staged_;  // the writes of the running commit
   bool unreadable_ = false;
   bool readOnly_ = false;
 };

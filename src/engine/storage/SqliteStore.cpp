@@ -1,7 +1,12 @@
 #include "engine/storage/SqliteStore.h"
 
+#include <fcntl.h>
 #include <sqlite3.h>
+#include <sys/file.h>
+#include <sys/statvfs.h>
+#include <unistd.h>
 
+#include <cerrno>
 #include <cstdlib>
 #include <system_error>
 
@@ -36,17 +41,108 @@ bool LooksLikeDatabase(const std::filesystem::path& file) {
          std::string_view(header, 16) == std::string_view("SQLite format 3\0", 16);
 }
 
+SaveFault FaultOfErrno(int error) {
+  switch (error) {
+    case ENOSPC:
+    case EDQUOT:
+    case EFBIG:
+      return SaveFault::DiskFull;
+    case EACCES:
+    case EPERM:
+    case EROFS:
+      return SaveFault::ReadOnly;
+    default:
+      return SaveFault::Failed;
+  }
+}
+
+// How long opening may wait for another program to let go of the file. Play never waits.
+constexpr int kOpenBusyMs = 300;
+
 }  // namespace
 
+SaveFault SqliteStore::Classify() const {
+  // The error of the failing system call: SQLite's record of it, else what is still in errno
+  // (cleared before each write), else a look at the free space.
+  const int lastErrno = errno;
+  if (!db_) return SaveFault::Failed;
+  const int code = sqlite3_extended_errcode(db_) & 0xff;
+  int system = sqlite3_system_errno(db_);
+  if (system == 0) system = lastErrno;
+  if (system == 0 && code == SQLITE_IOERR) {
+    struct statvfs fs {};
+    const std::filesystem::path dir = file_.has_parent_path() ? file_.parent_path() : ".";
+    if (statvfs(dir.c_str(), &fs) == 0 &&
+        static_cast<uint64_t>(fs.f_bavail) * fs.f_frsize < uint64_t{1024} * 1024)
+      return SaveFault::DiskFull;
+  }
+  switch (code) {
+    case SQLITE_FULL:
+      return SaveFault::DiskFull;
+    case SQLITE_BUSY:
+    case SQLITE_LOCKED:
+      return SaveFault::Locked;
+    case SQLITE_READONLY:
+    case SQLITE_PERM:
+    case SQLITE_AUTH:
+      return SaveFault::ReadOnly;
+    case SQLITE_CANTOPEN:
+    case SQLITE_IOERR:
+      return FaultOfErrno(system);
+    default:
+      return SaveFault::Failed;
+  }
+}
+
+bool SqliteStore::LockFile() {
+  // One running copy per save: the lock is the operating system's, so it ends with the process
+  // however that ends.
+  std::filesystem::path lock = file_;
+  lock += ".lock";
+  lockFd_ = ::open(lock.c_str(), O_RDWR | O_CREAT | O_CLOEXEC, 0644);
+  if (lockFd_ < 0 && errno == EACCES) lockFd_ = ::open(lock.c_str(), O_RDONLY | O_CLOEXEC);
+  if (lockFd_ < 0) {
+    openFault_ = FaultOfErrno(errno);
+    Log::Error("cannot open the save's lock file " + lock.string() + ": " +
+               std::generic_category().message(errno));
+    return false;
+  }
+  if (::flock(lockFd_, LOCK_EX | LOCK_NB) != 0) {
+    const int error = errno;
+    openFault_ = error == EWOULDBLOCK ? SaveFault::InUse : FaultOfErrno(error);
+    Log::Error(error == EWOULDBLOCK
+                   ? "save store " + file_.string() + " is in use by another running copy"
+                   : "cannot lock the save " + file_.string() + ": " +
+                         std::generic_category().message(error));
+    ::close(lockFd_);
+    lockFd_ = -1;
+    return false;
+  }
+  return true;
+}
+
 std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& file) {
+  auto store = OpenLocked(file);
+  // A store that could not open holds no lock: the next try (or another copy) may have it.
+  if (!store->Ok() && store->lockFd_ >= 0) {
+    ::close(store->lockFd_);
+    store->lockFd_ = -1;
+  }
+  return store;
+}
+
+std::unique_ptr<SqliteStore> SqliteStore::OpenLocked(const std::filesystem::path& file) {
   std::unique_ptr<SqliteStore> store(new SqliteStore());
   store->file_ = file;
   std::error_code ec;
   if (file.has_parent_path()) std::filesystem::create_directories(file.parent_path(), ec);
+  if (!store->LockFile()) return store;
 
   if (LooksLikeDatabase(file)) {
     OpenResult result = store->OpenDatabase();
     if (result == OpenResult::Ok) return store;
+    if (result == OpenResult::Failed && store->openFault_ == SaveFault::None)
+      store->openFault_ = store->Classify();
     store->CloseDatabase();
     // A file that is busy, read-only or on a failing disk is not corrupt: leave it alone.
     if (result == OpenResult::Failed) return store;
@@ -68,6 +164,7 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& file
   if (ec) {
     Log::Error("save store " + file.string() +
                " is unreadable and could not be moved aside: " + ec.message());
+    store->openFault_ = FaultOfErrno(ec.value());
     return store;  // Ok() is false: the caller must not play on a store it cannot trust
   }
   for (const char* suffix : {"-wal", "-shm"}) {
@@ -80,7 +177,10 @@ std::unique_ptr<SqliteStore> SqliteStore::Open(const std::filesystem::path& file
   store->movedAside_ = aside;
   Log::Error("save store " + file.string() + " was unreadable; kept it as " + aside.string() +
              " and started a new store");
-  if (store->OpenDatabase() != OpenResult::Ok) store->CloseDatabase();
+  if (store->OpenDatabase() != OpenResult::Ok) {
+    if (store->openFault_ == SaveFault::None) store->openFault_ = store->Classify();
+    store->CloseDatabase();
+  }
   return store;
 }
 
@@ -92,7 +192,13 @@ SqliteStore::OpenResult SqliteStore::OpenDatabase() {
     return OpenResult::Failed;
   }
   sqlite3_extended_result_codes(db_, 0);
-  sqlite3_busy_timeout(db_, 2000);
+  sqlite3_busy_timeout(db_, kOpenBusyMs);
+  // A file we may not write opens read-only without complaint: refuse it before anything else.
+  if (sqlite3_db_readonly(db_, "main") == 1) {
+    Log::Error("save store " + file_.string() + " can only be read, not written");
+    openFault_ = SaveFault::ReadOnly;
+    return OpenResult::Failed;
+  }
   // A damaged file shows itself here: the header, the schema or a page fails the check.
   auto check = [&](const char* sql) {
     if (Exec(sql)) return OpenResult::Ok;
@@ -102,7 +208,7 @@ SqliteStore::OpenResult SqliteStore::OpenDatabase() {
   };
   // Check before the first write, so a damaged file is moved aside exactly as it was found.
   if (OpenResult r = check("SELECT count(*) FROM sqlite_schema"); r != OpenResult::Ok) return r;
-  if (!QuickCheck()) return OpenResult::Corrupt;
+  if (OpenResult r = QuickCheck(); r != OpenResult::Ok) return r;
   // WAL with full sync: a commit is on disk when COMMIT returns.
   for (const char* sql :
        {"PRAGMA journal_mode=WAL", "PRAGMA synchronous=FULL",
@@ -122,32 +228,60 @@ SqliteStore::OpenResult SqliteStore::OpenDatabase() {
                       "ON CONFLICT(key) DO UPDATE SET value = excluded.value",
                       &set_) &&
                   prepare("BEGIN IMMEDIATE", &begin_) && prepare("COMMIT", &commit_);
-  return prepared ? OpenResult::Ok : OpenResult::Failed;
+  if (!prepared) return OpenResult::Failed;
+  if (!ProbeWrite()) return OpenResult::Failed;
+  // From here on a lock held by another program fails a commit at once instead of stalling
+  // a frame; the commit is tried again with the next save.
+  sqlite3_busy_timeout(db_, 0);
+  return OpenResult::Ok;
 }
 
-bool SqliteStore::QuickCheck() {
+bool SqliteStore::ProbeWrite() {
+  // One real write, so a save that cannot take one is found now, not after a career of saves
+  // that went nowhere: the header's user version counts the starts of the save.
+  sqlite3_stmt* stmt = nullptr;
+  int version = 0;
+  if (sqlite3_prepare_v2(db_, "PRAGMA user_version", -1, &stmt, nullptr) == SQLITE_OK &&
+      sqlite3_step(stmt) == SQLITE_ROW)
+    version = sqlite3_column_int(stmt, 0);
+  sqlite3_finalize(stmt);
+  const std::string sql = "BEGIN IMMEDIATE; PRAGMA user_version = " +
+                          std::to_string(version < 0x7fffffff ? version + 1 : 1) + "; COMMIT";
+  if (!Exec(sql.c_str())) {
+    openFault_ = Classify();
+    if (!sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
+    return false;
+  }
+  return true;
+}
+
+SqliteStore::OpenResult SqliteStore::QuickCheck() {
   // The save is a handful of rows, so checking every page at start-up costs next to nothing.
+  // Only a check that finds damage counts as corrupt; one that cannot run (a lock, an I/O
+  // error) leaves the file alone.
   sqlite3_stmt* stmt = nullptr;
   if (sqlite3_prepare_v2(db_, "PRAGMA quick_check", -1, &stmt, nullptr) != SQLITE_OK) {
     Log::Error("save store " + file_.string() + ": " + SqliteMessage(db_));
     sqlite3_finalize(stmt);
-    return false;
+    return OpenResult::Failed;
   }
-  bool ok = true;
+  OpenResult result = OpenResult::Ok;
   int rc = 0;
   while ((rc = sqlite3_step(stmt)) == SQLITE_ROW) {
     const auto* text = reinterpret_cast<const char*>(sqlite3_column_text(stmt, 0));
     if (!text || std::string_view(text) != "ok") {
       Log::Error("save store " + file_.string() + " is damaged: " + (text ? text : "?"));
-      ok = false;
+      result = OpenResult::Corrupt;
     }
   }
   if (rc != SQLITE_DONE) {
     Log::Error("save store " + file_.string() + ": " + SqliteMessage(db_));
-    ok = false;
+    const int code = sqlite3_errcode(db_);
+    result =
+        code == SQLITE_CORRUPT || code == SQLITE_NOTADB ? OpenResult::Corrupt : OpenResult::Failed;
   }
   sqlite3_finalize(stmt);
-  return ok;
+  return result;
 }
 
 void SqliteStore::CloseDatabase() {
@@ -164,6 +298,7 @@ void SqliteStore::CloseDatabase() {
 SqliteStore::~SqliteStore() {
   // Whatever was not flushed is dropped, exactly as if the process had ended here.
   CloseDatabase();
+  if (lockFd_ >= 0) ::close(lockFd_);
 }
 
 bool SqliteStore::Exec(const char* sql) {
@@ -197,10 +332,13 @@ std::optional<std::string> SqliteStore::DoGet(std::string_view key) {
 
 bool SqliteStore::DoSet(std::string_view key, std::string_view value) {
   if (!db_) return false;
+  errno = 0;
   if (sqlite3_get_autocommit(db_)) {
     sqlite3_reset(begin_);
-    if (sqlite3_step(begin_) != SQLITE_DONE) {
-      Log::Error("save store: cannot begin a write: " + SqliteMessage(db_));
+    const int rc = sqlite3_step(begin_);
+    if (rc != SQLITE_DONE) {
+      lastFault_ = Classify();
+      Log::Warning("save store: cannot begin a write: " + SqliteMessage(db_));
       sqlite3_reset(begin_);
       return false;
     }
@@ -210,38 +348,33 @@ bool SqliteStore::DoSet(std::string_view key, std::string_view value) {
   BindText(set_, 1, key);
   BindText(set_, 2, value);
   int rc = sqlite3_step(set_);
+  if (rc != SQLITE_DONE) {
+    lastFault_ = Classify();
+    Log::Warning("save store write of \"" + std::string(key) + "\": " + SqliteMessage(db_));
+  }
   sqlite3_reset(set_);
   sqlite3_clear_bindings(set_);
-  if (rc != SQLITE_DONE) {
-    Log::Error("save store write of \"" + std::string(key) + "\": " + SqliteMessage(db_));
-    // Some errors (a full disk) roll the whole transaction back, taking the earlier writes
-    // since the last flush with it: the next flush must not report them as saved.
-    if (sqlite3_get_autocommit(db_) && writesSinceCommit_ > 0) lostWrites_ = true;
-    return false;
-  }
-  ++writesSinceCommit_;
-  return true;
+  return rc == SQLITE_DONE;
 }
 
 bool SqliteStore::DoCommit() {
   if (!db_) return false;
-  bool ok = true;
-  if (!sqlite3_get_autocommit(db_)) {  // else nothing was written since the last commit
-    sqlite3_reset(commit_);
-    int rc = sqlite3_step(commit_);
-    sqlite3_reset(commit_);
-    if (rc != SQLITE_DONE) {
-      Log::Error("save store commit failed: " + SqliteMessage(db_));
-      return false;  // the transaction may still be open; the next flush tries again
-    }
+  if (sqlite3_get_autocommit(db_)) return true;  // nothing was written since the last commit
+  errno = 0;
+  sqlite3_reset(commit_);
+  const int rc = sqlite3_step(commit_);
+  if (rc != SQLITE_DONE) {
+    lastFault_ = Classify();
+    Log::Warning("save store commit failed: " + SqliteMessage(db_));
   }
-  writesSinceCommit_ = 0;
-  if (lostWrites_) {
-    lostWrites_ = false;
-    Log::Error("save store commit incomplete: a failed write rolled back earlier ones");
-    ok = false;
-  }
-  return ok;
+  sqlite3_reset(commit_);
+  return rc == SQLITE_DONE;
+}
+
+void SqliteStore::DoRollback() {
+  // The writes of a failed commit are dropped here; the store still holds them and writes
+  // them all again with the next commit.
+  if (db_ && !sqlite3_get_autocommit(db_)) sqlite3_exec(db_, "ROLLBACK", nullptr, nullptr, nullptr);
 }
 
 std::filesystem::path ResolveDataDir(const std::string& commandLineDir) {

@@ -1,6 +1,8 @@
 #pragma once
 // The one look of the interface: colours, font sizes and spacing, in design units of the
-// 1920 x 1080 reference. Touch targets are large: a button is at least buttonHeight high.
+// 1920 x 1080 reference. Touch targets are large: every button is at least minTouchSize wide
+// and high, and no text is drawn smaller than minFontSize; the interface's scale turns those
+// two into at least 48 dp and 12 dp on the screen (UiSystem.h).
 #include "engine/core/Color.h"
 
 namespace engine {
@@ -8,7 +10,7 @@ namespace engine {
 struct Theme {
   // Colours
   Color background{0.11f, 0.12f, 0.14f, 1.0f};
-  Color panel{0.17f, 0.19f, 0.22f, 0.96f};
+  Color panel{0.17f, 0.19f, 0.22f, 1.0f};  // panels are opaque; only the dim behind is not
   Color panelLight{0.24f, 0.26f, 0.30f, 1.0f};
   Color overlay{0.0f, 0.0f, 0.0f, 0.6f};
   Color text{0.95f, 0.95f, 0.93f, 1.0f};
@@ -21,6 +23,10 @@ struct Theme {
   Color secondary{0.30f, 0.47f, 0.70f, 1.0f};  // secondary buttons, tabs
   Color success{0.34f, 0.72f, 0.36f, 1.0f};
   Color danger{0.86f, 0.30f, 0.27f, 1.0f};
+  // Gains and losses in summaries and charts: blue and vermilion, apart for every kind of
+  // colour sight (and always shown with a sign or a direction too).
+  Color gain{0.36f, 0.68f, 0.98f, 1.0f};
+  Color loss{0.95f, 0.42f, 0.22f, 1.0f};
   Color cash{0.45f, 0.82f, 0.38f, 1.0f};
   Color premium{0.98f, 0.80f, 0.22f, 1.0f};
   Color sliderTrack{0.30f, 0.32f, 0.36f, 1.0f};
@@ -31,13 +37,14 @@ struct Theme {
   float fontNormal = 36.0f;
   float fontLarge = 48.0f;
   float fontTitle = 64.0f;
+  float minFontSize = 24.0f;  // what shrinking to fit may go down to
 
   // Spacing and sizes
   float spacing = 16.0f;  // between neighbouring elements
   float padding = 24.0f;  // inside panels
   float margin = 32.0f;   // from the screen's safe edge
-  float buttonHeight = 96.0f;
-  float minTouchSize = 88.0f;
+  float buttonHeight = 112.0f;
+  float minTouchSize = 108.0f;
   float cornerRadius = 14.0f;
   float iconSize = 64.0f;
 

@@ -5,6 +5,7 @@
 #include "engine/ui/Group.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/Polyline.h"
 #include "engine/ui/ScrollList.h"
 #include "engine/ui/UiSystem.h"
 
@@ -43,6 +44,10 @@ void UiDrawList::Walk(const Node* node, const Canvas* canvas, const Box2& clip, 
       const Box2& box = label->GetRect()->ScreenBox();
       if (!label->text.empty() && box.Overlaps(clip))
         items_.push_back(UiDraw{canvas, nullptr, label, box, clip, opacity, scale});
+    } else if (const auto* line = dynamic_cast<const Polyline*>(c)) {
+      const Box2& box = line->GetRect()->ScreenBox();
+      if (line->points.size() >= 2 && box.Overlaps(clip))
+        items_.push_back(UiDraw{canvas, nullptr, nullptr, box, clip, opacity, scale, line});
     } else if (const auto* list = dynamic_cast<const ScrollList*>(c)) {
       innerClip = innerClip.Intersect(list->GetRect()->ScreenBox());
     }

@@ -1,5 +1,5 @@
 #pragma once
-// What the interface drawer walks: every image and label to draw this frame, in drawing order
+// What the interface drawer walks: every image, label and line to draw this frame, in drawing order
 // (canvases by sortOrder, then the nodes of each canvas depth first in child order, a node's
 // own widgets in the order they were added), with its screen rectangle, the clip rectangle of
 // the scroll lists around it and the opacity of its groups. Invisible canvases, inactive
@@ -16,15 +16,17 @@ class Canvas;
 class Image;
 class Label;
 class Node;
+class Polyline;
 
 struct UiDraw {
   const Canvas* canvas = nullptr;
-  const Image* image = nullptr;  // exactly one of image and label is set
+  const Image* image = nullptr;  // exactly one of image, label and line is set
   const Label* label = nullptr;
   Box2 screen;  // pixels, origin bottom-left
   Box2 clip;    // pixels; draw only inside it
   float opacity = 1.0f;
   float scale = 1.0f;  // pixels per design unit (font sizes and radii are in design units)
+  const Polyline* line = nullptr;
 };
 
 class UiDrawList {

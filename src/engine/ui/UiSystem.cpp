@@ -3,6 +3,7 @@
 #include <algorithm>
 
 #include "engine/scene/Scene.h"
+#include "engine/ui/BackHandler.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/ScrollList.h"
@@ -57,7 +58,16 @@ void UiSystem::SetScreen(const glm::vec2& sizePixels, const Box2& safeAreaPixels
 float UiSystem::Scale() const {
   const float sx = screen_.x / std::max(1.0f, referenceResolution.x);
   const float sy = screen_.y / std::max(1.0f, referenceResolution.y);
-  return std::max(1e-3f, std::min(sx, sy));
+  const float fit = std::max(1e-3f, std::min(sx, sy));
+  // Portrait: the reference turned on its side.
+  if (Portrait())
+    return std::max(1e-3f, std::min(screen_.x / std::max(1.0f, referenceResolution.y),
+                                    screen_.y / std::max(1.0f, referenceResolution.x)));
+  const float touch = MinTouchPixels() / std::max(1.0f, theme.minTouchSize);
+  const float text = MinTextPixels() / std::max(1.0f, theme.minFontSize);
+  const float cap = std::min(screen_.x / std::max(1.0f, minimumCanvas.x),
+                             screen_.y / std::max(1.0f, minimumCanvas.y));
+  return std::max(fit, std::min(std::max(touch, text), cap));
 }
 
 // --- layout ---
@@ -113,6 +123,25 @@ const std::vector<Canvas*>& UiSystem::SortedCanvases() {
   std::stable_sort(sorted_.begin(), sorted_.end(),
                    [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
   return sorted_;
+}
+
+// --- back ---
+
+bool UiSystem::Back() {
+  if (!scene_) return false;
+  // Later entries win ties: walking in registration order, a later one replaces an equal one.
+  BackHandler* top = nullptr;
+  for (Component* c : scene_->Registered<BackHandler>()) {
+    auto* handler = static_cast<BackHandler*>(c);
+    if (handler->Live() && (!top || handler->Order() >= top->Order())) top = handler;
+  }
+  if (!top) return false;
+  // A copy: the action may destroy the entry or load another scene.
+  if (top->action) {
+    const std::function<void()> action = top->action;
+    action();
+  }
+  return true;
 }
 
 // --- hit testing ---

@@ -4,8 +4,19 @@
 // metrics, the layout of every canvas and the routing of pointer input (Pointer.h).
 //
 // Screen pixels have the origin at the bottom-left, y up; the window converts its own
-// coordinates once. Scale = min(screen width / 1920, screen height / 1080): on a wider screen
-// the canvas is wider than 1920 design units, on a taller one taller than 1080.
+// coordinates once.
+//
+// Scale (pixels per design unit), in landscape:
+//   fit    = min(width / 1920, height / 1080)        the design reference fits the screen;
+//   touch  = 48 dp / theme.minTouchSize               the smallest button is 48 dp (about 9 mm);
+//   text   = 12 dp / theme.minFontSize                the smallest text is 12 dp;
+//   scale  = max(fit, touch, text), but no larger than the scale at which the canvas is still
+//            `minimumCanvas` (the smallest the layouts are made for) unless fit is larger.
+// A dp is 1/160 inch; the display's density (DisplayDensity.h) tells how many pixels that is,
+// never counted below one pixel (a desktop pixel, or a screen whose density is not known). So
+// on a phone the interface grows with the pixels' density, and on a small window it stops
+// shrinking before touch targets do. In portrait the scale fits the reference turned on its
+// side (1080 x 1920; the game shows only its turn-your-device message there).
 #include <deque>
 #include <vector>
 
@@ -42,6 +53,15 @@ class UiSystem {
   const glm::vec2& ScreenSize() const { return screen_; }
   const Box2& SafeArea() const { return safeArea_; }
   glm::vec2 referenceResolution{1920.0f, 1080.0f};
+  glm::vec2 minimumCanvas{1440.0f, 760.0f};
+  static constexpr float kMinTouchDp = 48.0f;
+  static constexpr float kMinTextDp = 12.0f;
+  // Pixels per dp of the screen; 0 or less: not known (counted as 1).
+  void SetPixelsPerDp(float pixelsPerDp) { pixelsPerDp_ = pixelsPerDp; }
+  float PixelsPerDp() const { return pixelsPerDp_ > 1.0f ? pixelsPerDp_ : 1.0f; }
+  float MinTouchPixels() const { return kMinTouchDp * PixelsPerDp(); }
+  float MinTextPixels() const { return kMinTextDp * PixelsPerDp(); }
+  bool Portrait() const { return screen_.y > screen_.x; }
   float Scale() const;
   glm::vec2 CanvasSize() const { return screen_ / Scale(); }
   glm::vec2 ScreenToCanvas(const glm::vec2& pixels) const { return pixels / Scale(); }
@@ -82,8 +102,10 @@ class UiSystem {
   // Wheel steps this frame (positive zooms in); rooms with an orbit camera read it.
   float ZoomInput() const { return zoomInput_; }
   void SetZoomInput(float steps) { zoomInput_ = steps; }
-  // Told when the player asks to go back (Esc on a desktop, the back key on a phone).
-  Event<> onBack;
+  // The player asks to go back (Esc on a desktop, the back key or gesture on a phone or in a
+  // browser): runs the action of the topmost live BackHandler of the scene (BackHandler.h).
+  // False when no entry is live.
+  bool Back();
 
  private:
   float zoomInput_ = 0.0f;
@@ -111,6 +133,7 @@ class UiSystem {
 
   Scene* scene_ = nullptr;
   glm::vec2 screen_{1920.0f, 1080.0f};
+  float pixelsPerDp_ = 0.0f;
   Box2 safeArea_{{0.0f, 0.0f}, {1920.0f, 1080.0f}};
   ApproxFontMetrics approx_;
   const FontMetrics* fonts_ = &approx_;

@@ -50,7 +50,10 @@ void Canvas::OnDestroy() {
 
 // --- Label ---
 
-Label::Label() : fontSize(Theme::Default().fontNormal), color(Theme::Default().text) {}
+Label::Label()
+    : fontSize(Theme::Default().fontNormal),
+      color(Theme::Default().text),
+      minFontSize(Theme::Default().minFontSize) {}
 
 Color Label::DrawColor() const {
   return material ? material->color : color;

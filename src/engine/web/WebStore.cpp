@@ -85,6 +85,7 @@ bool LocalStorageMedium::KeepAside(std::string_view text) {
     if (!spanner_storage_set(name.c_str(), copy.c_str(), static_cast<int>(copy.size())))
       return false;
     Log::Warning("the unreadable save is kept in the browser's storage as " + name);
+    keptAside_ = name;
     return true;
   }
   return false;

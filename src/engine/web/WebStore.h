@@ -23,9 +23,12 @@ class LocalStorageMedium : public SnapshotStore::Medium {
   bool Write(std::string_view text) override;
   // Under name + ".unreadable-N", the first N not yet taken.
   bool KeepAside(std::string_view text) override;
+  // The item an unreadable save was kept under at start; empty when none was.
+  const std::string& KeptAside() const { return keptAside_; }
 
  private:
   std::string name_;
+  std::string keptAside_;
 };
 
 // The medium comes first among the bases, so it exists when SnapshotStore reads it.
@@ -36,6 +39,7 @@ struct WebStoreMedium {
 class WebStore : private WebStoreMedium, public SnapshotStore {
  public:
   WebStore() : SnapshotStore(medium) {}
+  const std::string& KeptAside() const { return medium.KeptAside(); }
 };
 
 }  // namespace engine

@@ -145,6 +145,22 @@ TEST_F(AssetsTest, TextsAndPictures) {
   EXPECT_EQ(assets.FindPicture("Pictures/none"), nullptr);
   EXPECT_TRUE(log.Has(engine::LogType::Error, {"\"Pictures/bad\"", "decoded"})) << log.All();
   EXPECT_TRUE(log.Has(engine::LogType::Error, {"\"Pictures/none\"", "not found"})) << log.All();
+
+  // A tiny grey file that claims a picture of 20000 x 20000 (1.6 GB once decoded to RGBA) is
+  // refused before it is decoded.
+  const uint8_t grey[] = {7};
+  ASSERT_TRUE(stbi_write_png((root_ / "Pictures/grey.png").c_str(), 1, 1, 1, grey, 1));
+  std::ifstream in(root_ / "Pictures/grey.png", std::ios::binary);
+  std::string png((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  ASSERT_GT(png.size(), 24u);
+  for (int i : {16, 20}) {  // the header's width and height, big-endian
+    png[static_cast<size_t>(i) + 2] = static_cast<char>(0x4e);
+    png[static_cast<size_t>(i) + 3] = static_cast<char>(0x20);
+  }
+  Write("Pictures/huge.png", png);
+  EXPECT_EQ(assets.FindPicture("Pictures/huge"), nullptr);
+  EXPECT_TRUE(log.Has(engine::LogType::Error, {"\"Pictures/huge\"", "20000x20000", "more than"}))
+      << log.All();
 }
 
 TEST_F(AssetsTest, ReleaseUnusedDropsOnlyWhatNobodyHolds) {

@@ -9,6 +9,7 @@
 
 #include <atomic>
 #include <chrono>
+#include <optional>
 #include <thread>
 #include <vector>
 
@@ -21,7 +22,8 @@ using engine::HttpClient;
 using engine::HttpResult;
 
 // A tiny HTTP server on the loopback interface, on a port of its own, for the test's lifetime.
-// "/hello" answers 200, "/missing" 404, and "/slow" never answers.
+// "/hello" answers 200, "/missing" 404, "/slow" never answers and "/endless" sends a body
+// that never ends.
 class LoopbackServer {
  public:
   LoopbackServer() {
@@ -40,6 +42,8 @@ class LoopbackServer {
   ~LoopbackServer() {
     stop_ = true;
     thread_.join();
+    for (auto& t : senders_)
+      t.join();
     for (int fd : held_)
       close(fd);
     close(listen_);
@@ -67,6 +71,17 @@ class LoopbackServer {
         held_.push_back(fd);
         continue;
       }
+      if (request.rfind("GET /endless ", 0) == 0) {
+        senders_.emplace_back([this, fd] {
+          const std::string head = "HTTP/1.1 200 OK\r\nConnection: close\r\n\r\n";
+          send(fd, head.data(), head.size(), MSG_NOSIGNAL);
+          const std::string chunk(64 * 1024, 'z');
+          while (!stop_ && send(fd, chunk.data(), chunk.size(), MSG_NOSIGNAL) > 0) {
+          }
+          close(fd);
+        });
+        continue;
+      }
       bool hello = request.rfind("GET /hello ", 0) == 0;
       std::string body = hello ? "hello world" : "no such page";
       std::string response = std::string(hello ? "HTTP/1.1 200 OK" : "HTTP/1.1 404 Not Found") +
@@ -81,6 +96,7 @@ class LoopbackServer {
   int port_ = 0;
   std::atomic<bool> stop_{false};
   std::vector<int> held_;
+  std::vector<std::thread> senders_;
   std::thread thread_;
 };
 
@@ -183,6 +199,30 @@ TEST(CurlHttpClient, DestroyingWithTransfersInFlightIsClean) {
     client.Poll();
   }
   EXPECT_FALSE(called);
+}
+
+TEST(CurlHttpClient, AnEndlessBodyIsCutAtTheCapAndTakenInABoundedAmountAFrame) {
+  LoopbackServer server;
+  engine::CurlHttpClient client;
+  std::optional<HttpResult> got;
+  client.Start(server.Url("/endless"), 20, [&](const HttpResult& r) { got = r; });
+  const int frames = PollUntilDone(client);
+  ASSERT_TRUE(got);
+  EXPECT_TRUE(got->error);
+  EXPECT_NE(got->message.find("longer than 1048576 bytes"), std::string::npos) << got->message;
+  EXPECT_LE(got->body.size(), engine::CurlHttpClient::kDefaultMaxBodyBytes);
+  // No frame takes in more than its share, so the megabyte took several frames.
+  EXPECT_GE(frames, static_cast<int>(engine::CurlHttpClient::kDefaultMaxBodyBytes /
+                                     engine::CurlHttpClient::kBytesPerPoll));
+
+  // The cap is the caller's to choose.
+  engine::CurlHttpClient small(4);
+  std::optional<HttpResult> hello;
+  small.Start(server.Url("/hello"), 20, [&](const HttpResult& r) { hello = r; });
+  PollUntilDone(small);
+  ASSERT_TRUE(hello);
+  EXPECT_TRUE(hello->error);
+  EXPECT_NE(hello->message.find("longer than 4 bytes"), std::string::npos) << hello->message;
 }
 
 TEST(FakeHttpClient, DeliversScriptedResultsOnTheNextPoll) {

@@ -45,6 +45,43 @@ struct Everything {
   }
 };
 
+// A record that nests itself, like a car model's node tree.
+struct TreeNode {
+  std::string name;
+  std::vector<TreeNode> children;
+  template <class V>
+  void Fields(V& v) {
+    v("name", name);
+    v("children", children);
+  }
+};
+
+TEST(JsonRecord, ATreeNestedTooDeeplyIsRefusedNotAStackOverflow) {
+  std::string text;
+  for (int i = 0; i < 10000; ++i)
+    text += R"({"name":"n","children":[)";
+  for (int i = 0; i < 10000; ++i)
+    text += "]}";
+  TreeNode root;
+  engine::json::ReadError error;
+  EXPECT_FALSE(engine::json::FromJson(text, root, &error));
+  EXPECT_EQ(error.message, "nested too deeply");
+  EXPECT_EQ(error.path.rfind("children[0].children[0]", 0), 0u) << error.path;
+  // Leniently (a save), the part above the limit is kept.
+  std::vector<engine::json::ReadError> faults;
+  TreeNode lenient;
+  ASSERT_TRUE(engine::json::FromJsonLenient(text, lenient, faults));
+  EXPECT_EQ(lenient.name, "n");
+  ASSERT_EQ(faults.size(), 1u);
+  // A tree of ordinary depth reads.
+  std::string shallow;
+  for (int i = 0; i < 30; ++i)
+    shallow += R"({"name":"n","children":[)";
+  for (int i = 0; i < 30; ++i)
+    shallow += "]}";
+  EXPECT_TRUE(engine::json::FromJson(shallow, root));
+}
+
 TEST(JsonRecord, ProgressExampleIsByteExact) {
   ProgressRecord r;
   r.day = 3;

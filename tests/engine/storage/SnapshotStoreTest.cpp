@@ -76,6 +76,7 @@ TEST(SnapshotStore, ARefusedWriteKeepsTheChangesForTheNextFlushAndTheOldTextInta
   test::LogCapture log;
   EXPECT_FALSE(store.Flush());
   EXPECT_TRUE(log.Has(engine::LogType::Error, {"could not be saved"}));
+  EXPECT_EQ(store.Fault(), engine::SaveFault::DiskFull);
   EXPECT_EQ(*medium.text, before);
   EXPECT_EQ(store.Get("Settings"), "new") << "the game goes on with what it set";
   EXPECT_EQ(store.Committed().at("Settings"), "old");
@@ -109,6 +110,7 @@ TEST(SnapshotStore, AnUnreadableTextThatCannotBeKeptAsideIsNeverWrittenOver) {
   SnapshotStore store(medium);
   store.Set("Settings", "{}");
   EXPECT_FALSE(store.Flush());
+  EXPECT_EQ(store.Fault(), engine::SaveFault::ReadOnly);
   EXPECT_EQ(medium.text, "{broken");
   EXPECT_EQ(store.Get("Settings"), "{}") << "the game still plays";
 }

@@ -4,12 +4,12 @@
 // frames, as the window drives it.
 #include <gtest/gtest.h>
 
+#include "engine/frame/FrameLoop.h"
 #include "engine/render/Camera.h"
 #include "engine/render/HitVolume.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/render/Raycast.h"
-#include "engine/scene/FrameLoop.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Image.h"

@@ -2,7 +2,7 @@
 // A frame loop with an interface on a 1920 x 1080 screen and helpers to build widgets.
 #include <gtest/gtest.h>
 
-#include "engine/scene/FrameLoop.h"
+#include "engine/frame/FrameLoop.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"

@@ -1,7 +1,0 @@
-#include "core/Boot.h"
-
-#include "core/SceneController.h"
-
-void Boot::Start() {
-  SceneController::Load(Scene::Main);
-}

@@ -1,8 +1,0 @@
-#include "core/Version.h"
-
-std::string_view GameTitle() {
-  return "Spanner Street";
-}
-std::string_view GameVersion() {
-  return "0.1.0";
-}

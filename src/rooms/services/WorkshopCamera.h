@@ -1,0 +1,95 @@
+#pragma once
+// The orbit camera of the 3D rooms: circles a point at a distance, turned by drags (yaw `x`,
+// pitch `y`, degrees), drifting on its own after a while without input, gliding to new
+// settings or spinning round as a short celebration, and telling which object lies under a
+// screen point. The node's pose is placed after every change; the rendering camera sits on the
+// node (or below it).
+//
+// Zoom: the mouse wheel (read from the interface every frame while the camera is shown) and a
+// two-finger pinch on the room's touch area (PinchZoom.h, through Zoom) bring the camera
+// nearer or take it back, as a factor of the view's distance kept within `zoomRange`. The
+// room sets the range: its view distances are the farthest its walls allow, so by default
+// the zoom only comes nearer. A Setup that resets the position resets the zoom too.
+#include <cstdint>
+#include <functional>
+
+#include <glm/glm.hpp>
+
+#include "engine/core/Curve.h"
+#include "engine/scene/Component.h"
+#include "rooms/services/PlayerCameraSettings.h"
+
+namespace engine {
+class Camera;
+class Node;
+}  // namespace engine
+
+class WorkshopCamera : public engine::Component {
+ public:
+  // How far Cast reaches, in world units.
+  static constexpr float kCastDistance = 20.0f;
+
+  WorkshopCamera() = default;
+  WorkshopCamera(const WorkshopCamera& other) = default;
+
+  engine::Camera* cam = nullptr;
+  engine::Curve aspectFovCurve;
+  float deltaScale = 1000.0f;
+  float xSpeed = 0.0f;
+  float ySpeed = 1.0f;
+  float applySettingsAnimationTime = 1.0f;
+  bool orbitAnimation = false;
+  float orbitAnimationDelay = 5.0f;
+  glm::vec2 orbitAnimationVector{1.0f, 0.0f};
+  // Lowest and highest factor of the view's distance; one wheel step changes it by wheelStep.
+  glm::vec2 zoomRange{0.55f, 1.0f};
+  float wheelStep = 0.9f;
+
+  void Show(bool visible);
+  void Setup(float newDistance, const glm::vec3& newPoint);
+  void Setup(const PlayerCameraSettings& settings, bool resetPosition = false);
+  void Setup(const PlayerCameraSettings& settings, std::function<void()> callback);
+  void Setup(uint32_t layerMask, const glm::vec2& clip);
+  void Orbit(const glm::vec2& direction, float speed, float time, std::function<void()> callback);
+  void Move(const glm::vec2& delta);
+  // Multiplies the zoom factor (below 1: nearer), clamped to zoomRange; restarts the idle timer.
+  void Zoom(float factor);
+  // The node of the nearest object under a screen point (pixels, origin bottom-left), or null.
+  engine::Node* Cast(const glm::vec2& screenPoint) const;
+
+  float X() const { return x_; }
+  float Y() const { return y_; }
+  float Distance() const { return distance_; }
+  float ZoomFactor() const { return zoom_; }
+  // The distance the camera is placed at: the view's distance times the zoom.
+  float PlacedDistance() const { return distance_ * zoom_; }
+  const glm::vec3& Point() const { return point_; }
+  const glm::vec2& YRange() const { return yRange_; }
+  float OrbitAnimationTime() const { return orbitAnimationTime_; }
+  bool Animating() const;
+  // The screen the drags and casts are measured on: the interface's, else this.
+  glm::vec2 screenSize{1280.0f, 720.0f};
+
+ protected:
+  void Start() override;
+  void Update() override;
+  void FixedUpdate() override;
+  void OnCopied(const engine::CloneMap& map) override;
+
+ private:
+  void Place();
+  void RestartIdle();
+  float ClampZoom(float zoom) const;
+  void StopAnimation();
+  float Now() const;
+  glm::vec2 Screen() const;
+
+  float x_ = 0;
+  float y_ = 0;
+  float distance_ = 5;
+  float zoom_ = 1;
+  glm::vec3 point_{0.0f};
+  glm::vec2 yRange_{-10.0f, 80.0f};
+  float orbitAnimationTime_ = 0;
+  engine::SequenceId animation_ = 0;
+};

@@ -1,0 +1,57 @@
+#pragma once
+// The settings: pages chosen by tabs (the page last chosen opens again), the sound and music
+// switches with their on marks, a button per language and per social link made from
+// templates, and the quit button.
+#include <vector>
+
+#include "engine/scene/Node.h"
+#include "rooms/ui/UiScreen.h"
+#include "rules/records/Subscription.h"
+#include "rules/services/ISettingsListener.h"
+
+class SettingsController;
+class SettingsLanguageView;
+class SettingsSocialView;
+
+class SettingsScreen : public UiScreen, public ISettingsListener {
+ public:
+  // The pages, in tab order.
+  static constexpr int32_t kSoundPage = 0;
+  static constexpr int32_t kLanguagePage = 1;
+  static constexpr int32_t kLinksPage = 2;
+
+  std::vector<engine::Node*> menuItems;
+  engine::Node* soundItem = nullptr;
+  engine::Node* musicItem = nullptr;
+  // Templates (kept inactive) and the parents their copies go under.
+  engine::Node* socialTemplate = nullptr;
+  engine::Node* socialViewsContainer = nullptr;
+  engine::Node* languageTemplate = nullptr;
+  engine::Node* languageViewsContainer = nullptr;
+
+  void Init(SettingsController* controller);
+  void Show();
+  void Hide();
+  void ChangeMenuItem(int32_t index);
+  int32_t MenuItemIndex() const { return menuItemIndex_; }
+
+  void SoundButtonClicked();
+  void MusicButtonClicked();
+  void LeaveButtonClicked();
+
+  void OnSoundChanged(bool value) override;
+  void OnMusicChanged(bool value) override;
+
+  const std::vector<SettingsSocialView*>& SocialViews() const { return socialViews_; }
+  const std::vector<SettingsLanguageView*>& LanguageViews() const { return languageViews_; }
+
+ protected:
+  void OnDestroy() override;
+
+ private:
+  SettingsController* controller_ = nullptr;
+  int32_t menuItemIndex_ = 0;
+  std::vector<SettingsSocialView*> socialViews_;
+  std::vector<SettingsLanguageView*> languageViews_;
+  Subscription subscription_;
+};

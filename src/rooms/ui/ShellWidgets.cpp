@@ -1,0 +1,156 @@
+#include "rooms/ui/ShellWidgets.h"
+
+#include "engine/render/Material.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/ui/Rect.h"
+#include "rooms/ui/PriceView.h"
+#include "rooms/ui/UiIcons.h"
+
+namespace shell_widgets {
+
+void StackLayout::BeforeLayout() {
+  engine::Node* node = GetNode();
+  float total = 0;
+  int count = 0;
+  for (size_t i = 0; i < node->ChildCount(); ++i) {
+    engine::Node* child = node->Child(i);
+    engine::Rect* r = child->ActiveSelf() ? child->GetComponent<engine::Rect>() : nullptr;
+    if (!r) continue;
+    total += horizontal ? r->OffsetSize().x : r->OffsetSize().y;
+    ++count;
+  }
+  if (count > 1) total += spacing * static_cast<float>(count - 1);
+  float at = horizontal ? -total / 2 : 0;
+  for (size_t i = 0; i < node->ChildCount(); ++i) {
+    engine::Node* child = node->Child(i);
+    engine::Rect* r = child->ActiveSelf() ? child->GetComponent<engine::Rect>() : nullptr;
+    if (!r) continue;
+    const glm::vec2 size = r->OffsetSize();
+    if (horizontal) {
+      r->anchorMin = r->anchorMax = {0.5f, 0.5f};
+      r->offsetMin = {at, -size.y / 2};
+      at += size.x + spacing;
+    } else {
+      r->anchorMin = r->anchorMax = {0.5f, 1.0f};
+      r->offsetMin = {-size.x / 2, -at - size.y};
+      at += size.y + spacing;
+    }
+    r->offsetMax = r->offsetMin + size;
+  }
+}
+
+void FitPanel::BeforeLayout() {
+  if (panel == nullptr || GetRect() == nullptr) return;
+  const glm::vec2 room =
+      GetRect()->CanvasBox().Size() - glm::vec2(2 * insetSides, insetTop + insetBottom);
+  const glm::vec2 size = glm::max(glm::min(preferred, room), glm::vec2(0.0f));
+  panel->anchorMin = panel->anchorMax = {0.5f, 0.0f};
+  const float bottom = insetBottom + (room.y - size.y) / 2;
+  panel->offsetMin = {-size.x / 2, bottom};
+  panel->offsetMax = {size.x / 2, bottom + size.y};
+}
+
+float HudClearance() {
+  const engine::Theme& theme = Theme();
+  return theme.margin + theme.minTouchSize + theme.spacing;
+}
+
+const engine::Theme& Theme() {
+  return engine::Theme::Default();
+}
+
+engine::Color Darker(const engine::Color& c, float factor) {
+  return {c.r * factor, c.g * factor, c.b * factor, c.a};
+}
+
+engine::Canvas* MakeCanvas(engine::Scene& scene, const std::string& name, int sortOrder,
+                           bool visible) {
+  engine::Node* node = scene.CreateNode(name);
+  auto* canvas = node->AddComponent<engine::Canvas>();
+  canvas->sortOrder = sortOrder;
+  if (!visible) canvas->Hide();
+  return canvas;
+}
+
+engine::Node* Place(engine::Node* parent, const std::string& name, glm::vec2 anchor,
+                    glm::vec2 position, glm::vec2 size, glm::vec2 pivot) {
+  engine::Node* node = parent->CreateChild(name);
+  auto* rect = node->AddComponent<engine::Rect>();
+  rect->pivot = pivot;
+  rect->Place(anchor, position, size);
+  return node;
+}
+
+engine::Node* Fill(engine::Node* parent, const std::string& name, float inset) {
+  engine::Node* node = parent->CreateChild(name);
+  node->AddComponent<engine::Rect>()->Stretch(inset);
+  return node;
+}
+
+engine::Image* Panel(engine::Node* node, const engine::Color& color, float cornerRadius) {
+  auto* image = node->AddComponent<engine::Image>();
+  image->color = color;
+  image->cornerRadius = cornerRadius;
+  return image;
+}
+
+engine::Label* Text(engine::Node* node, const std::string& text, float size,
+                    const engine::Color& color, engine::HAlign align) {
+  auto* label = node->AddComponent<engine::Label>();
+  label->text = text;
+  label->fontSize = size;
+  label->color = color;
+  label->hAlign = align;
+  label->shrinkToFit = true;
+  return label;
+}
+
+engine::Button* MakeButton(engine::Node* node, const std::string& caption,
+                           const engine::Color& color, std::function<void()> onClick,
+                           engine::Label** captionOut) {
+  const engine::Theme& theme = Theme();
+  engine::Image* background = Panel(node, color, theme.cornerRadius * 1.5f);
+  auto* button = node->AddComponent<engine::Button>();
+  button->target = background;
+  button->normalColor = color;
+  button->pressedColor = Darker(color);
+  if (onClick) button->onClick.Add(std::move(onClick));
+  if (!caption.empty() || captionOut) {
+    engine::Label* label =
+        Text(Fill(node, "Caption", theme.spacing), caption, theme.fontLarge, theme.textDark);
+    label->bold = true;
+    label->wrap = false;
+    if (captionOut) *captionOut = label;
+  }
+  return button;
+}
+
+void Dim(engine::Node* canvasNode) {
+  engine::Image* dim = Panel(Fill(canvasNode, "Dim"), Theme().overlay, 0.0f);
+  dim->acceptsInput = true;
+}
+
+PriceView* MakePrice(engine::Node* node, float fontSize, bool colorize) {
+  const engine::Theme& theme = Theme();
+  auto* price = node->AddComponent<PriceView>();
+  const float icon = fontSize * 1.3f;
+  engine::Node* iconNode = Place(node, "Icon", {0, 0.5f}, {0, 0}, {icon, icon}, {0, 0.5f});
+  price->view = iconNode->AddComponent<engine::Image>();
+  price->view->preserveAspect = true;
+  engine::Node* amountNode = node->CreateChild("Amount");
+  auto* rect = amountNode->AddComponent<engine::Rect>();
+  rect->Stretch();
+  rect->offsetMin.x = icon + theme.spacing * 0.75f;
+  price->amount = Text(amountNode, "0", fontSize, theme.text, engine::HAlign::Left);
+  price->amount->bold = true;
+  price->amount->wrap = false;
+  price->cash.icon = ui_icons::Cash();
+  price->premium.icon = ui_icons::Premium();
+  price->cash.mat = engine::Material::Create("ui_cash", theme.cash);
+  price->premium.mat = engine::Material::Create("ui_premium", theme.premium);
+  price->colorize = colorize;
+  return price;
+}
+
+}  // namespace shell_widgets

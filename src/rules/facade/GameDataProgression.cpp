@@ -1,0 +1,199 @@
+// The facade operations of experience, facilities, jobs, missions and advertising. Same rules as
+// the economy operations in GameData.cpp: one store transaction each, the steps in a fixed order.
+#include "engine/core/Numbers.h"
+#include "engine/storage/KeyValueStore.h"
+#include "rules/business/JobInfoResult.h"
+#include "rules/business/Jobs.h"
+#include "rules/business/Missions.h"
+#include "rules/cars/CarInfo.h"
+#include "rules/core/Warehouse.h"
+#include "rules/facade/GameData.h"
+#include "rules/progression/Experience.h"
+#include "rules/progression/Garage.h"
+#include "rules/progression/Paintshop.h"
+#include "rules/progression/Progress.h"
+#include "rules/progression/Workshop.h"
+#include "rules/services/Ads.h"
+
+namespace {
+
+int32_t Paid(const Money& price) {
+  return engine::ClampedSub(0, price.amount);
+}
+
+}  // namespace
+
+// ---- experience -----------------------------------------------------------------------------
+
+void GameData::Levelup(Money cash, Money premium) {
+  engine::KeyValueStore::Transaction transaction(*Platform().store);
+  warehouse().DepositMoney(cash);
+  warehouse().DepositMoney(premium);
+  progress().AddStat(Progress::StatType::OtherIncome, cash.amount);
+  experience().Levelup();
+}
+
+void GameData::RepairCar(const CarInfo& carInfo) {
+  engine::KeyValueStore::Transaction transaction(*Platform().store);
+  warehouse().RepairCar();
+  experience().AddExp(carInfo.Exp());
+  experience().RepairCar(carInfo.Id());
+}
+
+bool GameData::TryUnlockCarTemplate(const std::string& id, Money price) {
+  if (!Enough(price)) return false;
+  engine::KeyValueStore::Transaction transaction(*Platform().store);
+  warehouse().WithdrawMoney(price);
+  experience().TemplateUnlock(id);
+  return true;
+}
+
+// ---- garage and facilities ------------------------------------------------------------------
+
+void GameData::SellCarFromGarage(const CarDataPtr& data, Money money, Money price) {
+  engine::KeyValueStore::Transaction transaction(*Platform().store);
+  warehouse().DepositMoney(money);
+  warehouse().WithdrawMoney(price);
+  garage().RemoveCar(data);
+  progress().AddStat(Progress::StatType::Cars, money.amount);
+}
+
+void GameData::MoveCarToGarage(const CarDataPtr& carData) {
+  engine::KeyValueStore::Transaction transaction(*Platform().store);
+  warehouse().SetCar(nullptr);
+  garage().AddCar(carData);
+}
+
+void GameData::MoveCarToWorkshop(const CarDataPtr& carData) {
+  engine::KeyValueStore::Transaction transaction(*Platform().store);
+  warehouse().SetCar(carData);
+  garage().RemoveCar(carData);
+}
+
+bool GameData::TryUpgradeWorkshop(Money price) {
+  if (!Enough(price)) return false;
+  engine::KeyValueStore::Transaction transaction(*Platform().store);
+  warehouse().WithdrawMoney(price);
+  progress().AddStat(Progress::StatType::OtherExpenses, Paid(price));
+  workshop().Upgrade();
+  return true;
+}
+
+bool GameData::TryUpgradeGarage(Money price) {
+  if (!Enough(price)) return false;
+  engine::KeyValueStore::Transaction transaction(*Platform().store);
+  warehouse().WithdrawMoney(price);
+  progress().AddStat(Progress::StatType::OtherExpenses, Paid(price));
+  garage().Upgrade();
+  return true;
+}
+
+bool GameData::TryUpgradePaintshop(Money price) {
+  if (!Enough(price)) return false;
+  engine::KeyValueStore::Transaction transaction(*Platform().store);
+  warehouse().WithdrawMoney(price);
+  progress().AddStat(Progress::StatType::OtherExpenses, Paid(price));
+  paintshop().Upgrade();
+  return true;
+}
+
+bool GameData::WaitUnlocked() {
+  return experience().Level() >= workshop().WaitUnlockLevel();
+}
+
+bool GameData::MapUnlocked() {
+  return experience().Level() >= workshop().MapUnlockLevel();
+}
+
+bool GameData::PaintUnlocked() {
+  return experience().Level() >= paintshop().UnlockLevel();
+}
+
+bool GameData::CanUpgradeWorkshop() {
+  return experience().Level() >= workshop().UpgradeLevel();
+}
+
+// ---- jobs -----------------------------------------------------------------------------------
+
+void GameData::JobAccept(const JobDataPtr& jobData) {
+  engine::KeyValueStore::Transaction transaction(*Platform().store);
+  jobs().Accept(jobData);
+  warehouse().SetCar(jobData ? jobData->carData : nullptr);
+}
+
+void GameData::JobReject() {
+  engine::KeyValueStore::Transaction transaction(*Platform().store);
+  jobs().Finish();
+  warehouse().SetCar(nullptr);
+}
+
+void GameData::JobFinish(const JobInfoResult& result) {
+  engine::KeyValueStore::Transaction transaction(*Platform().store);
+  const Money fee = result.Fee();
+  experience().AddExp(result.Exp());
+  experience().RepairCar(result.CarId());
+  progress().AddStat(Progress::StatType::Missions, fee.amount);
+  warehouse().DepositMoney(fee);
+  JobReject();
+}
+
+bool GameData::JobsUnlocked() {
+  return jobs().Unlocked(experience().Level());
+}
+
+bool GameData::HaveJobs() {
+  return JobsUnlocked() && !jobs().Items().empty();
+}
+
+float GameData::JobProgress() {
+  const JobDataPtr& job = jobs().Current();
+  const float total = job ? static_cast<float>(job->time) : 0.0f;
+  const CarDataPtr& car = warehouse().Car();
+  const float booked = car ? static_cast<float>(car->repairTime) : 0.0f;
+  // A job without a time budget has nothing left of it.
+  if (!(total > 0)) return 0;
+  return (total - booked) / total;
+}
+
+// ---- missions -------------------------------------------------------------------------------
+
+void GameData::MissionStart(const CarDataPtr& car) {
+  if (!car) return;
+  engine::KeyValueStore::Transaction transaction(*Platform().store);
+  missions().Accept(warehouse().Cash(), warehouse().GetParts(car->id));
+  warehouse().SetCar(car);
+}
+
+void GameData::MissionCancel() {
+  engine::KeyValueStore::Transaction transaction(*Platform().store);
+  if (warehouse().HasCar()) {
+    const std::string carId = warehouse().Car()->id;
+    warehouse().RemoveParts(carId);
+    warehouse().AddParts(carId, missions().Parts());
+  }
+  warehouse().SetMoney(Money::Type::Cash, missions().Money());
+  missions().Reject();
+  warehouse().SetCar(nullptr);
+}
+
+void GameData::MissionFinish(const MissionPtr& mission) {
+  if (!mission) return;
+  engine::KeyValueStore::Transaction transaction(*Platform().store);
+  const Money fee = mission->Fee();
+  experience().AddExp(mission->exp);
+  if (warehouse().HasCar()) experience().RepairCar(warehouse().Car()->id);
+  progress().AddStat(Progress::StatType::Missions, fee.amount);
+  warehouse().DepositMoney(fee);
+  missions().Finish();
+  warehouse().SetCar(nullptr);
+}
+
+bool GameData::HaveMission() {
+  return missions().Available(progress().Day());
+}
+
+// ---- advertising ----------------------------------------------------------------------------
+
+bool GameData::CanShowAds() {
+  return ads().CanShow(progress().Day());
+}

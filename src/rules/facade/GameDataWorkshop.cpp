@@ -1,0 +1,113 @@
+// The facade operations the rooms need besides the economy: moving a part between the car and
+// the warehouse, the running clock, the day change, the job refill and free variant unlocks.
+// Same rules as the others: one store transaction each, the steps in a fixed order.
+#include <algorithm>
+#include <string>
+
+#include "engine/core/Log.h"
+#include "engine/core/Platform.h"
+#include "engine/storage/KeyValueStore.h"
+#include "rules/business/Jobs.h"
+#include "rules/cars/CarTemplates.h"
+#include "rules/core/Warehouse.h"
+#include "rules/facade/GameData.h"
+#include "rules/progression/Experience.h"
+#include "rules/progression/History.h"
+#include "rules/progression/Progress.h"
+
+namespace {
+
+// The current car when it holds (or, for an attach, may take) the part; null with a warning.
+CarDataPtr CarFor(const char* operation, const CarPartDataPtr& data) {
+  const CarDataPtr& car = GameData::warehouse().Car();
+  if (car == nullptr || data == nullptr) {
+    engine::Log::Warning(std::string("GameData.") + operation + ": no car or no part");
+    return nullptr;
+  }
+  return car;
+}
+
+}  // namespace
+
+bool GameData::DetachPart(const CarPartDataPtr& data) {
+  CarDataPtr car = CarFor("DetachPart", data);
+  if (car == nullptr) return false;
+  if (std::find(car->parts.begin(), car->parts.end(), data) == car->parts.end()) {
+    engine::Log::Warning("GameData.DetachPart: the part \"" + data->id + "\" is not on the car");
+    return false;
+  }
+  engine::KeyValueStore::Transaction transaction(*Platform().store);
+  car->RemovePart(data);
+  // Saves the car and the stored parts together.
+  warehouse().AddPart(car->id, data);
+  return true;
+}
+
+bool GameData::AttachPart(const CarPartDataPtr& data) {
+  CarDataPtr car = CarFor("AttachPart", data);
+  if (car == nullptr) return false;
+  if (std::find(car->parts.begin(), car->parts.end(), data) != car->parts.end()) {
+    engine::Log::Warning("GameData.AttachPart: the part \"" + data->id +
+                         "\" is already on the car");
+    return false;
+  }
+  engine::KeyValueStore::Transaction transaction(*Platform().store);
+  car->AddPart(data);
+  warehouse().RemovePart(car->id, data);
+  return true;
+}
+
+void GameData::PassTime(int32_t minutes) {
+  // No more than the day has left: a clock run fast stops at the day's end, and the car in
+  // the workshop is not booked minutes the clock never showed.
+  Progress& p = progress();
+  minutes = std::min(minutes, std::max(p.config->time - p.TimeRaw(), 0));
+  if (minutes <= 0) return;
+  engine::KeyValueStore::Transaction transaction(*Platform().store);
+  p.ChangeTime(minutes);
+  // Booked on the car in the workshop, if there is one.
+  if (warehouse().Car()) warehouse().AddTime(minutes);
+}
+
+void GameData::ChangeDay() {
+  engine::KeyValueStore::Transaction transaction(*Platform().store);
+  Progress& p = progress();
+  // The day that ends, as the history keeps it: the cash now and the sum of its statistics
+  // (the Total line, the last of GetStats).
+  history().Record(History::Entry{p.Day(), warehouse().Cash(), p.GetStats().back().value});
+  // The listeners hear the time go back to the day's start, then the new day; a job refill
+  // they start belongs to the same commit.
+  p.ChangeDay();
+}
+
+void GameData::FillJobs() {
+  if (!JobsUnlocked()) return;
+  engine::Random* random = Platform().random;
+  if (random == nullptr) {
+    engine::Log::Warning("GameData.FillJobs: the platform has no random source");
+    return;
+  }
+  engine::KeyValueStore::Transaction transaction(*Platform().store);
+  jobs().Fill(experience().GetUnlockedTemplates(), *random);
+}
+
+bool GameData::UnlockCarTemplate(const std::string& id) {
+  if (experience().TemplateUnlocked(id)) return false;
+  engine::KeyValueStore::Transaction transaction(*Platform().store);
+  experience().TemplateUnlock(id);
+  return true;
+}
+
+std::vector<CarTemplatePtr> GameData::UnlockReadyCarTemplates() {
+  std::vector<CarTemplatePtr> unlocked;
+  Experience& exp = experience();
+  engine::KeyValueStore::Transaction transaction(*Platform().store);
+  for (const CarTemplatePtr& item : CarTemplates::GetItems()) {
+    if (!item || exp.TemplateUnlocked(item->id)) continue;
+    if (!item->LevelReady(exp.Level()) || !item->CarsReady(exp.CarRepairedCount(item->carId)))
+      continue;
+    exp.TemplateUnlock(item->id);
+    unlocked.push_back(item);
+  }
+  return unlocked;
+}

@@ -1,0 +1,34 @@
+#pragma once
+// The designer's settings of the garage: parking lots per level and the upgrade prices.
+#include <cstdint>
+#include <memory>
+#include <vector>
+
+#include "rules/records/Money.h"
+
+namespace engine {
+class Assets;
+}
+
+struct GarageConfig {
+  static constexpr const char* PATH = "Garage";
+
+  int32_t lotsPerLevel = 5;
+  // levels[i] is the cash price of the upgrade from level i to i + 1.
+  std::vector<int32_t> levels;
+
+  static std::shared_ptr<const GarageConfig> Find(engine::Assets& assets);
+
+  int32_t UpgradeLotsCount() const { return lotsPerLevel; }
+  bool CanUpgrade(int32_t level) const {
+    return level >= 0 && level < static_cast<int32_t>(levels.size());
+  }
+  // Only meaningful while CanUpgrade(level); past the top it gives the last price.
+  Money UpgradePrice(int32_t level) const;
+
+  template <class V>
+  void Fields(V& v) {
+    v("lotsPerLevel", lotsPerLevel);
+    v("levels", levels);
+  }
+};

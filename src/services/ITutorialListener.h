@@ -1,9 +1,0 @@
-#pragma once
-// Told by the tutorial model when a screen announces itself.
-#include "services/TutorialStep.h"
-
-class ITutorialListener {
- public:
-  virtual ~ITutorialListener() = default;
-  virtual void OnScreenChanged(TutorialScreenType screenType) = 0;
-};

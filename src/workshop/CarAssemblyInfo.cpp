@@ -1,9 +1,0 @@
-#include "workshop/CarAssemblyInfo.h"
-
-#include "engine/core/TextFormat.h"
-#include "services/Localization.h"
-
-std::string CarAssemblyInfo::StatusText() const {
-  return Localization::GetText(
-      engine::FormatText("CarAssembly_{0}", {static_cast<int32_t>(Status())}));
-}

@@ -1,0 +1,146 @@
+// A process killed in the middle of a facade operation: whatever write it dies at, the store
+// holds the game as it was before the operation or as it is after it, never a mix.
+#include <gtest/gtest.h>
+
+#include <functional>
+
+#include "rules/core/Warehouse.h"
+#include "rules/facade/GameData.h"
+#include "rules/progression/History.h"
+#include "rules/progression/Progress.h"
+#include "support/TestWorld.h"
+
+namespace {
+
+using Committed = std::map<std::string, std::string, std::less<>>;
+
+// A game in progress: a car in the workshop with a detached part, some statistics.
+void StartGame(test::TestWorld& world) {
+  world.Init();
+  auto car = std::make_shared<CarData>();
+  car->id = "hatch";
+  car->parts.push_back(std::make_shared<CarPartData>("door", 0.4f));
+  GameData::TryPurchaseCar(car, Money::Cash(1500));
+  GameData::warehouse().AddPart("hatch", std::make_shared<CarPartData>("hood", 0.6f));
+  GameData::progress().ChangeTime(120);
+}
+
+CarPartDataPtr StoredPart() {
+  return GameData::warehouse().GetParts("hatch").at(0);
+}
+
+struct Operation {
+  const char* name;
+  bool newGame;  // runs on an empty store instead of a game in progress
+  std::function<void(test::TestWorld&)> run;
+  // Stored records the game in progress starts from instead (written before a restart).
+  std::function<void(test::TestWorld&)> prepare = {};
+};
+
+CarPartDataPtr CarPart() {
+  return GameData::warehouse().Car()->parts.at(0);
+}
+
+const Operation kOperations[] = {
+    {"Init", true, [](test::TestWorld& w) { w.Init(); }},
+    {"TryPurchasePart", false,
+     [](test::TestWorld&) { GameData::TryPurchasePart("trunk", "hatch", Money::Cash(200)); }},
+    {"TryRepairPart", false,
+     [](test::TestWorld&) { GameData::TryRepairPart(StoredPart(), Money::Cash(120), 40); }},
+    {"RecyclePart", false,
+     [](test::TestWorld&) { GameData::RecyclePart("hatch", StoredPart(), Money::Cash(30)); }},
+    {"TryPurchaseCar", false,
+     [](test::TestWorld&) {
+       auto car = std::make_shared<CarData>();
+       car->id = "coupe";
+       GameData::TryPurchaseCar(car, Money::Cash(900));
+     }},
+    {"SellCarFromWarehouse", false,
+     [](test::TestWorld&) {
+       GameData::SellCarFromWarehouse(Money::Cash(4000), Money::Premium(10));
+     }},
+    {"TryPaintCar", false,
+     [](test::TestWorld&) {
+       GameData::TryPaintCar(CarPaint(1, {1, 0, 0, 1}, {}, {}), Money::Cash(300));
+     }},
+    {"TrySetClearence", false,
+     [](test::TestWorld&) { GameData::TrySetClearence(0.2f, Money::Cash(100)); }},
+    {"TryUpgradeWarehouse", false,
+     [](test::TestWorld&) { GameData::TryUpgradeWarehouse(Money::Cash(1000)); }},
+    {"MoneyBonus", false, [](test::TestWorld&) { GameData::MoneyBonus(Money::Cash(250)); }},
+    {"Rent", false, [](test::TestWorld&) { GameData::Rent(Money::Cash(800)); }},
+    {"TryPurchaseTool", false,
+     [](test::TestWorld&) {
+       GameData::TryPurchaseTool(std::make_shared<ToolData>("kit"), Money::Premium(5));
+     }},
+    {"DetachPart", false, [](test::TestWorld&) { GameData::DetachPart(CarPart()); }},
+    {"AttachPart", false, [](test::TestWorld&) { GameData::AttachPart(StoredPart()); }},
+    {"PassTime", false, [](test::TestWorld&) { GameData::PassTime(25); }},
+    {"ChangeDay", false, [](test::TestWorld&) { GameData::ChangeDay(); }},
+    // The history is full: the oldest day goes as the new one comes, still in the one commit.
+    {"ChangeDay with a full history", false, [](test::TestWorld&) { GameData::ChangeDay(); },
+     [](test::TestWorld& w) {
+       std::string days;
+       for (size_t d = 0; d < History::kCapacity; ++d)
+         days += (d ? ",{\"day\":" : "{\"day\":") + std::to_string(d) + ",\"cash\":900}";
+       w.Store().Set(History::KEY, "{\"days\":[" + days + "]}");
+       std::string progress = w.Committed(Progress::KEY);
+       w.Store().Set(Progress::KEY, progress.replace(0, 8, "{\"day\":400"));
+       w.Store().Flush();
+     }},
+    {"Levelup", false,
+     [](test::TestWorld&) { GameData::Levelup(Money::Cash(500), Money::Premium(5)); }},
+    {"UnlockCarTemplate", false,
+     [](test::TestWorld&) { GameData::UnlockCarTemplate("brand-new-variant"); }},
+};
+
+// Writes the operation's own starting records and starts the game again from them.
+void Prepare(test::TestWorld& world, const std::function<void(test::TestWorld&)>& prepare) {
+  prepare(world);
+  world.Restart();
+}
+
+TEST(GameDataCrashTest, AKilledOperationLeavesTheStateBeforeOrAfterIt) {
+  for (const auto& op : kOperations) {
+    SCOPED_TRACE(op.name);
+    // The operation run to its end, for the state after it and the number of its writes.
+    Committed before;
+    Committed after;
+    int writes = 0;
+    {
+      test::TestWorld world;
+      if (!op.newGame) StartGame(world);
+      if (op.prepare) Prepare(world, op.prepare);
+      before = world.Store().Committed();
+      const int start = world.Store().WriteCount();
+      op.run(world);
+      writes = world.Store().WriteCount() - start;
+      after = world.Store().Committed();
+    }
+    ASSERT_GE(writes, 1);
+    ASSERT_NE(before, after);
+
+    // Dies at each write of the commit, then in the commit itself, then not at all.
+    for (int n = 0; n <= writes + 1; ++n) {
+      const bool dies = n <= writes;
+      SCOPED_TRACE(n < writes ? "dies at write " + std::to_string(n + 1)
+                              : (dies ? std::string("dies in the commit") : std::string("lives")));
+      test::TestWorld world;
+      if (!op.newGame) StartGame(world);
+      if (op.prepare) Prepare(world, op.prepare);
+      if (n < writes) world.Store().FailAfterWrites(n);
+      if (n == writes) world.Store().FailCommits(engine::SaveFault::Failed);
+      op.run(world);
+      world.Store().Crash();
+      EXPECT_EQ(world.Store().Committed(), dies ? before : after);
+
+      // The next start finds a consistent game.
+      world.Restart();
+      const int32_t cash = GameData::warehouse().Cash();
+      EXPECT_GE(cash, 0);
+      EXPECT_EQ(world.Store().Committed(), dies ? (op.newGame ? after : before) : after);
+    }
+  }
+}
+
+}  // namespace

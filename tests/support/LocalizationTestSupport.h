@@ -1,0 +1,88 @@
+#pragma once
+// A throw-away asset folder for the localisation tests, and a log recorder.
+#include <atomic>
+#include <filesystem>
+#include <fstream>
+#include <memory>
+#include <string>
+#include <string_view>
+#include <vector>
+
+#include <unistd.h>
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Log.h"
+#include "rules/text/Localization.h"
+
+class LocalizationTempAssets {
+ public:
+  LocalizationTempAssets() {
+    static std::atomic<int> counter{0};
+    dir_ = std::filesystem::temp_directory_path() /
+           ("spanner-loc-" + std::to_string(::getpid()) + "-" + std::to_string(counter++));
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_ / "Localization");
+  }
+  ~LocalizationTempAssets() {
+    std::error_code ec;
+    std::filesystem::remove_all(dir_, ec);
+  }
+  LocalizationTempAssets(const LocalizationTempAssets&) = delete;
+  LocalizationTempAssets& operator=(const LocalizationTempAssets&) = delete;
+
+  // Writes "<name>.json" under the folder.
+  void Write(std::string_view name, std::string_view text) {
+    std::ofstream out(dir_ / (std::string(name) + ".json"), std::ios::binary);
+    out << text;
+  }
+  // A language file whose "Language" text is `language` plus the given items (JSON members).
+  void WriteLanguage(std::string_view language, std::string_view moreItems = {}) {
+    std::string text =
+        "{\"items\":[{\"key\":\"Language\",\"value\":\"" + std::string(language) + "\"}";
+    if (!moreItems.empty()) text += "," + std::string(moreItems);
+    text += "]}";
+    Write("Localization/" + std::string(language), text);
+  }
+
+  // Made on first use, so every file is written before anything is read and kept.
+  engine::Assets& Assets() {
+    if (!assets_) assets_ = std::make_unique<engine::Assets>(dir_);
+    return *assets_;
+  }
+
+ private:
+  std::filesystem::path dir_;
+  std::unique_ptr<engine::Assets> assets_;
+};
+
+class LocalizationLogRecorder : public engine::ILogListener {
+ public:
+  LocalizationLogRecorder() {
+    engine::Log::SetEcho(false);
+    engine::Log::Subscribe(this);
+  }
+  ~LocalizationLogRecorder() override {
+    engine::Log::Unsubscribe(this);
+    engine::Log::SetEcho(true);
+  }
+  void OnLog(const engine::LogMessage& message) override { messages.push_back(message); }
+
+  // True when a warning or error mentions every one of the given pieces.
+  bool Has(std::initializer_list<std::string_view> pieces) const {
+    for (const auto& m : messages) {
+      if (m.type == engine::LogType::Info) continue;
+      bool all = true;
+      for (auto piece : pieces)
+        all = all && m.text.find(piece) != std::string::npos;
+      if (all) return true;
+    }
+    return false;
+  }
+  bool AnyProblem() const {
+    for (const auto& m : messages)
+      if (m.type != engine::LogType::Info) return true;
+    return false;
+  }
+
+  std::vector<engine::LogMessage> messages;
+};

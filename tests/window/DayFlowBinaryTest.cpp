@@ -1,0 +1,79 @@
+// The working day in the game itself: a career played by spanner-sim, then the game on its
+// save with the committed script (tests/window/scripts/dayflow.txt) that ends the day through
+// the clock and goes on to the next day; the saved records show the day change, its history
+// entry and the rent of the new day.
+#include <gtest/gtest.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/storage/SqliteStore.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class DayFlowBinary : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    dir_ = fs::temp_directory_path() / ("spanner-dayflow-" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  int Run(const std::string& command) {
+    const int status =
+        std::system((command + " > \"" + (dir_ / "out.txt").string() + "\" 2>&1").c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::string Output() const {
+    std::ifstream in(dir_ / "out.txt");
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+  nlohmann::json Stored(const std::string& key) const {
+    auto store = engine::SqliteStore::Open(dir_ / "save.db");
+    if (!store || !store->Ok()) return {};
+    const auto text = store->Get(key);
+    return text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+  }
+  fs::path dir_;
+};
+
+TEST_F(DayFlowBinary, TheScriptEndsTheDayAndTheNextDayChargesTheRent) {
+  // 62 days: the game starts on day 63 (counted from 1), and day 64 is a rent day.
+  ASSERT_EQ(Run(std::string("\"") + SPANNER_SIM_BINARY + "\" --days 62 --seed 1 --data-dir \"" +
+                dir_.string() + "\""),
+            0)
+      << Output();
+  const int64_t cash = Stored("Warehouse")["money"].get<int64_t>();
+  ASSERT_EQ(Stored("Progress")["day"], 62);
+  ASSERT_EQ(Stored("History")["days"].size(), 62u);
+
+  const std::string script = std::string(SPANNER_SOURCE_DIR) + "/tests/window/scripts/dayflow.txt";
+  ASSERT_EQ(Run(std::string("SDL_AUDIODRIVER=dummy \"") + SPANNER_GAME_BINARY + "\" --data-dir \"" +
+                dir_.string() + "\" --script \"" + script + "\""),
+            0)
+      << Output();
+
+  const nlohmann::json progress = Stored("Progress");
+  EXPECT_EQ(progress["day"], 63) << Output();
+  // The rent of the new day is its first statistic: workshop (3), as much as was charged.
+  ASSERT_EQ(progress["stats"].size(), 1u) << progress.dump();
+  EXPECT_EQ(progress["stats"][0]["type"], 3);
+  const int64_t rent = -progress["stats"][0]["value"].get<int64_t>();
+  EXPECT_GT(rent, 0);
+  EXPECT_EQ(Stored("Warehouse")["money"].get<int64_t>(), cash - rent);
+  // The ended day is the history's last entry, with the cash it ended with.
+  const nlohmann::json days = Stored("History")["days"];
+  ASSERT_EQ(days.size(), 63u);
+  EXPECT_EQ(days.back()["day"], 62);
+  EXPECT_EQ(days.back()["cash"].get<int64_t>(), cash);
+}
+
+}  // namespace
