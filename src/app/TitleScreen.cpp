@@ -13,7 +13,6 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/Theme.h"
 #include "rooms/services/SoundBox.h"
-#include "rooms/ui/SafeArea.h"
 #include "rooms/ui/SettingsController.h"
 #include "rooms/ui/SettingsScreen.h"
 #include "rooms/ui/Shell.h"
@@ -29,24 +28,18 @@ TitleScreen* TitleScreen::Build(engine::Scene& scene) {
   engine::Node* root = canvas->GetNode();
   auto* screen = root->AddComponent<TitleScreen>();
 
-  // Everything keeps inside the safe area (clear of a phone's notch and rounded corners).
-  engine::Node* safe = root->CreateChild("Safe");
-  auto* safeArea = safe->AddComponent<SafeArea>();
-  safeArea->rect = safe->AddComponent<engine::Rect>();
-
   // The name of the game, top left, over a soft dark band so it reads on any background; both
   // stop short of the balances on the right, and the name shrinks to fit a narrow screen.
-  // The band reaches past the screen's corner (far enough to cover a notch beside the safe
-  // area) so only its lower-right corner shows rounded.
+  // The band reaches past the screen's corner so only its lower-right corner shows rounded.
   constexpr float kStatusWidth = 560;
-  engine::Node* band = safe->CreateChild("Band");
+  engine::Node* band = root->CreateChild("Band");
   auto* bandRect = band->AddComponent<engine::Rect>();
   bandRect->anchorMin = {0, 1};
   bandRect->anchorMax = {1, 1};
-  bandRect->offsetMin = {-400, -300};
+  bandRect->offsetMin = {-60, -300};
   bandRect->offsetMax = {-(kStatusWidth + 2 * theme.margin), 60};
   shell_widgets::Panel(band, {0.11f, 0.12f, 0.14f, 0.86f}, theme.cornerRadius * 3);
-  engine::Node* logo = safe->CreateChild("Logo");
+  engine::Node* logo = root->CreateChild("Logo");
   auto* logoRect = logo->AddComponent<engine::Rect>();
   logoRect->anchorMin = {0, 1};
   logoRect->anchorMax = {1, 1};
@@ -57,12 +50,12 @@ TitleScreen* TitleScreen::Build(engine::Scene& scene) {
   name->bold = true;
   name->wrap = false;
   engine::Node* rule =
-      shell_widgets::Place(safe, "Rule", {0, 1}, {theme.margin * 2, -200}, {520, 10}, {0, 1});
+      shell_widgets::Place(root, "Rule", {0, 1}, {theme.margin * 2, -200}, {520, 10}, {0, 1});
   shell_widgets::Panel(rule, theme.accent, 5);
 
   // Balances and the day, top right.
   engine::Node* status = shell_widgets::Place(
-      safe, "Status", {1, 1}, {-theme.margin, -theme.margin}, {kStatusWidth, 200}, {1, 1});
+      root, "Status", {1, 1}, {-theme.margin, -theme.margin}, {kStatusWidth, 200}, {1, 1});
   shell_widgets::Panel(status, theme.panel, theme.cornerRadius);
   auto row = [&](const char* n, float y, const engine::Color& color) {
     engine::Node* node = shell_widgets::Place(status, n, {0, 1}, {theme.padding, y},
@@ -77,7 +70,7 @@ TitleScreen* TitleScreen::Build(engine::Scene& scene) {
 
   // The menu, bottom left.
   engine::Node* menu =
-      shell_widgets::Place(safe, "Menu", {0, 0}, {theme.margin * 2, theme.margin * 2},
+      shell_widgets::Place(root, "Menu", {0, 0}, {theme.margin * 2, theme.margin * 2},
                            {620, 2 * theme.buttonHeight + 3 * theme.padding}, {0, 0});
   // The whole title (name, balances and menu) fades as one when the player starts.
   screen->menu = root->AddComponent<engine::Group>();

@@ -238,11 +238,6 @@ try {
   await page.waitForFunction(() => Module.spanner.gameLanguage, null, { timeout: 20000 });
   const after = await gameLanguage();
   check("the language chosen before the reload is still chosen", after === chosen, after);
-  const menu = await box("StartButton");
-  const titleStatus = await box("Status");
-  check("the interface keeps inside the browser's safe area",
-        menu.x >= startBox.x + 40 && titleStatus.x + titleStatus.width <= 844 - 44 + 0.5,
-        `Start button left edge ${startBox.x.toFixed(0)} -> ${menu.x.toFixed(0)}`);
   await shot("web-title-safe-area.png");
 
   // --- portrait ------------------------------------------------------------------------------
