@@ -22,7 +22,8 @@ bool ParseSize(const std::string& text, int& width, int& height) {
 const char* CommandLine::Usage() {
   return "usage: spanner-street [--data-dir DIR] [--language NAME] [--frames N]\n"
          "                      [--screenshot FILE] [--script FILE] [--window WxH]\n"
-         "                      [--dpi N] [--fullscreen] [--mute] [--stats]\n";
+         "                      [--dpi N] [--fullscreen] [--mute] [--stats]\n"
+         "                      [--remote-log URL]\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args,
@@ -57,6 +58,9 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
         return fail("--screenshot needs a file");
     } else if (a == "--script") {
       if (!value(out.script) || out.script.empty()) return fail("--script needs a file");
+    } else if (a == "--remote-log") {
+      if (!value(out.remoteLog) || out.remoteLog.empty())
+        return fail("--remote-log needs an address");
     } else if (a == "--frames") {
       if (!value(v) || !ParseInt(v, out.frames) || out.frames < 1)
         return fail("--frames needs a positive number");

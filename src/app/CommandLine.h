@@ -11,6 +11,8 @@
 //                       instead of the density the display reports
 //   --stats             print frame count, time to the first frame, mean frame time and peak
 //                       memory when the game ends
+//   --remote-log URL    send warnings and errors to this log collector (http or https); by
+//                       default nothing leaves the device
 //   --fullscreen, --mute, --help
 #include <optional>
 #include <string>
@@ -28,6 +30,7 @@ struct CommandLine {
   bool fullscreen = false;
   bool mute = false;
   bool stats = false;
+  std::string remoteLog;
   bool help = false;
 
   // Null with `error` set for an unknown option, a missing or malformed value.

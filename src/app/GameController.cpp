@@ -6,6 +6,7 @@
 #include "engine/scene/SceneServices.h"
 #include "engine/scene/Time.h"
 #include "rooms/progression/ProgressController.h"
+#include "rooms/workshop/WorkshopController.h"
 #include "rules/facade/GameData.h"
 #include "rules/services/Settings.h"
 #include "rules/text/Localization.h"
@@ -28,12 +29,37 @@ void GameController::Awake() {
   startupDone_ = true;
 }
 
-void GameController::Start() {
+void GameController::InitRooms() {
   if (!startupDone_) return;
-  // The room controllers, in this order, as each room comes into the game:
-  //   workshopController, garageController, paintshopController, mapController,
-  //   museumController, progressController, warehouseController.
-  // The day flow opens the workshop when it first runs; the workshop room is always in the
-  // scene for now, so it has nothing to open yet. No video service yet: no day-end video.
-  if (progressController) progressController->Init({}, nullptr);
+  // In this order, as each room comes into the game: workshop, garage, paintshop, map,
+  // museum, progress, warehouse.
+  if (workshopController) workshopController->Init(this);
+  // The day flow opens the workshop when it first runs; the day-end video comes from the ads
+  // of the scene.
+  if (progressController) progressController->Init([this] { ShowWorkshop(); }, nullptr);
 }
+
+bool GameController::HasRoom(GameRoom room) const {
+  switch (room) {
+    case GameRoom::Workshop:
+      return workshopController != nullptr;
+    case GameRoom::Garage:
+    case GameRoom::Paintshop:
+    case GameRoom::Map:
+    case GameRoom::Museum:
+    case GameRoom::Warehouse:
+      break;
+  }
+  return false;
+}
+
+void GameController::ShowWorkshop() {
+  if (workshopController) workshopController->Show();
+}
+
+// The rooms below open their controller once it is in the game.
+void GameController::ShowMap() {}
+void GameController::ShowGarage() {}
+void GameController::ShowPaintshop() {}
+void GameController::ShowMuseum() {}
+void GameController::ShowWarehouse() {}

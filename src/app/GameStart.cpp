@@ -5,8 +5,8 @@
 #include "engine/sdl/GameWindow.h"
 #include "rules/facade/GameData.h"
 
-void StartGame(engine::GameWindow& window) {
-  RegisterScenes(window.Loop().Scenes());
+void StartGame(engine::GameWindow& window, const SceneOptions& options) {
+  RegisterScenes(window.Loop().Scenes(), options);
   SceneController::SetLoader(&window.Loop().Scenes());
   window.Loop().Scenes().LoadNow(static_cast<int>(Scene::Boot));
 }

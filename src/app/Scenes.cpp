@@ -4,15 +4,30 @@
 #include "app/GameController.h"
 #include "app/SceneController.h"
 #include "app/TitleScreen.h"
-#include "app/WorkshopStage.h"
 #include "engine/scene/SceneLoader.h"
 #include "rooms/progression/ProgressController.h"
 #include "rooms/progression/Progression.h"
+#include "rooms/promo/AdsScene.h"
+#include "rooms/services/RemoteLogger.h"
 #include "rooms/ui/DamagedSaveNotice.h"
 #include "rooms/ui/SettingsController.h"
 #include "rooms/ui/Shell.h"
+#include "rooms/workshop/WorkshopBuild.h"
+#include "rooms/workshop/WorkshopController.h"
+#include "rooms/workshop/WorkshopPeers.h"
+#include "rules/facade/GameData.h"
 
 namespace {
+
+// The workshop's end-of-day button reaches the day flow through this (the workshop names the
+// contract; the day flow lives in a folder beside it).
+class DayFlowLink : public engine::Component, public IProgressController {
+ public:
+  ProgressController* controller = nullptr;
+  void Show() override {
+    if (controller) controller->Show();
+  }
+};
 
 // Set by main() before the first scene; taken by the first main scene.
 std::string& PendingDamagedSave() {
@@ -25,11 +40,10 @@ void BuildBoot(engine::Scene& scene) {
 }
 
 // The main scene: the game controller first (its creation starts the game), then the
-// workshop room with the player's car, the interface shell, the working day and the title
-// screen over it.
-void BuildMain(engine::Scene& scene) {
+// interface shell, the rooms (the workshop, the working day), the ads, the title screen over
+// the workshop, and the remote log.
+void BuildMain(engine::Scene& scene, const SceneOptions& options) {
   auto* game = scene.CreateNode("GameController")->AddComponent<GameController>();
-  WorkshopStage::Build(scene);
   // The HUD, the shared dialogs, the settings, the sound and the music. The title screen has
   // its own header, so the HUD waits hidden until the player starts.
   Shell shell = BuildShell(scene);
@@ -40,6 +54,14 @@ void BuildMain(engine::Scene& scene) {
   Progression progression = BuildProgression(scene, shell);
   game->progressController = progression.controller;
   progression.controller->GetNode()->SetActive(false);
+  if (GameData::Initialized()) {
+    game->workshopController = BuildWorkshop(scene, shell);
+    // The workshop's end-of-day button asks the day flow.
+    auto* link = progression.controller->GetNode()->AddComponent<DayFlowLink>();
+    link->controller = progression.controller;
+    game->workshopController->progressController = link;
+  }
+  game->InitRooms();
   TitleScreen* title = TitleScreen::Build(scene);
   if (!PendingDamagedSave().empty()) {
     auto* notice = scene.CreateNode("DamagedSaveNotice")->AddComponent<DamagedSaveNotice>();
@@ -51,6 +73,15 @@ void BuildMain(engine::Scene& scene) {
   title->dayFlow = progression.controller->GetNode();
   title->settingsScreen = shell.settingsScreen;
   title->settingsController = shell.settingsController;
+  // The video placements, the loading overlay and the in-house promotion video.
+  BuildAds(scene);
+  scene.CreateNode("RemoteLogger")->AddComponent<RemoteLogger>()->url = options.remoteLogUrl;
+  // Start opens the workshop; back from it brings the title again.
+  title->onStart = [game] { game->ShowWorkshop(); };
+  WorkshopController* workshop = game->workshopController;
+  title->onBack = [workshop] {
+    if (workshop) workshop->LeaveToTitle();
+  };
 }
 
 }  // namespace
@@ -59,7 +90,8 @@ void TellDamagedSave(const std::string& keptFile) {
   PendingDamagedSave() = keptFile;
 }
 
-void RegisterScenes(engine::SceneLoader& loader) {
+void RegisterScenes(engine::SceneLoader& loader, const SceneOptions& options) {
   loader.Register(static_cast<int>(Scene::Boot), "Boot", BuildBoot);
-  loader.Register(static_cast<int>(Scene::Main), "Main", BuildMain);
+  loader.Register(static_cast<int>(Scene::Main), "Main",
+                  [options](engine::Scene& scene) { BuildMain(scene, options); });
 }

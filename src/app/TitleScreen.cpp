@@ -138,15 +138,19 @@ void TitleScreen::Refresh() {
 }
 
 void TitleScreen::StartClicked() {
+  if (started_) return;
   started_ = true;
   if (hud) hud->Show();
   if (dayFlow) dayFlow->SetActive(true);
+  if (onStart) onStart();
 }
 
 void TitleScreen::Back() {
+  if (!started_) return;
   started_ = false;
   if (hud) hud->Hide();
   if (dayFlow) dayFlow->SetActive(false);
+  if (onBack) onBack();
 }
 
 void TitleScreen::LanguageClicked() {

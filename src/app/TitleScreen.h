@@ -4,6 +4,7 @@
 // the settings on their language page (where a choice asks before it reloads the scene).
 // Back on the title asks whether to quit; back in the started view returns to the title.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 #include "engine/scene/Component.h"
@@ -35,6 +36,9 @@ class TitleScreen : public engine::Component {
   engine::Node* dayFlow = nullptr;
   SettingsScreen* settingsScreen = nullptr;
   SettingsController* settingsController = nullptr;
+  // Start: into the workshop. Back: the workshop's screens close under the title.
+  std::function<void()> onStart;
+  std::function<void()> onBack;
 
   // Builds the canvas and its widgets into the scene.
   static TitleScreen* Build(engine::Scene& scene);

@@ -11,11 +11,13 @@
 #include "engine/core/Random.h"
 #include "engine/sdl/GameWindow.h"
 #include "engine/web/BrowserLoop.h"
+#include "engine/web/FetchHttpClient.h"
 #include "engine/web/TouchAudioOutput.h"
 #include "engine/web/WebDevice.h"
 #include "engine/web/WebDisplayDensity.h"
 #include "engine/web/WebPage.h"
 #include "engine/web/WebStore.h"
+#include "rooms/services/RemoteLogger.h"
 #include "rules/text/Localization.h"
 
 namespace {
@@ -27,6 +29,7 @@ struct WebGame {
   engine::Random random{
       static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count())};
   engine::Platform platform{&store, &assets, nullptr, nullptr, &random};
+  engine::FetchHttpClient http;
   engine::WebDevice device;
   engine::GameWindow window{platform, assets};
   LanguageId pageLanguage = LanguageId::Unknown;
@@ -71,7 +74,12 @@ int main() {
     engine::Log::Error("the game cannot start: " + error);
     return 1;
   }
-  StartGame(game->window);
+  // The remote log's requests go through the page's fetch; without an address (as shipped)
+  // the game has no HTTP client and nothing goes out.
+  SceneOptions sceneOptions;
+  sceneOptions.remoteLogUrl = RemoteLoggerConfig::Find(game->assets)->url;
+  if (!sceneOptions.remoteLogUrl.empty()) game->platform.http = &game->http;
+  StartGame(game->window, sceneOptions);
   engine::BrowserLoop::Run(
       game->window, {}, [game] { UpdatePageTexts(*game); },
       [game] {

@@ -18,9 +18,13 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/net/CurlHttpClient.h"
 #include "engine/sdl/GameWindow.h"
+#include "engine/services/AnalyticsFile.h"
 #include "engine/storage/SqliteStore.h"
+#include "rooms/services/RemoteLogger.h"
 #include "rules/facade/GameData.h"
+#include "rules/services/Analytics.h"
 #include "rules/services/Settings.h"
 #include "rules/text/LanguageId.h"
 #include "rules/text/Localization.h"
@@ -108,10 +112,26 @@ int main(int argc, char** argv) {
     }
   }
 
-  engine::Platform platform{store.get(), &assets, nullptr, nullptr, &random};
+  // The remote log's requests. Without an address nothing goes out, and the network library
+  // (several megabytes once started) is not even started.
+  std::string remoteLog = cl->remoteLog;
+  if (remoteLog.empty()) remoteLog = RemoteLoggerConfig::Find(assets)->url;
+  std::unique_ptr<engine::CurlHttpClient> http;
+  if (!remoteLog.empty()) http = std::make_unique<engine::CurlHttpClient>();
+  engine::Platform platform;
+  platform.store = store.get();
+  platform.assets = &assets;
+  platform.random = &random;
+  platform.http = http.get();
   int code = 0;
   {
     engine::GameWindow window(platform, assets);
+    // The play events, one JSON line each, beside the save.
+    engine::AnalyticsFile analytics(dataDir / "analytics.jsonl", platform.clock);
+    Analytics::SetService(&analytics);
+    struct Unset {
+      ~Unset() { Analytics::SetService(nullptr); }
+    } unsetAnalytics;
     window.SetStartTime(started);
     engine::WindowOptions options;
     options.width = cl->width;
@@ -125,7 +145,9 @@ int main(int argc, char** argv) {
       window.SetDisplayDensity(
           std::make_unique<engine::FixedDisplayDensity>(static_cast<float>(cl->dpi) / 160.0f));
     if (saveOk) {
-      StartGame(window);
+      SceneOptions sceneOptions;
+      sceneOptions.remoteLogUrl = remoteLog;
+      StartGame(window, sceneOptions);
     } else {
       // Told in the language asked for, else the device's.
       Localization::Init(

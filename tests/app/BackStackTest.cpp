@@ -48,7 +48,7 @@ class BackStack : public test::MainSceneFixture, public ::testing::WithParamInte
     add(Visible("ConfirmScreen"), "confirm");
     add(Visible("ConfirmScreenPurchase"), "purchase");
     add(Visible("NotEnoughMoneyScreen"), "money");
-    add(Visible("FadeOutScreen"), "fade");
+    add(Visible("FadeInScreen"), "fade");
     return out;
   }
   void Start() { Tap("TitleCanvas", "Menu/StartButton"); }
@@ -141,7 +141,7 @@ const BackCase kCases[] = {
      [](BackStack& t) {
        t.Start();
        t.OpenSettingsFromHud();
-       t.Find<FadeScreen>("FadeOutScreen")->Show();
+       t.Find<FadeScreen>("FadeInScreen")->Show();
        t.Frames(60);
      },
      "hub settings fade", "hub settings fade"},

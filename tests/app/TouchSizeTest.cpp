@@ -1,13 +1,15 @@
 // The interface's size rule on the screens a player meets first (the title, the HUD, every page
 // of the settings and the shared dialogs), at phone, tablet and desktop sizes and densities:
-// every button is at least 48 dp each way, every text at least 12 dp, everything stays on the
-// screen, the HUD's pills do not overlap and the settings keep clear of the HUD.
+// every button is at least 48 dp each way, every text at least 12 dp and inside its box,
+// everything stays on the screen, the HUD's pills do not overlap and the settings keep clear of
+// the HUD. TextFitTest.cpp holds every text of every language to the same text rule.
 #include <algorithm>
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "MainSceneFixture.h"
+#include "ScreenRules.h"
 #include "app/TitleScreen.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Label.h"
@@ -47,32 +49,26 @@ class TouchSize : public test::MainSceneFixture, public ::testing::WithParamInte
     Frames(1);
     ui.Layout();
     const float touch = ui.MinTouchPixels() - 0.5f;
-    const float text = ui.MinTextPixels() - 0.05f;
     const glm::vec2 screen = ui.ScreenSize();
     int buttons = 0;
     for (engine::Canvas* canvas : ui.SortedCanvases()) {
       if (canvas->GetNode()->Name() == "WorkshopTouch") continue;  // the room's touch area
       std::vector<engine::Node*> nodes;
-      Collect(canvas->GetNode(), nodes);
+      test::VisibleNodes(canvas->GetNode(), nodes);
       for (engine::Node* node : nodes) {
         const engine::Rect* rect = node->GetComponent<engine::Rect>();
         if (rect == nullptr) continue;
-        // What a faded group hides (the title's menu once started) is not on the screen.
-        if (const auto* widget = node->GetComponent<engine::Widget>();
-            widget && widget->EffectiveOpacity() < 0.01f)
-          continue;
         const engine::Box2& box = rect->ScreenBox();
-        const std::string name = where + ": " + Path(node);
+        const std::string name = where + ": " + test::NodePath(node);
         if (auto* button = node->GetComponent<engine::Button>();
             button && button->IsActiveAndEnabled()) {
           ++buttons;
           EXPECT_GE(box.Width(), touch) << name << " is " << box.Width() << " px wide";
           EXPECT_GE(box.Height(), touch) << name << " is " << box.Height() << " px high";
         }
-        auto* label = node->GetComponent<engine::Label>();
-        if (label && label->IsActiveAndEnabled() && !label->text.empty()) {
-          const float px = label->Layout(ui.Fonts()).fontSize * ui.Scale();
-          EXPECT_GE(px, text) << name << " \"" << label->text << "\" is " << px << " px";
+        if (auto* label = node->GetComponent<engine::Label>()) {
+          const std::string problem = test::TextProblem(ui, *label);
+          EXPECT_EQ(problem, "") << name << " \"" << label->text << "\"";
         }
         if (node->Name() == "Dim" || node->Name() == "Background" || node->Name() == "Band")
           continue;  // full-screen layers and the title's band run past the edges on purpose
@@ -85,18 +81,6 @@ class TouchSize : public test::MainSceneFixture, public ::testing::WithParamInte
     EXPECT_GT(buttons, 0) << where << ": no button was checked";
   }
 
-  static void Collect(engine::Node* node, std::vector<engine::Node*>& out) {
-    if (!node->ActiveInHierarchy()) return;
-    out.push_back(node);
-    for (size_t i = 0; i < node->ChildCount(); ++i)
-      Collect(node->Child(i), out);
-  }
-  static std::string Path(engine::Node* node) {
-    std::string path = node->Name();
-    for (engine::Node* n = node->Parent(); n && n->Parent(); n = n->Parent())
-      path = n->Name() + "/" + path;
-    return path;
-  }
   engine::Box2 Box(const std::string& top, const std::string& path) {
     return Current().FindNode(top)->Find(path)->GetComponent<engine::Rect>()->ScreenBox();
   }

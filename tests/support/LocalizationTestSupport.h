@@ -1,5 +1,6 @@
 #pragma once
-// A throw-away asset folder for the localisation tests, and a log recorder.
+// A throw-away asset folder for the localisation tests, a log recorder, and the list of the
+// languages the game ships.
 #include <atomic>
 #include <filesystem>
 #include <fstream>
@@ -10,9 +11,28 @@
 
 #include <unistd.h>
 
+#include <nlohmann/json.hpp>
+
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
+#include "rules/text/LanguageId.h"
 #include "rules/text/Localization.h"
+
+// The languages the game offers: the language list of the settings (assets/Settings.json), in
+// its order. Every check of the shipped texts runs over these, so a language added to the
+// settings is checked everywhere at once. Empty when the list cannot be read.
+inline std::vector<LanguageId> ShippedLanguages(engine::Assets& assets) {
+  std::vector<LanguageId> languages;
+  auto text = assets.FindText("Settings");
+  if (!text) return languages;
+  auto json = nlohmann::json::parse(*text, nullptr, false);
+  if (!json.is_object() || !json.contains("languages") || !json["languages"].is_array())
+    return languages;
+  for (const auto& entry : json["languages"])
+    if (entry.is_object() && entry.contains("language") && entry["language"].is_number_integer())
+      languages.push_back(static_cast<LanguageId>(entry["language"].get<int>()));
+  return languages;
+}
 
 class LocalizationTempAssets {
  public:

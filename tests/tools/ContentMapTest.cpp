@@ -9,6 +9,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Numbers.h"
 #include "rules/business/MapConfig.h"
+#include "support/LocalizationTestSupport.h"
 
 namespace {
 
@@ -46,8 +47,9 @@ TEST(ContentMap, PlacesFitThePictureAndTheScreensAndAreNamed) {
       EXPECT_FALSE(x < bx + bw && bx < x + w && y < by + bh && by < y + h)
           << "overlaps " << b.at("id").get<std::string>();
     }
-    for (const char* language : {"English", "Russian"}) {
-      auto file = assets.FindText(std::string("Localization/") + language);
+    for (LanguageId shipped : ShippedLanguages(assets)) {
+      const std::string language(LanguageName(shipped));
+      auto file = assets.FindText("Localization/" + language);
       ASSERT_NE(file, nullptr);
       EXPECT_NE(file->find("\"" + a.at("title").get<std::string>() + "\""), std::string::npos)
           << language;

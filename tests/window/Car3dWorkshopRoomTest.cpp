@@ -1,8 +1,9 @@
 // A car standing in the workshop room, in a real window: the picture shows the room and the
-// car, and the room's decoration changes with the level.
+// car, and the room's decoration changes with every level.
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <string>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Platform.h"
@@ -74,11 +75,16 @@ TEST_F(Car3dWorkshopRoom, ACarStandsInTheRoom) {
   test::SaveShot(withCar, "car3d-workshop-room.png");
   // The car fills the middle of the picture.
   EXPECT_GT(Changed(empty, withCar), 400);
-  // Another level, another room around the same car.
-  g_room->ChangeRoom(2);
-  const engine::Picture upgraded = Shot();
-  test::SaveShot(upgraded, "car3d-workshop-room-level2.png");
-  EXPECT_GT(Changed(withCar, upgraded), 400);
+  // Every other level, another room around the same car: each looks unlike the one before.
+  static_assert(WorkshopRoom::kLevels == 4);
+  engine::Picture previous = withCar;
+  for (int level : {2, 3, 0}) {
+    g_room->ChangeRoom(level);
+    const engine::Picture upgraded = Shot();
+    test::SaveShot(upgraded, "car3d-workshop-room-level" + std::to_string(level) + ".png");
+    EXPECT_GT(Changed(previous, upgraded), 400) << "level " << level;
+    previous = upgraded;
+  }
 }
 
 }  // namespace

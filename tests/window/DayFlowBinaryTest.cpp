@@ -55,6 +55,17 @@ TEST_F(DayFlowBinary, TheScriptEndsTheDayAndTheNextDayChargesTheRent) {
   ASSERT_EQ(Stored("Progress")["day"], 62);
   ASSERT_EQ(Stored("History")["days"].size(), 62u);
 
+  // The day-end video has tests of its own; here the player has switched video offers off, so
+  // the script's timing does not hang on the video's.
+  {
+    auto store = engine::SqliteStore::Open(dir_ / "save.db");
+    ASSERT_TRUE(store && store->Ok());
+    auto settings = nlohmann::json::parse(store->Get("Settings").value_or("{}"), nullptr, false);
+    ASSERT_TRUE(settings.is_object());
+    settings["videos"] = false;
+    store->Set("Settings", settings.dump());
+    ASSERT_TRUE(store->Flush());
+  }
   const std::string script = std::string(SPANNER_SOURCE_DIR) + "/tests/window/scripts/dayflow.txt";
   ASSERT_EQ(Run(std::string("SDL_AUDIODRIVER=dummy \"") + SPANNER_GAME_BINARY + "\" --data-dir \"" +
                 dir_.string() + "\" --script \"" + script + "\""),

@@ -100,11 +100,35 @@ TEST_F(GameBinary, TheTitlesLanguageButtonAsksAndThenChangesTheLanguage) {
   test::SaveShot(*picture, "game-after-click.png");
 }
 
+TEST_F(GameBinary, TheSettingsSwitchTurnsVideoOffersOffForGood) {
+  // Start, the gear at the top right, then the "Offer videos" switch of the sound page; each
+  // step waits for the one before it, however slow the frames.
+  std::ofstream(dir_ / "videos.txt")
+      << "wait 1\ntap TitleCanvas/Menu/StartButton\nwait 1\n"
+         "tap Hud/Safe/Bar/SettingsButton\nwait 1\n"
+         "tap SettingsScreen/Panel/Page0/Videos/Track\nwait 1\nquit\n";
+  const fs::path shot = dir_ / "videos.png";
+  ASSERT_EQ(Run("--language English --script \"" + (dir_ / "videos.txt").string() +
+                "\" --screenshot \"" + shot.string() + "\""),
+            0)
+      << Output();
+  const auto settings = Stored("Settings");
+  ASSERT_TRUE(settings);
+  EXPECT_NE(settings->find("\"videos\":false"), std::string::npos) << *settings;
+  auto picture = Load(shot);
+  ASSERT_TRUE(picture);
+  test::SaveShot(*picture, "game-settings-videos-off.png");
+  // The switch's track is grey now, not the green of the two above it.
+  EXPECT_LT(test::CountNear(*picture, {890, 395, 120, 50}, {87, 184, 92}, 30), 50);
+  EXPECT_GT(test::CountNear(*picture, {890, 312, 120, 50}, {87, 184, 92}, 30), 1000);
+}
+
 TEST_F(GameBinary, RefusesBadArgumentsWithUsage) {
   const std::string folder = "--script \"" + dir_.string() + "\"";
-  for (const std::string& args : {std::string("--frames zero"), std::string("--window 10x10"),
-                                  std::string("--language Klingon"), std::string("--bogus"), folder,
-                                  std::string("--script /dev/zero")}) {
+  for (const std::string& args :
+       {std::string("--frames zero"), std::string("--window 10x10"),
+        std::string("--language Klingon"), std::string("--bogus"), std::string("--remote-log"),
+        folder, std::string("--script /dev/zero")}) {
     SCOPED_TRACE(args);
     EXPECT_EQ(Run(args), 2);
     EXPECT_NE(Output().find("spanner-street:"), std::string::npos) << Output();

@@ -113,6 +113,44 @@ TEST(InputScript, HandsOutEventsOnceWhenTheirFrameOrTimeHasCome) {
   EXPECT_EQ(seen.size(), 3u);
 }
 
+TEST(InputScript, ReadsStepsByNameWithTheWaitsBetweenThem) {
+  const char* text =
+      "tap StartButton\n"
+      "wait 1.5\n"
+      "wait 0.5\n"
+      "drag PartCard0 CarArea   # onto the car\n"
+      "tap \"Whole car\"\n"
+      "shot out/after.png\n"
+      "2.5 tap Ok\n"
+      "quit\n"
+      "tap\n"
+      "drag OnlyOne\n"
+      "wait soon\n"
+      "tap \"unclosed\n";
+  std::vector<std::string> errors;
+  auto script = engine::InputScript::Parse(text, &errors);
+  const auto& e = script.Events();
+  ASSERT_EQ(e.size(), 6u);
+  EXPECT_EQ(errors.size(), 4u);
+  EXPECT_EQ(e[0].kind, Kind::Tap);
+  EXPECT_EQ(e[0].target, "StartButton");
+  EXPECT_DOUBLE_EQ(e[0].delay, 0.0);
+  // Waits add up before the next step.
+  EXPECT_EQ(e[1].kind, Kind::Drag);
+  EXPECT_EQ(e[1].target, "PartCard0");
+  EXPECT_EQ(e[1].target2, "CarArea");
+  EXPECT_DOUBLE_EQ(e[1].delay, 2.0);
+  EXPECT_EQ(e[2].target, "Whole car") << "a name in quotes keeps its spaces";
+  EXPECT_EQ(e[3].kind, Kind::Shot);
+  EXPECT_EQ(e[3].target, "out/after.png");
+  // A step with a time is an event at that time, not a step.
+  EXPECT_EQ(e[4].kind, Kind::Tap);
+  EXPECT_DOUBLE_EQ(e[4].seconds, 2.5);
+  EXPECT_LT(e[4].delay, 0.0);
+  EXPECT_EQ(e[5].kind, Kind::Quit);
+  EXPECT_DOUBLE_EQ(e[5].delay, 0.0);
+}
+
 TEST(DesktopDevice, NamesLanguagesByTheirCodes) {
   const struct {
     const char* code;

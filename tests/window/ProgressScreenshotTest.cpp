@@ -1,4 +1,4 @@
-// The working day in a real window, in English and Russian, after a 60-day career played by
+// The working day in a real window, in English, Russian and German, after a 60-day career played by
 // the simulated player: the running clock with the fast-forward, the day-ended clock, the
 // summary with its chart, the history plot and the rent dialog of the next day. The pictures
 // go to SPANNER_SHOT_DIR when it is set; the checks make sure each shows what it should.
@@ -181,7 +181,9 @@ TEST_P(ProgressShots, ClockSummaryHistoryAndRentLookRight) {
 INSTANTIATE_TEST_SUITE_P(Languages, ProgressShots,
                          ::testing::Values(ShotCase{LanguageId::English, "en", 1280, 720},
                                            ShotCase{LanguageId::Russian, "ru", 1280, 720},
-                                           ShotCase{LanguageId::Russian, "ru-4x3", 960, 720}),
+                                           ShotCase{LanguageId::Russian, "ru-4x3", 960, 720},
+                                           ShotCase{LanguageId::German, "de", 1280, 720},
+                                           ShotCase{LanguageId::German, "de-4x3", 960, 720}),
                          [](const auto& param) {
                            std::string s = param.param.suffix;
                            for (char& c : s)

@@ -1,7 +1,8 @@
 // The interface shell in a real window: the HUD, an information dialog, a purchase
-// confirmation and the settings screen, in English and Russian, at 16:9 and 4:3. The pictures
-// go to SPANNER_SHOT_DIR when it is set; the checks make sure each one shows a lit panel with
-// text on a dimmed background.
+// confirmation and the settings screen, in English, Russian and German, at 16:9 and 4:3. The
+// pictures go to SPANNER_SHOT_DIR when it is set; the checks make sure each one shows a lit
+// panel with text on a dimmed background, and that the window measures text as the headless
+// layout checks do.
 #include <gtest/gtest.h>
 
 #include <memory>
@@ -16,6 +17,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/sdl/GameWindow.h"
 #include "engine/storage/MemoryStore.h"
+#include "engine/ui/TrueTypeMetrics.h"
 #include "rooms/ui/ConfirmScreenPurchase.h"
 #include "rooms/ui/InfoScreen.h"
 #include "rooms/ui/SettingsScreen.h"
@@ -35,6 +37,10 @@ struct ShotCase {
   const char* suffix;
   int width, height;
 };
+
+void PrintTo(const ShotCase& c, std::ostream* os) {
+  *os << c.suffix;
+}
 
 class ShellShots : public ::testing::TestWithParam<ShotCase> {
  protected:
@@ -132,13 +138,57 @@ TEST_P(ShellShots, HudDialogsAndSettingsLookRight) {
 INSTANTIATE_TEST_SUITE_P(Languages, ShellShots,
                          ::testing::Values(ShotCase{LanguageId::English, "en", 1280, 720},
                                            ShotCase{LanguageId::Russian, "ru", 1280, 720},
+                                           ShotCase{LanguageId::German, "de", 1280, 720},
                                            ShotCase{LanguageId::English, "en-4x3", 960, 720},
-                                           ShotCase{LanguageId::Russian, "ru-4x3", 960, 720}),
+                                           ShotCase{LanguageId::Russian, "ru-4x3", 960, 720},
+                                           ShotCase{LanguageId::German, "de-4x3", 960, 720}),
                          [](const auto& param) {
                            std::string s = param.param.suffix;
                            for (char& c : s)
                              if (c == '-') c = '_';
                            return s;
                          });
+
+// The window's glyphs (baked at the screen's size, regular and bold) are as wide as the font
+// file says, which is what the headless text checks measure with (tests/app/TextFitTest.cpp).
+TEST(WindowFonts, MeasureTextAsTheFontFileDoes) {
+  engine::MemoryStore store;
+  engine::Assets assets{SPANNER_SOURCE_DIR "/assets"};
+  engine::ManualClock clock;
+  engine::RecordingDevice device;
+  engine::Random random{7};
+  engine::Platform platform;
+  platform.store = &store;
+  platform.assets = &assets;
+  platform.clock = &clock;
+  platform.device = &device;
+  platform.random = &random;
+  engine::TrueTypeMetrics file;
+  ASSERT_TRUE(file.Load(SPANNER_SOURCE_DIR "/assets"));
+  for (int width : {1280, 960}) {  // two interface scales, so two bakes of the glyphs
+    engine::GameWindow window(platform, assets);
+    engine::WindowOptions options;
+    options.width = width;
+    options.height = 720;
+    std::string error;
+    ASSERT_TRUE(window.Open(options, false, &error)) << error;
+    window.Loop().Scenes().Register(0, "Empty", [](engine::Scene&) {});
+    window.Loop().Scenes().LoadNow(0);
+    for (int i = 0; i < 3; ++i)
+      window.Step(1.0f / 60.0f);
+    const engine::FontMetrics& drawn = window.Ui().Fonts();
+    ASSERT_NE(&drawn, &file);
+    for (const char* text : {"Werkzeugladen", "Stahlstoßstange vorne mit Kuhfänger", "Воскресенье",
+                             "Sell +25%", "2147483647"})
+      for (float size : {28.0f, 36.0f, 48.0f, 64.0f}) {
+        EXPECT_NEAR(drawn.TextWidth(text, size), file.TextWidth(text, size),
+                    0.01f * file.TextWidth(text, size))
+            << text << " at " << size << " in a window " << width << " wide";
+        EXPECT_NEAR(drawn.BoldTextWidth(text, size), file.BoldTextWidth(text, size),
+                    0.01f * file.BoldTextWidth(text, size))
+            << text << " in bold at " << size << " in a window " << width << " wide";
+      }
+  }
+}
 
 }  // namespace

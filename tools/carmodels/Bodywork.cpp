@@ -69,7 +69,8 @@ void Shell(Builder& b, const Frame& f, std::vector<std::string> childs) {
       continue;
     }
     float top = s.style == BodyStyle::Sedan ? s.deckY : s.beltY;
-    ArchedSide(n, f, side, f.zRA, doorsEnd, f.zR + 0.17f, s.beltY);
+    // To the very back, so the rear corners are closed behind the lamps.
+    ArchedSide(n, f, side, f.zRA, doorsEnd, f.zR + 0.02f, s.beltY);
     if (s.style == BodyStyle::Sedan) {
       B::Slab(n, "Body", {side * (f.hw - 0.1f), s.roofY - 0.03f, s.roofRearZ},
               {side * (f.hw - 0.07f), top, s.rearGlassZ}, 0.1f, 0.06f);
@@ -97,6 +98,9 @@ void Shell(Builder& b, const Frame& f, std::vector<std::string> childs) {
   B::Box(n, "DarkMetal", {0, s.hoodY - 0.05f, f.zF - 0.2f}, {s.width - 0.3f, 0.06f, 0.06f});
   B::Box(n, "Body", {0, (f.yB + 0.28f + s.hoodY - 0.2f) / 2, f.zF - 0.12f},
          {s.width - 0.3f, s.hoodY - 0.48f - f.yB, 0.04f});
+  // The front panel behind the grille, lamps and bumper: the nose is closed from side to side.
+  B::Box(n, "DarkMetal", {0, (f.yB + 0.1f + s.hoodY - 0.02f) / 2, f.zF - 0.17f},
+         {s.width - 0.2f, s.hoodY - 0.12f - f.yB, 0.04f});
   // Rear panel under the boot or tailgate; the pickup's cab back wall.
   if (s.style == BodyStyle::Pickup) {
     B::Box(n, "Body", {0, (f.yB + s.beltY) / 2, s.rearGlassZ + 0.04f},
@@ -106,6 +110,17 @@ void Shell(Builder& b, const Frame& f, std::vector<std::string> childs) {
     B::Box(n, "Body", {0, (f.yB + 0.2f + top) / 2, f.zR + 0.17f},
            {s.width - 0.1f, top - f.yB - 0.2f, 0.06f});
   }
+  // Wheel houses: a liner over and inside each wheel, so the arches show no daylight or seats.
+  const float linerX = s.track / 2 - s.tyreWidth / 2 - 0.06f;
+  const float archTop = 2 * f.R + 0.07f;
+  for (float axle : {f.zFA, f.zRA})
+    for (int side : {1, -1}) {
+      const float outer = f.hw - 0.1f;
+      B::Box(n, "DarkMetal", {side * (linerX + outer) / 2, archTop - 0.02f, axle},
+             {outer - linerX, 0.04f, 2 * f.arch});
+      B::Box(n, "DarkMetal", {side * linerX, (f.R - 0.05f + archTop) / 2, axle},
+             {0.03f, archTop - f.R + 0.05f, 2 * f.arch});
+    }
   // Interior: dashboard, steering wheel, seats.
   B::Rounded(n, "Interior", {0, s.beltY - 0.07f, s.cowlZ - 0.22f}, {s.width - 0.25f, 0.2f, 0.32f},
              0.05f);
@@ -187,7 +202,8 @@ void Fender(Builder& b, const Frame& f, int side) {
   std::string id = std::string("fenderF") + Side(side);
   PartOptions o;
   o.distance = 2;
-  float front = f.zF - 0.16f;
+  // Forward to the nose, so no gap opens beside the headlamp.
+  float front = f.zF - 0.03f;
   CarNode& n = b.Part(id, kBody, id, 150, 120,
                       {side * (f.hw - 0.07f), s.hoodY - 0.2f, (front + f.doorFront) / 2}, o);
   ArchedSide(n, f, side, f.zFA, front, f.doorFront, s.hoodY);
@@ -270,10 +286,10 @@ void Lamp(Builder& b, const Frame& f, int side, bool head) {
   }
   Float3 at, size;
   if (s.style == BodyStyle::Hatch) {
-    at = {side * (f.hw - 0.1f), f.yB + 0.56f, f.zR + 0.12f};
+    at = {side * (f.hw - 0.1f), f.yB + 0.56f, f.zR + 0.03f};
     size = {0.16f, 0.24f, 0.05f};
   } else if (s.style == BodyStyle::Sedan) {
-    at = {side * (f.hw - 0.2f), s.deckY - 0.1f, f.zR + 0.12f};
+    at = {side * (f.hw - 0.2f), s.deckY - 0.1f, f.zR + 0.03f};
     size = {0.32f, 0.12f, 0.05f};
   } else {
     at = {side * (f.hw - 0.04f), s.deckY - 0.2f, f.zR + 0.06f};
@@ -412,7 +428,7 @@ void BuildBodywork(Builder& b, CarNode& group) {
               {side * (f.hw - 0.13f), s.beltY, f.zR + 0.12f}, 0.08f, 0.04f);
     B::Box(n, "Body", {0, hinge.y - 0.02f, hinge.z - 0.02f}, {s.width - 0.28f, 0.05f, 0.06f});
     B::Box(n, "Body", {0, (bottom + s.beltY) / 2, f.zR + 0.1f},
-           {s.width - 0.12f, s.beltY - bottom, 0.06f});
+           {s.width - 0.22f, s.beltY - bottom, 0.06f});
     B::Box(n, "Chrome", {0, s.beltY - 0.06f, f.zR + 0.065f}, {0.2f, 0.025f, 0.02f});
     for (int side : {1, -1})
       B::Bolt(n, {side * 0.4f, hinge.y + 0.02f, hinge.z + 0.02f}, {0, 1, 0});
@@ -442,7 +458,7 @@ void BuildBodywork(Builder& b, CarNode& group) {
     float back = f.zR + 0.12f;
     B::Rounded(n, "Body", {0, s.deckY, (hinge.z + back) / 2},
                {s.width - 0.16f, 0.04f, hinge.z - back}, 0.015f);
-    B::Box(n, "Body", {0, s.deckY - 0.1f, back}, {s.width - 0.16f, 0.2f, 0.04f});
+    B::Box(n, "Body", {0, s.deckY - 0.1f, back}, {s.width - 0.22f, 0.2f, 0.04f});
     B::Box(n, "Chrome", {0, s.deckY - 0.12f, back - 0.025f}, {0.5f, 0.02f, 0.01f});
     for (int side : {1, -1})
       B::Bolt(n, {side * 0.45f, s.deckY + 0.02f, hinge.z - 0.05f}, {0, 1, 0});

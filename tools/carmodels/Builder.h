@@ -24,12 +24,12 @@ struct VariantPlan {
   int repairedCars = 0;
   int unlockCash = 0;
   int unlockPremium = 0;
-  std::string titleEn, titleRu;
+  std::string titleEn, titleRu, titleDe;
 };
 
 struct ModelPlan {
   std::string id;
-  std::string titleEn, titleRu;
+  std::string titleEn, titleRu, titleDe;
   BodyStyle style = BodyStyle::Hatch;
   int year = 1980;
   float length = 3.8f;
@@ -130,3 +130,15 @@ std::vector<ModelPlan> GameModels();
 
 // Indented JSON of a node tree without the fields left at their defaults.
 std::string NodeToText(const CarNode& root, int indent);
+
+// Where a model's body must be closed: points on the outside of its sides, front, rear, hood,
+// roof and boot with the direction they face. Seen from outside along `normal`, the first
+// opaque surface must lie no deeper than `depth` behind the point (the wheel openings, glass
+// and the open bed of a pickup are left out).
+struct EnvelopePoint {
+  Float3 point;
+  Float3 normal;
+  float depth = 0.1f;
+  const char* face = "";
+};
+std::vector<EnvelopePoint> BodyEnvelope(const ModelPlan& plan);

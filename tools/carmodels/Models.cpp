@@ -44,6 +44,7 @@ std::vector<ModelPlan> GameModels() {
     m.id = "minnow";
     m.titleEn = "Minnow";
     m.titleRu = "Минноу";
+    m.titleDe = "Minnow";
     m.style = BodyStyle::Hatch;
     m.year = 1983;
     m.length = 3.7f;
@@ -79,6 +80,7 @@ std::vector<ModelPlan> GameModels() {
          0,
          0,
          "",
+         "",
          ""},
         {"Sport",
          Join(Join(plain, kSteelWheels), {"roofRack", "turbo"}),
@@ -90,7 +92,8 @@ std::vector<ModelPlan> GameModels() {
          2500,
          0,
          "Minnow Sport",
-         "Минноу Спорт"},
+         "Минноу Спорт",
+         "Minnow Sport"},
         {"Rally",
          Join(kSteelWheels, {"bumperFSport", "bumperRSport", "muffler", "intakeSport", "spoiler"}),
          {0.92f, 0.92f, 0.9f, 1},
@@ -101,7 +104,8 @@ std::vector<ModelPlan> GameModels() {
          0,
          30,
          "Minnow Rally",
-         "Минноу Ралли"},
+         "Минноу Ралли",
+         "Minnow Rallye"},
     };
     models.push_back(m);
   }
@@ -110,6 +114,7 @@ std::vector<ModelPlan> GameModels() {
     m.id = "larkspur";
     m.titleEn = "Larkspur";
     m.titleRu = "Ларкспур";
+    m.titleDe = "Larkspur";
     m.style = BodyStyle::Sedan;
     m.year = 1988;
     m.length = 4.55f;
@@ -147,6 +152,7 @@ std::vector<ModelPlan> GameModels() {
          6000,
          0,
          "",
+         "",
          ""},
         {"Luxe",
          Join(kSteelWheels, {"bumperF", "bumperR", "grille", "muffler", "intakeSport", "roofRack"}),
@@ -158,7 +164,8 @@ std::vector<ModelPlan> GameModels() {
          9000,
          0,
          "Larkspur Luxe",
-         "Ларкспур Люкс"},
+         "Ларкспур Люкс",
+         "Larkspur Luxus"},
         {"Touring",
          Join(Join(sport, kAlloyWheels), {"grille"}),
          {0.8f, 0.72f, 0.55f, 1},
@@ -169,7 +176,8 @@ std::vector<ModelPlan> GameModels() {
          0,
          60,
          "Larkspur Touring",
-         "Ларкспур Туринг"},
+         "Ларкспур Туринг",
+         "Larkspur Touring"},
     };
     models.push_back(m);
   }
@@ -178,6 +186,7 @@ std::vector<ModelPlan> GameModels() {
     m.id = "bramble";
     m.titleEn = "Bramble";
     m.titleRu = "Брамбл";
+    m.titleDe = "Bramble";
     m.style = BodyStyle::Pickup;
     m.year = 1979;
     m.length = 5.0f;
@@ -213,6 +222,7 @@ std::vector<ModelPlan> GameModels() {
          12000,
          0,
          "",
+         "",
          ""},
         {"Trail",
          Join(kSteelWheels, {"bumperF", "bumperR", "muffler", "intake", "bedLiner"}),
@@ -224,7 +234,8 @@ std::vector<ModelPlan> GameModels() {
          16000,
          0,
          "Bramble Trail",
-         "Брамбл Трейл"},
+         "Брамбл Трейл",
+         "Bramble Gelände"},
         {"Workhorse",
          Join(kAlloyWheels, {"bumperF", "bumperR", "mufflerSport", "intakeSport", "rollBar"}),
          {0.95f, 0.95f, 0.95f, 1},
@@ -235,7 +246,8 @@ std::vector<ModelPlan> GameModels() {
          0,
          90,
          "Bramble Workhorse",
-         "Брамбл Работяга"},
+         "Брамбл Работяга",
+         "Bramble Arbeitstier"},
     };
     models.push_back(m);
   }

@@ -1,8 +1,12 @@
 #pragma once
-// English and Russian titles of the parts (keyed by part id).
+// The titles of the parts in every language the game ships (keyed by part id).
 #include <map>
 #include <string>
-#include <utility>
 
-// id -> (English, Russian).
-const std::map<std::string, std::pair<std::string, std::string>>& PartTitles();
+struct Titles {
+  std::string en;
+  std::string ru;
+  std::string de;
+};
+
+const std::map<std::string, Titles>& PartTitles();

@@ -1,9 +1,11 @@
 // carmodels: writes the game's car content from the descriptions in Models.cpp.
-//   carmodels [--assets DIR]
+//   carmodels [--assets DIR] [--check]
 // Writes Cars/<id>.json, CarTemplates/<variant>.json (parts, price and difficulties worked out
 // by the authoring operations), CarMaterials.json, the partGroups of CarConditions.json (the
 // condition classes there are kept as they are), and merges the titles of models, variants and
-// parts into Localization/English.json and Russian.json (other texts and their order kept).
+// parts into Localization/English.json, Russian.json and German.json (other texts and their
+// order kept). With --check it writes nothing and fails, naming each file, when a committed file
+// differs from what it would write.
 #include <algorithm>
 #include <cstdio>
 #include <filesystem>
@@ -22,6 +24,7 @@
 #include "rules/cars/CarConditions.h"
 #include "rules/cars/CarModel.h"
 #include "rules/cars/MaterialManager.h"
+#include "rules/records/ConditionPalette.h"
 
 namespace fs = std::filesystem;
 using Json = nlohmann::ordered_json;
@@ -33,19 +36,27 @@ Json Record(const T& record) {
   return Json::parse(engine::json::ToJson(record), nullptr, false);
 }
 
-bool Write(const fs::path& path, const std::string& text) {
-  fs::create_directories(path.parent_path());
-  std::ofstream file(path, std::ios::binary | std::ios::trunc);
-  file << text;
-  if (!file) std::fprintf(stderr, "cannot write %s\n", path.string().c_str());
-  return static_cast<bool>(file);
-}
+// --check: compare with the committed files instead of writing them.
+bool checkOnly = false;
 
 std::string Read(const fs::path& path) {
   std::ifstream file(path, std::ios::binary);
   std::stringstream text;
   text << file.rdbuf();
   return text.str();
+}
+
+bool Write(const fs::path& path, const std::string& text) {
+  if (checkOnly) {
+    if (fs::exists(path) && Read(path) == text) return true;
+    std::fprintf(stderr, "%s differs from what carmodels writes\n", path.string().c_str());
+    return false;
+  }
+  fs::create_directories(path.parent_path());
+  std::ofstream file(path, std::ios::binary | std::ios::trunc);
+  file << text;
+  if (!file) std::fprintf(stderr, "cannot write %s\n", path.string().c_str());
+  return static_cast<bool>(file);
 }
 
 CarMaterial M(const char* name, float r, float g, float b, float metallic, float gloss,
@@ -64,9 +75,15 @@ MaterialManager Materials() {
                           M("ConditionNormal", 0.62f, 0.55f, 0.44f, 0.05f, 0.18f),
                           M("ConditionBad", 0.55f, 0.32f, 0.17f, 0.05f, 0.1f),
                           M("ConditionBroken", 0.33f, 0.17f, 0.1f, 0, 0.05f)};
-  m.statusMaterials = {
-      M("StatusGood", 0.2f, 0.75f, 0.35f, 0, 0.2f), M("StatusNormal", 0.9f, 0.8f, 0.2f, 0, 0.2f),
-      M("StatusBad", 0.9f, 0.45f, 0.1f, 0, 0.2f), M("StatusBroken", 0.8f, 0.12f, 0.1f, 0, 0.2f)};
+  // The status colouring takes the condition palette, which colour-blind players can tell apart.
+  auto status = [](const char* name, CarPartCondition::Type type) {
+    const engine::Color c = condition_palette::Of(type);
+    return M(name, c.r, c.g, c.b, 0, 0.2f);
+  };
+  m.statusMaterials = {status("StatusGood", CarPartCondition::Type::Good),
+                       status("StatusNormal", CarPartCondition::Type::Normal),
+                       status("StatusBad", CarPartCondition::Type::Bad),
+                       status("StatusBroken", CarPartCondition::Type::Broken)};
   m.lockedMaterial = M("Locked", 0.08f, 0.08f, 0.1f, 0, 0.2f);
   m.bodyMatSettings = {{0, 0.2f}, {0, 0.75f}, {0.7f, 0.65f}, {0.4f, 0.9f}};
   m.defaultWindowsColor = m.windowsMat.color;
@@ -166,8 +183,10 @@ int main(int argc, char** argv) {
     std::string a = argv[i];
     if (a == "--assets" && i + 1 < argc) {
       root = argv[++i];
+    } else if (a == "--check") {
+      checkOnly = true;
     } else {
-      std::fprintf(stderr, "usage: carmodels [--assets DIR]\n");
+      std::fprintf(stderr, "usage: carmodels [--assets DIR] [--check]\n");
       return 2;
     }
   }
@@ -175,6 +194,7 @@ int main(int argc, char** argv) {
   std::map<std::string, int> repairMinutes;
   std::vector<std::pair<std::string, std::string>> english;
   std::vector<std::pair<std::string, std::string>> russian;
+  std::vector<std::pair<std::string, std::string>> german;
   std::set<std::string> partIds;
   int problems = 0;
   auto fail = [&](const std::string& message) {
@@ -201,6 +221,7 @@ int main(int argc, char** argv) {
 
     english.emplace_back(plan.id, plan.titleEn);
     russian.emplace_back(plan.id, plan.titleRu);
+    german.emplace_back(plan.id, plan.titleDe);
     for (const CarPart* part : model.Parts())
       partIds.insert(part->id);
 
@@ -231,6 +252,7 @@ int main(int argc, char** argv) {
       if (!t.factory) {
         english.emplace_back(t.id, v.titleEn);
         russian.emplace_back(t.id, v.titleRu);
+        german.emplace_back(t.id, v.titleDe);
       }
     }
   }
@@ -242,8 +264,9 @@ int main(int argc, char** argv) {
       fail("part \"" + id + "\" has no title");
       continue;
     }
-    english.emplace_back(id, it->second.first);
-    russian.emplace_back(id, it->second.second);
+    english.emplace_back(id, it->second.en);
+    russian.emplace_back(id, it->second.ru);
+    german.emplace_back(id, it->second.de);
   }
 
   {
@@ -267,7 +290,8 @@ int main(int argc, char** argv) {
     if (!Write(path, conditions.dump(1) + "\n")) ++problems;
   }
   for (const auto& [language, texts] :
-       {std::pair{"English", &english}, std::pair{"Russian", &russian}}) {
+       {std::pair{"English", &english}, std::pair{"Russian", &russian},
+        std::pair{"German", &german}}) {
     fs::path path = root / "Localization" / (std::string(language) + ".json");
     if (!fs::exists(path)) {
       fail(path.string() + " does not exist; titles not merged");

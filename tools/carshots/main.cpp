@@ -3,37 +3,37 @@
 #include <iostream>
 #include <string>
 
-#include "engine/assets/Assets.h"
-#include "engine/core/Platform.h"
-#include "engine/core/Random.h"
-#include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "engine/sdl/GameWindow.h"
-#include "engine/sdl/Screenshot.h"
-#include "engine/storage/MemoryStore.h"
 #include "rooms/services/WorkshopCamera.h"
 #include "rooms/workshop/Car.h"
 #include "rooms/workshop/WorkshopRoom.h"
 #include "rules/cars/CarTemplate.h"
 #include "rules/cars/CarTemplates.h"
-#include "rules/cars/MaterialManager.h"
+#include "toolwindow/ToolWindow.h"
 
 namespace {
 
 WorkshopRoom* g_room = nullptr;
 
-bool Save(engine::GameWindow& window, const std::filesystem::path& file) {
-  for (int i = 0; i < 3; ++i)
-    window.Step(1.0f / 60.0f);
-  std::string error;
-  if (!engine::WritePng(window.Capture(), file, &error)) {
-    std::cerr << file << ": " << error << "\n";
-    return false;
-  }
-  std::cout << "wrote " << file.string() << "\n";
-  return true;
+// Puts the room's camera at `distance`, `yaw` and `pitch` (degrees) round its orbit point,
+// through the same drag the player makes.
+void Look(float distance, float yaw, float pitch) {
+  WorkshopCamera& cam = *g_room->cam;
+  PlayerCameraSettings settings = WorkshopRoom::CameraLimits().Settings();
+  settings.distance = distance;
+  cam.Setup(settings, true);
+  const float perX = cam.xSpeed * cam.deltaScale / cam.screenSize.x;
+  const float perY = cam.ySpeed * cam.deltaScale / cam.screenSize.y;
+  cam.Move({yaw / perX, (cam.Y() - pitch) / perY});
 }
+
+// The views of each level's pictures: the first view, and two from further round.
+struct View {
+  const char* suffix;
+  float distance, yaw, pitch;
+};
+const View kRoomViews[] = {{"", 6.5f, 0, 2}, {"_side", 7.0f, 125, 18}, {"_back", 7.0f, 200, 33}};
 
 }  // namespace
 
@@ -44,40 +44,23 @@ int main(int argc, char** argv) {
   }
   const std::filesystem::path out = argv[1];
   std::filesystem::create_directories(out);
-  engine::Assets assets(argc > 2 ? argv[2] : SPANNER_DEFAULT_ASSET_DIR);
-  engine::MemoryStore store;
-  engine::Random random;
-  engine::Platform platform;
-  platform.store = &store;
-  platform.assets = &assets;
-  platform.random = &random;
-  CarTemplates::Init(&assets);
-  MaterialManager::Init(assets);
-
-  engine::GameWindow window(platform, assets);
-  engine::WindowOptions options;
-  options.width = 1280;
-  options.height = 720;
-  options.hidden = true;
-  std::string error;
-  if (!window.Open(options, false, &error)) {
-    std::cerr << "window: " << error << "\n";
-    return 1;
-  }
-  window.Loop().Scenes().Register(0, "Shots", [](engine::Scene& scene) {
+  ToolWindow tool(argc > 2 ? argv[2] : SPANNER_DEFAULT_ASSET_DIR);
+  const bool open = tool.Open(1280, 720, [](engine::Scene& scene) {
     g_room = WorkshopRoom::Build(scene.CreateNode("Workshop"), 2);
     g_room->cam->orbitAnimation = false;
   });
-  window.Loop().Scenes().LoadNow(0);
+  if (!open) return 1;
 
   bool ok = true;
   for (int level = 0; level < WorkshopRoom::kLevels; ++level) {
     g_room->ChangeRoom(level);
     auto t = CarTemplates::GetItem("minnowFactory");
     g_room->ShowCar(t ? t->CreateCarData() : nullptr);
-    g_room->cam->Setup(PlayerCameraSettings{{0, 0.9f, 0}, 8.5f, {2, 60}}, true);
-    g_room->cam->Move({-1400, -160});
-    ok = Save(window, out / ("room_level" + std::to_string(level) + ".png")) && ok;
+    for (const View& v : kRoomViews) {
+      Look(v.distance, v.yaw, v.pitch);
+      const std::string name = "room_level" + std::to_string(level) + v.suffix + ".png";
+      ok = tool.SaveShot(out / name) && ok;
+    }
   }
   g_room->ChangeRoom(0);
   for (const CarTemplatePtr& t : CarTemplates::GetItems()) {
@@ -90,7 +73,7 @@ int main(int argc, char** argv) {
       car->OpenHood(last);
       eye->SetPosition(car->offerPoints[i]->Position());
       eye->SetRotation(car->offerPoints[i]->Rotation());
-      ok = Save(window, out / (t->carId + "_offer" + std::to_string(i) + ".png")) && ok;
+      ok = tool.SaveShot(out / (t->carId + "_offer" + std::to_string(i) + ".png")) && ok;
     }
   }
   return ok ? 0 : 1;

@@ -3,8 +3,6 @@
 #include <iostream>
 #include <string>
 
-#include "engine/assets/Assets.h"
-#include "engine/core/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/RenderTarget.h"
@@ -12,12 +10,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/sdl/GameWindow.h"
 #include "engine/sdl/Screenshot.h"
-#include "engine/storage/MemoryStore.h"
 #include "rooms/workshop/Car.h"
 #include "rooms/workshop/CarPartRenderer.h"
 #include "rules/cars/CarTemplate.h"
 #include "rules/cars/CarTemplates.h"
-#include "rules/cars/MaterialManager.h"
+#include "toolwindow/ToolWindow.h"
 
 namespace {
 
@@ -28,25 +25,8 @@ engine::Node* g_place = nullptr;
 
 int main(int argc, char** argv) {
   const std::filesystem::path root = argc > 1 ? argv[1] : SPANNER_DEFAULT_ASSET_DIR;
-  engine::Assets assets(root);
-  engine::MemoryStore store;
-  engine::Platform platform;
-  platform.store = &store;
-  platform.assets = &assets;
-  CarTemplates::Init(&assets);
-  MaterialManager::Init(assets);
-
-  engine::GameWindow window(platform, assets);
-  engine::WindowOptions options;
-  options.width = 320;
-  options.height = 320;
-  options.hidden = true;
-  std::string error;
-  if (!window.Open(options, false, &error)) {
-    std::cerr << "window: " << error << "\n";
-    return 1;
-  }
-  window.Loop().Scenes().Register(0, "Previews", [](engine::Scene& scene) {
+  ToolWindow tool(root);
+  const bool open = tool.Open(320, 320, [](engine::Scene& scene) {
     engine::Node* sun = scene.CreateNode("Sun");
     sun->SetPosition({-3, 6, -4});
     sun->LookAt({0, 0, 0});
@@ -65,11 +45,12 @@ int main(int argc, char** argv) {
     camera->target = g_renderer->rTex;
     g_place = scene.CreateNode("CarPlace");
   });
-  window.Loop().Scenes().LoadNow(0);
-  window.Step(1.0f / 60.0f);
+  if (!open) return 1;
+  tool.Window().Step(1.0f / 60.0f);
 
   int written = 0;
   bool ok = true;
+  std::string error;
   for (const CarTemplatePtr& t : CarTemplates::GetItems()) {
     if (!t->factory) continue;
     CarDataPtr data = t->CreateCarData();

@@ -7,6 +7,7 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Random.h"
 #include "engine/storage/KeyValueStore.h"
+#include "rooms/workshop/Car.h"
 #include "rules/business/JobInfoResult.h"
 #include "rules/business/Jobs.h"
 #include "rules/business/Missions.h"
@@ -22,13 +23,12 @@
 #include "rules/progression/Garage.h"
 #include "rules/progression/Progress.h"
 #include "rules/progression/Workshop.h"
+#include "sim/SimWorkshop.h"
 
 namespace {
 
 // Steps of work in one day before the player gives up on it (a guard, never reached in play).
 constexpr int kMaxStepsPerDay = 400;
-// Minutes of hands-on work for taking a part off or putting it on.
-constexpr int32_t kHandleMinutes = 3;
 // Offers the player compares on the market.
 constexpr int kMarketOffers = 4;
 
@@ -39,7 +39,12 @@ bool Contains(const std::vector<std::string>& list, const std::string& id) {
 }  // namespace
 
 CareerPlayer::CareerPlayer(engine::Assets& assets, engine::Random& random)
-    : assets_(assets), random_(random) {}
+    : assets_(assets),
+      random_(random),
+      workshop_(std::make_unique<SimWorkshop>(GameData::Platform(),
+                                              [this] { return RequiredParts(); })) {}
+
+CareerPlayer::~CareerPlayer() = default;
 
 const CarConfig& CareerPlayer::Config(const std::string& carId) const {
   return *CarConfig::Find(assets_, carId);
@@ -103,72 +108,80 @@ std::vector<std::string> CareerPlayer::RequiredParts() const {
   return ids;
 }
 
-void CareerPlayer::Handle() {
-  GameData::PassTime(kHandleMinutes);
-}
-
-void CareerPlayer::Detach(const CarPartDataPtr& data) {
-  GameData::DetachPart(data);
-  Handle();
-}
-
-void CareerPlayer::Attach(const CarPartDataPtr& data) {
-  GameData::AttachPart(data);
-  Handle();
+void CareerPlayer::PutBack(const std::vector<CarPartDataPtr>& taken) {
+  for (auto it = taken.rbegin(); it != taken.rend(); ++it)
+    workshop_->Attach(*it);
 }
 
 // A part on the car that is worn: off, repaired or scrapped and replaced, back on.
 bool CareerPlayer::FixPartOnCar(const CarPart& part, const CarPartDataPtr& data) {
   Warehouse& warehouse = GameData::warehouse();
-  const std::string carId = warehouse.Car()->id;
   CarPartInfoWorkshop info(RepairTime(part, data->damage), data, part);
-  if (info.CanRepair()) {
-    if (!warehouse.EnoughMoney(info.RepairPrice())) return false;
-    Detach(data);
-    GameData::TryRepairPart(data, info.RepairPrice(), info.RepairTime());
-    Attach(data);
-    return true;
+  const Money needed = info.CanRepair() ? info.RepairPrice() : Money::Cash(part.price);
+  if (!warehouse.EnoughMoney(needed)) return false;
+  std::vector<CarPartDataPtr> taken;
+  if (!workshop_->Detach(part.id, &taken)) {
+    PutBack(taken);
+    return false;
   }
-  if (!warehouse.EnoughMoney(Money::Cash(part.price))) return false;
-  Detach(data);
-  GameData::RecyclePart(carId, data, info.SellPrice());
-  return FitPart(part);
+  bool done = false;
+  if (info.CanRepair()) {
+    done = workshop_->Repair(data) && workshop_->Attach(data);
+  } else {
+    workshop_->Recycle(data);
+    done = FitPart(part);
+  }
+  PutBack(taken);
+  return done;
 }
 
 // A part the car lacks: a sound one from the warehouse, a repaired one, or a new one.
 bool CareerPlayer::FitPart(const CarPart& part) {
   Warehouse& warehouse = GameData::warehouse();
+  if (!warehouse.Car()) return false;
   const std::string carId = warehouse.Car()->id;
   CarPartDataPtr best;
   for (const CarPartDataPtr& stored : warehouse.GetParts(carId))
     if (stored->id == part.id && (!best || stored->damage < best->damage)) best = stored;
   if (best) {
     CarPartInfoWorkshop info(RepairTime(part, best->damage), best, part);
-    if (best->damage <= 0) {
-      Attach(best);
-      return true;
-    }
+    if (best->damage <= 0) return workshop_->Attach(best);
     if (info.CanRepair() && info.RepairPrice().amount < part.price &&
-        warehouse.EnoughMoney(info.RepairPrice())) {
-      GameData::TryRepairPart(best, info.RepairPrice(), info.RepairTime());
-      Attach(best);
-      return true;
-    }
-    if (!info.CanRepair()) GameData::RecyclePart(carId, best, info.SellPrice());
+        warehouse.EnoughMoney(info.RepairPrice()) && workshop_->Repair(best))
+      return workshop_->Attach(best);
+    if (!info.CanRepair()) workshop_->Recycle(best);
   }
+  // Bought as the catalogue buys it.
   if (!GameData::TryPurchasePart(part.id, carId, Money::Cash(part.price))) return false;
-  for (const CarPartDataPtr& stored : warehouse.GetParts(carId)) {
-    if (stored->id == part.id && stored->damage <= 0) {
-      Attach(stored);
-      return true;
-    }
-  }
+  for (const CarPartDataPtr& stored : warehouse.GetParts(carId))
+    if (stored->id == part.id && stored->damage <= 0) return workshop_->Attach(stored);
   return false;
+}
+
+int CareerPlayer::Depth(const std::string& carId, const std::string& partId, int guard) const {
+  const CarPart* part = FindPart(carId, partId);
+  if (!part || guard > 16) return 0;
+  int depth = 0;
+  for (const CarPart* other : Config(carId).carModel.Parts())
+    if (other->type == part->type &&
+        std::find(other->childs.begin(), other->childs.end(), partId) != other->childs.end())
+      depth = std::max(depth, 1 + Depth(carId, other->id, guard + 1));
+  return depth;
 }
 
 CareerPlayer::Step CareerPlayer::WorkOnCar() {
   const CarDataPtr car = GameData::warehouse().Car();
-  for (const std::string& id : RequiredParts()) {
+  // An order completed at the last attach has left with its client.
+  if (!car) return Step::Complete;
+  // Carrying parts before what they carry: the workshop fits nothing on a missing part.
+  std::vector<std::string> required = RequiredParts();
+  std::vector<std::pair<int, std::string>> ordered;
+  ordered.reserve(required.size());
+  for (const std::string& id : required)
+    ordered.emplace_back(Depth(car->id, id), id);
+  std::stable_sort(ordered.begin(), ordered.end(),
+                   [](const auto& a, const auto& b) { return a.first < b.first; });
+  for (const auto& [depth, id] : ordered) {
     const CarPart* part = FindPart(car->id, id);
     if (!part) continue;
     CarPartDataPtr data = car->GetPartData(id);
@@ -189,20 +202,26 @@ void CareerPlayer::TakeLevelups() {
   }
 }
 
+// Every part the rules ask for is on the car undamaged. The workshop completes a car at the
+// attach that makes it so; a car that arrived complete gets one part taken off and put back.
 void CareerPlayer::CompleteCar() {
   Warehouse& warehouse = GameData::warehouse();
-  const CarDataPtr car = warehouse.Car();
-  if (GameData::missions().Active()) {
-    GameData::MissionFinish(GameData::missions().Mission());
-  } else if (GameData::jobs().Active()) {
-    const float rate = std::clamp(GameData::JobProgress(), 0.0f, 1.0f);
-    GameData::JobFinish(JobInfoResult{GameData::jobs().Current(), car->repairTime, rate});
-  } else {
-    CarInfo info(car, CurrentPrice(*car));
-    GameData::RepairCar(info);
-    GameData::SellCarFromWarehouse(CarInfo(car, CurrentPrice(*car)).SellPriceBase(),
-                                   Money::Premium(0));
+  CarDataPtr car = warehouse.Car();
+  if (car && !car->repaired) {
+    for (const std::string& id : RequiredParts()) {
+      CarPartObject* part = workshop_->Part(id);
+      if (!part || !part->Attached() || !part->childs.empty()) continue;
+      const CarPartDataPtr data = part->Data();
+      if (workshop_->Detach(id)) {
+        workshop_->Attach(data);
+        break;
+      }
+    }
   }
+  // An own car is sold once restored; an order was paid by its rule set at completion.
+  car = warehouse.Car();
+  if (car && car->repaired && !GameData::missions().Active() && !GameData::jobs().Active())
+    workshop_->Sell();
   TakeLevelups();
 }
 
@@ -214,9 +233,7 @@ void CareerPlayer::GiveUpCar() {
   } else if (GameData::jobs().Active()) {
     GameData::JobReject();
   } else {
-    const CarDataPtr car = GameData::warehouse().Car();
-    GameData::SellCarFromWarehouse(CarInfo(car, CurrentPrice(*car)).SellPriceBase(),
-                                   Money::Premium(0));
+    workshop_->Sell();
   }
 }
 
@@ -302,6 +319,8 @@ CareerPlayer::DayReport CareerPlayer::PlayDay() {
   DayReport report;
   Progress& progress = GameData::progress();
   for (int step = 0; step < kMaxStepsPerDay && !progress.DayEnded(); ++step) {
+    // An order paid at its last attach leaves its experience to be taken.
+    TakeLevelups();
     if (!GameData::warehouse().HasCar() && !TakeCar()) break;
     const Step result = WorkOnCar();
     if (result == Step::Complete) {
@@ -313,6 +332,7 @@ CareerPlayer::DayReport CareerPlayer::PlayDay() {
   }
   Upgrade();
   EndDay(report);
+  report.handsOnMinutes = workshop_->TakeHandsOnMinutes();
   return report;
 }
 
@@ -325,7 +345,7 @@ int32_t CareerPlayer::CarsCompleted() {
 
 std::string CareerPlayer::CsvHeader() {
   return "day,cash,premium,level,exp,cars,missions,carsTrade,parts,workshop,garage,otherIncome,"
-         "otherExpenses";
+         "otherExpenses,handsOnMinutes";
 }
 
 std::string CareerPlayer::CsvLine(const DayReport& r) {
@@ -336,6 +356,8 @@ std::string CareerPlayer::CsvLine(const DayReport& r) {
     line += ',';
     line += std::to_string(value);
   }
+  line += ',';
+  line += std::to_string(r.handsOnMinutes);
   return line;
 }
 

@@ -1,16 +1,17 @@
 #pragma once
-// A headless player for balancing: plays a career day by day through the GameData facade and
-// the models' own operations, the way a sensible player would. It takes the story missions,
-// accepts jobs, buys cars it can afford and expects to profit from, takes worn parts off,
-// repairs what pays and replaces what is broken or missing, puts the parts back, completes and
-// sells the cars, takes its level-ups, upgrades when it is rich enough and ends the day.
-//
-// Until the 3D car exists, a car counts as complete when every part its rules ask for (the
-// template's parts, and a mission's required parts) is on it undamaged.
+// A headless player for balancing: plays a career day by day the way a sensible player would.
+// It takes the story missions, accepts jobs, buys cars it can afford and expects to profit
+// from, and works on them in the game's own workshop (SimWorkshop: WorkshopController and its
+// screens in a headless scene): it takes worn parts off bolt by bolt (and what is mounted on
+// them first), repairs what pays, scraps and replaces what is broken or missing, puts the parts
+// back, and lets the workshop complete the car by the 3D car's assembly rules; then it sells
+// the car, takes its level-ups, upgrades when it is rich enough and ends the day. Hands-on work
+// costs play time, which runs the clock as the day flow does.
 //
 // GameData must be initialised (with the car registry) before a player is made.
 #include <array>
 #include <cstdint>
+#include <memory>
 #include <string>
 #include <vector>
 
@@ -24,6 +25,7 @@ class Random;
 }  // namespace engine
 struct CarPart;
 class CarConfig;
+class SimWorkshop;
 
 class CareerPlayer {
  public:
@@ -37,9 +39,14 @@ class CareerPlayer {
     int32_t exp = 0;
     int32_t carsCompleted = 0;
     std::array<int32_t, 7> stats{};
+    // Minutes the day's hands-on work (finding parts, bolts, dragging cards) took.
+    int32_t handsOnMinutes = 0;
   };
 
   CareerPlayer(engine::Assets& assets, engine::Random& random);
+  ~CareerPlayer();
+  CareerPlayer(const CareerPlayer&) = delete;
+  CareerPlayer& operator=(const CareerPlayer&) = delete;
 
   // Plays the current day to its end, then starts the next one (and runs its event).
   DayReport PlayDay();
@@ -65,10 +72,8 @@ class CareerPlayer {
   std::vector<std::string> RequiredParts() const;
   bool FitPart(const CarPart& part);
   bool FixPartOnCar(const CarPart& part, const CarPartDataPtr& data);
-  void Detach(const CarPartDataPtr& data);
-  void Attach(const CarPartDataPtr& data);
-  // The workshop's hands-on time for taking a part off or putting it on.
-  void Handle();
+  // Puts back what was taken off to reach a part, innermost last.
+  void PutBack(const std::vector<CarPartDataPtr>& taken);
   void CompleteCar();
   void GiveUpCar();
   void TakeLevelups();
@@ -78,8 +83,11 @@ class CareerPlayer {
   int32_t RepairTime(const CarPart& part, float damage) const;
   int32_t CurrentPrice(const CarData& car) const;
   const CarPart* FindPart(const std::string& carId, const std::string& partId) const;
+  // How many carrying parts lie above the part in its model (0: carried by none).
+  int Depth(const std::string& carId, const std::string& partId, int guard = 0) const;
   const CarConfig& Config(const std::string& carId) const;
 
   engine::Assets& assets_;
   engine::Random& random_;
+  std::unique_ptr<SimWorkshop> workshop_;
 };

@@ -3,7 +3,8 @@
 //   spanner-sim --days 60 --seed 1 --data DIR [--assets DIR]
 //
 // The career is saved in DIR the way the game saves it (DIR/save.db), so the game can load it;
-// a DIR that already holds a save is continued for N more days. One CSV line per day goes to
+// a DIR that already holds a save is continued for N more days. The career's play events are
+// appended to DIR/analytics.jsonl as the game writes them. One CSV line per day goes to
 // stdout: the day, the balances, level, experience, cars completed and the day's statistics.
 // Every invariant is checked after every day; a broken one stops the run with exit code 2. A
 // day that could not be saved (a full disk, a locked file) stops it with exit code 3.
@@ -18,6 +19,7 @@
 #include "engine/core/Device.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
+#include "engine/services/AnalyticsFile.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/storage/SqliteStore.h"
 #include "rules/cars/CarTemplates.h"
@@ -25,6 +27,7 @@
 #include "rules/facade/GameData.h"
 #include "rules/progression/Experience.h"
 #include "rules/progression/Progress.h"
+#include "rules/services/Analytics.h"
 #include "rules/text/Localization.h"
 #include "sim/CareerPlayer.h"
 
@@ -99,15 +102,24 @@ int main(int argc, char** argv) {
   platform.clock = &clock;
   platform.device = &device;
   platform.random = &random;
+  // The play events, in the game's own file, so designers can read a simulated career's.
+  engine::AnalyticsFile analytics(data / "analytics.jsonl", &clock);
+  Analytics::SetService(&analytics);
   GameData::Init(platform);
-  if (!GameData::Initialized()) return 1;
+  if (!GameData::Initialized()) {
+    Analytics::SetService(nullptr);
+    return 1;
+  }
   auto unsaved = [&](const char* when) {
     if (store->FailedCommits() == 0) return false;
     std::fprintf(stderr, "spanner-sim: %s could not be saved (%s)\n", when,
                  engine::SaveFaultName(store->Fault()));
     return true;
   };
-  if (unsaved("the start")) return 3;
+  if (unsaved("the start")) {
+    Analytics::SetService(nullptr);
+    return 3;
+  }
   Localization::Init(assets, LanguageId::English);
   MaterialManager::Init(assets);
 
@@ -130,14 +142,19 @@ int main(int argc, char** argv) {
       report = player.PlayDay();
     }
     std::printf("%s\n", CareerPlayer::CsvLine(report).c_str());
-    if (unsaved(("day " + std::to_string(report.day)).c_str())) return 3;
+    if (unsaved(("day " + std::to_string(report.day)).c_str())) {
+      Analytics::SetService(nullptr);
+      return 3;
+    }
     for (const std::string& fault : CareerPlayer::CheckInvariants(previous, *store)) {
       std::fprintf(stderr, "spanner-sim: day %d: %s\n", report.day, fault.c_str());
+      Analytics::SetService(nullptr);
       return 2;
     }
     previous = report;
   }
   std::fflush(stdout);
+  Analytics::SetService(nullptr);
   GameData::Reset();
   CarTemplates::Reset();
   return 0;

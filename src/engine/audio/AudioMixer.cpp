@@ -97,6 +97,13 @@ int AudioMixer::PlayingCount() const {
   return n;
 }
 
+int AudioMixer::PlayingCount(const AudioClip* clip) const {
+  int n = music_.id != 0 && music_.clip.get() == clip ? 1 : 0;
+  for (const auto& v : effects_)
+    if (v.id != 0 && v.clip.get() == clip) ++n;
+  return n;
+}
+
 void AudioMixer::SetMasterVolume(float volume) {
   master_ = ClampVolume(volume);
 }

@@ -44,6 +44,8 @@ class AudioMixer {
   void SetPitch(VoiceId id, float pitch);
   bool IsPlaying(VoiceId id) const;
   int PlayingCount() const;
+  // How many voices play that clip (the same clip object) right now.
+  int PlayingCount(const AudioClip* clip) const;
 
   void SetMasterVolume(float volume);
   float MasterVolume() const { return master_; }

@@ -9,6 +9,7 @@ class Assets;
 class Clock;
 class Device;
 class Random;
+class HttpClient;
 
 struct Platform {
   KeyValueStore* store = nullptr;
@@ -16,6 +17,8 @@ struct Platform {
   Clock* clock = nullptr;
   Device* device = nullptr;
   Random* random = nullptr;
+  // The non-blocking HTTP client (the remote log); null: nothing goes out.
+  HttpClient* http = nullptr;
 };
 
 }  // namespace engine

@@ -34,11 +34,15 @@ Bounds MeshRenderer::WorldBounds() const {
   if (!mesh || mesh->GetBounds().Empty()) return out;
   const Bounds& b = mesh->GetBounds();
   const glm::mat4& world = GetNode()->WorldMatrix();
-  for (int i = 0; i < 8; ++i) {
-    const glm::vec3 corner((i & 1) ? b.max.x : b.min.x, (i & 2) ? b.max.y : b.min.y,
-                           (i & 4) ? b.max.z : b.min.z);
-    out.Add(glm::vec3(world * glm::vec4(corner, 1.0f)));
-  }
+  // The box round the turned box: the centre moves, and each world axis gets the sum of what
+  // the three half-sizes contribute to it.
+  const glm::vec3 centre = glm::vec3(world * glm::vec4(b.Center(), 1.0f));
+  const glm::vec3 half = b.Size() * 0.5f;
+  glm::vec3 reach(0.0f);
+  for (int axis = 0; axis < 3; ++axis)
+    reach += glm::abs(glm::vec3(world[axis])) * half[axis];
+  out.min = centre - reach;
+  out.max = centre + reach;
   return out;
 }
 
@@ -84,12 +88,58 @@ void HitVolume::FitTo(const Mesh& mesh) {
   size = mesh.GetBounds().Size();
 }
 
+void HitVolume::FitTo(const std::shared_ptr<const Mesh>& mesh) {
+  if (!mesh) return;
+  FitTo(*mesh);
+  surface = mesh;
+}
+
+namespace {
+
+// The nearest t >= 0 at which o + t d strikes a triangle of the mesh (both sides count).
+std::optional<float> StrikeSurface(const Mesh& mesh, const glm::vec3& o, const glm::vec3& d) {
+  const std::vector<Vertex>& v = mesh.Vertices();
+  const std::vector<uint32_t>& idx = mesh.Indices();
+  std::optional<float> best;
+  for (size_t i = 0; i + 2 < idx.size(); i += 3) {
+    if (idx[i] >= v.size() || idx[i + 1] >= v.size() || idx[i + 2] >= v.size()) continue;
+    const glm::vec3& a = v[idx[i]].position;
+    const glm::vec3 e1 = v[idx[i + 1]].position - a;
+    const glm::vec3 e2 = v[idx[i + 2]].position - a;
+    const glm::vec3 p = glm::cross(d, e2);
+    const float det = glm::dot(e1, p);
+    if (std::abs(det) < 1e-12f) continue;
+    const float inv = 1.0f / det;
+    const glm::vec3 s = o - a;
+    const float u = glm::dot(s, p) * inv;
+    if (u < 0.0f || u > 1.0f) continue;
+    const glm::vec3 q = glm::cross(s, e1);
+    const float w = glm::dot(d, q) * inv;
+    if (w < 0.0f || u + w > 1.0f) continue;
+    const float t = glm::dot(e2, q) * inv;
+    if (t >= 0.0f && (!best || t < *best)) best = t;
+  }
+  return best;
+}
+
+}  // namespace
+
 std::optional<float> HitVolume::Intersect(const Ray& ray) const {
   // Into the node's frame without normalising the direction: a distance t along the local
   // ray is the same t along the world ray (whose direction has length 1).
   const glm::mat4 inv = glm::inverse(GetNode()->WorldMatrix());
-  const glm::vec3 o = glm::vec3(inv * glm::vec4(ray.origin, 1.0f)) - center;
+  const glm::vec3 local = glm::vec3(inv * glm::vec4(ray.origin, 1.0f));
+  const glm::vec3 o = local - center;
   const glm::vec3 d = glm::vec3(inv * glm::vec4(ray.direction, 0.0f));
+  if (surface && shape == Shape::Box) {
+    // The box first (cheap), then the triangles.
+    if (!IntersectLocal(o, d)) return std::nullopt;
+    return StrikeSurface(*surface, local, d);
+  }
+  return IntersectLocal(o, d);
+}
+
+std::optional<float> HitVolume::IntersectLocal(const glm::vec3& o, const glm::vec3& d) const {
   if (shape == Shape::Sphere) {
     const float a = glm::dot(d, d);
     const float b = 2.0f * glm::dot(o, d);

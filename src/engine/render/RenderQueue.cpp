@@ -16,6 +16,10 @@ bool InMask(const Component* c, uint32_t mask) {
 }
 }  // namespace
 
+bool DrawsTransparent(const Material* material) {
+  return material != nullptr && material->blend == BlendMode::Transparent;
+}
+
 void RenderQueue::Collect(const Scene& scene, const Camera& camera) {
   meshes_.clear();
   lines_.clear();
@@ -26,11 +30,13 @@ void RenderQueue::Collect(const Scene& scene, const Camera& camera) {
     for (Component* c : scene.Registered<MeshRenderer>()) {
       auto* r = static_cast<MeshRenderer*>(c);
       if (!r->IsActiveAndEnabled() || !r->mesh || !InMask(r, mask)) continue;
-      bool transparent = false;
+      // A pass takes the renderer when one of its materials belongs to it (a renderer without
+      // materials counts as opaque).
+      bool wanted = pass == 0 && r->materials.empty();
       for (const auto& m : r->materials)
-        transparent = transparent || (m && m->blend == BlendMode::Transparent);
-      if (transparent != (pass == 1)) continue;
-      meshes_.push_back(MeshDraw{r, r->mesh.get(), r->GetNode()->WorldMatrix(), transparent});
+        wanted = wanted || (m && DrawsTransparent(m.get()) == (pass == 1));
+      if (!wanted) continue;
+      meshes_.push_back(MeshDraw{r, r->mesh.get(), r->GetNode()->WorldMatrix(), pass == 1});
     }
     if (pass == 0) transparentFrom = meshes_.size();
   }

@@ -13,14 +13,20 @@ class Camera;
 class MeshRenderer;
 class LineRenderer;
 class Light;
+class Material;
 class Mesh;
 
 struct MeshDraw {
   const MeshRenderer* renderer = nullptr;
   const Mesh* mesh = nullptr;
   glm::mat4 world{1.0f};
-  bool transparent = false;  // some slot holds a transparent material: draw after the rest
+  // Which of the renderer's slots this draw covers: the opaque ones, or (drawn after every
+  // opaque draw) the transparent ones. A renderer with both kinds is queued once for each.
+  bool transparent = false;
 };
+
+// Whether a material is drawn in the transparent pass (false for an empty slot).
+bool DrawsTransparent(const Material* material);
 
 struct LineDraw {
   const LineRenderer* line = nullptr;
@@ -31,7 +37,8 @@ struct LineDraw {
 class RenderQueue {
  public:
   // Active, enabled renderers with a mesh on nodes whose layer is in the camera's mask, in
-  // registration order, opaque ones first; transparent ones after, farthest first.
+  // registration order: the draws of opaque slots first, then those of transparent slots,
+  // farthest first.
   void Collect(const Scene& scene, const Camera& camera);
   const std::vector<MeshDraw>& Meshes() const { return meshes_; }
   const std::vector<LineDraw>& Lines() const { return lines_; }

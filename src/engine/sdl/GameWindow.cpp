@@ -5,6 +5,7 @@
 #include <thread>
 
 #include "engine/core/Log.h"
+#include "engine/frame/PlayTargets.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/sdl/Screenshot.h"
@@ -92,9 +93,92 @@ void GameWindow::Draw() {
   drawer_->Draw(ui_, drawable_, frameDt_);
 }
 
+void GameWindow::ApplyPendingPointers(double now) {
+  if (pending_.empty()) return;
+  // In order: a drag's moves and release come one a frame.
+  size_t done = 0;
+  for (const PendingPointer& p : pending_) {
+    if (p.frame > frames_) break;
+    input_->InjectPointer(0, p.action, p.pixels);
+    ++done;
+  }
+  pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(done));
+  if (pending_.empty()) stepEnded_ = now;
+}
+
+void GameWindow::RunSteps(double now) {
+  if (stepEnded_ < 0) stepEnded_ = now;
+  while (!steps_.empty() && pending_.empty()) {
+    const ScriptEvent& e = steps_.front();
+    if (now < stepEnded_ + e.delay) return;
+    if (e.kind == ScriptEvent::Kind::Quit)
+      quit_ = true;
+    else
+      ApplyNamedEvent(e);
+    steps_.pop_front();
+    if (pending_.empty()) stepEnded_ = now;
+  }
+}
+
+// A target written as a node path ("Hud/Safe/Bar/Clock": a root node, then the path below it)
+// is that node's laid-out rectangle; any other name is found as the player sees it.
+std::optional<glm::vec2> GameWindow::TargetPoint(const std::string& target) {
+  const size_t slash = target.find('/');
+  if (slash == std::string::npos) return play::FindPoint(ui_, target);
+  Scene* scene = loop_->CurrentScene();
+  Node* node = scene ? scene->FindNode(target.substr(0, slash)) : nullptr;
+  if (node) node = node->Find(target.substr(slash + 1));
+  const Rect* rect = node ? node->GetComponent<Rect>() : nullptr;
+  if (rect == nullptr) return std::nullopt;
+  ui_.Layout();
+  return rect->ScreenBox().Center();
+}
+
+void GameWindow::ApplyNamedEvent(const ScriptEvent& e) {
+  using Action = UiSystem::PointerAction;
+  if (e.kind == ScriptEvent::Kind::Shot) {
+    pendingShot_ = e.target;
+    return;
+  }
+  const std::optional<glm::vec2> from = TargetPoint(e.target);
+  if (!from) {
+    Log::Warning("input script: nothing called \"" + e.target + "\" is on the screen");
+    return;
+  }
+  // A new press waits for the one before it to end.
+  const int start = pending_.empty() ? frames_ : pending_.back().frame + 1;
+  if (e.kind == ScriptEvent::Kind::Tap) {
+    pending_.push_back({start, static_cast<int>(Action::Down), *from});
+    pending_.push_back({start + 1, static_cast<int>(Action::Up), *from});
+    return;
+  }
+  const std::optional<glm::vec2> to = TargetPoint(e.target2);
+  if (!to) {
+    Log::Warning("input script: nothing called \"" + e.target2 + "\" to drag onto");
+    return;
+  }
+  pending_.push_back({start, static_cast<int>(Action::Down), *from});
+  for (int i = 1; i <= kScriptDragFrames; ++i)
+    pending_.push_back({start + i, static_cast<int>(Action::Move),
+                        *from + (*to - *from) * (static_cast<float>(i) / kScriptDragFrames)});
+  pending_.push_back({start + kScriptDragFrames + 1, static_cast<int>(Action::Up), *to});
+}
+
+void GameWindow::WritePendingShot() {
+  if (pendingShot_.empty()) return;
+  std::string error;
+  if (!WritePng(Capture(), pendingShot_, &error)) Log::Error("screenshot: " + error);
+  pendingShot_.clear();
+}
+
 void GameWindow::ApplyScript(InputScript& script) {
   const double now = loop_->GetTime().RealTime();
+  ApplyPendingPointers(now);
   script.Due(frames_, now, [&](const ScriptEvent& e) {
+    if (e.delay >= 0) {
+      steps_.push_back(e);
+      return;
+    }
     const float scale = window_->PixelScale();
     const glm::vec2 pixels(e.position.x * scale,
                            static_cast<float>(drawable_.y) - e.position.y * scale);
@@ -126,24 +210,15 @@ void GameWindow::ApplyScript(InputScript& script) {
       case ScriptEvent::Kind::Quit:
         quit_ = true;
         break;
-      case ScriptEvent::Kind::Tap: {
-        Scene* scene = loop_->CurrentScene();
-        const size_t slash = e.target.find('/');
-        Node* node = scene ? scene->FindNode(e.target.substr(0, slash)) : nullptr;
-        if (node && slash != std::string::npos) node = node->Find(e.target.substr(slash + 1));
-        const Rect* rect = node ? node->GetComponent<Rect>() : nullptr;
-        if (rect == nullptr) {
-          Log::Warning("input script: nothing to tap at " + e.target);
-          break;
-        }
-        ui_.Layout();
-        const glm::vec2 at = rect->ScreenBox().Center();
-        ui_.Queue(UiSystem::PointerAction::Down, 0, at);
-        ui_.Queue(UiSystem::PointerAction::Up, 0, at);
+      case ScriptEvent::Kind::Tap:
+      case ScriptEvent::Kind::Drag:
+      case ScriptEvent::Kind::Shot:
+        ApplyNamedEvent(e);
         break;
-      }
     }
   });
+  RunSteps(now);
+  ApplyPendingPointers(now);
 }
 
 bool GameWindow::Step(float dt) {
@@ -198,6 +273,7 @@ bool GameWindow::RunFrame(const RunOptions& options, bool* failed) {
   }
   if (options.script) ApplyScript(*options.script);
   const bool running = Step();
+  WritePendingShot();
   const bool last = !running || (options.frames > 0 && frames_ >= options.frames);
   if (last && !options.screenshot.empty()) {
     std::string error;
@@ -214,6 +290,8 @@ bool GameWindow::RunFrame(const RunOptions& options, bool* failed) {
 
 int GameWindow::Run(const RunOptions& options) {
   if (!window_) return 1;
+  // A script's presses stay down when another window takes the focus mid-run.
+  if (options.script) input_->SetKeepPressesOnFocusLoss(true);
   for (;;) {
     Time& time = loop_->GetTime();
     window_->SetVSync(time.VSync());

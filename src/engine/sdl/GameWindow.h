@@ -9,10 +9,13 @@
 // animation frame and leaves pacing to the browser. The browser front end (engine/web) also
 // brings its own device, audio output and safe area through the setters below.
 #include <chrono>
+#include <deque>
 #include <filesystem>
 #include <functional>
 #include <memory>
+#include <optional>
 #include <string>
+#include <vector>
 
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
@@ -96,6 +99,14 @@ class GameWindow {
   void ApplyScript(InputScript& script);
   Box2 SafeAreaNow(glm::ivec2 drawable) const;
   void ApplyScreen();
+  // The steps by name: a tap or a drag is found on the screen now and played over the next
+  // frames; a shot is written after this frame is drawn.
+  void ApplyNamedEvent(const ScriptEvent& e);
+  std::optional<glm::vec2> TargetPoint(const std::string& target);
+  void ApplyPendingPointers(double now);
+  // Begins the next step once the one before it has ended and its wait has passed.
+  void RunSteps(double now);
+  void WritePendingShot();
 
   using SteadyClock = std::chrono::steady_clock;
 
@@ -121,6 +132,16 @@ class GameWindow {
   double firstFrameSeconds_ = 0;
   double workSeconds_ = 0;
   bool quit_ = false;
+  struct PendingPointer {
+    int frame;
+    int action;
+    glm::vec2 pixels;
+  };
+  std::vector<PendingPointer> pending_;
+  std::filesystem::path pendingShot_;
+  std::deque<ScriptEvent> steps_;
+  // When the last step ended (real time; below 0: none yet).
+  double stepEnded_ = -1;
 };
 
 }  // namespace engine

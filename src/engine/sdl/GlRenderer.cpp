@@ -217,9 +217,13 @@ void GlRenderer::ShadowPass() {
     const auto& b = resources_.MeshOf(d.renderer->mesh);
     glUniformMatrix4fv(shadowModel_, 1, GL_FALSE, glm::value_ptr(d.world));
     glBindVertexArray(b.vao);
-    glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(d.mesh->Indices().size()), GL_UNSIGNED_INT,
-                   nullptr);
-    ++drawCalls_;
+    // Glass in an opaque mesh lets the light through.
+    for (const SubMesh& sub : d.mesh->SubMeshes()) {
+      if (DrawsTransparent(d.renderer->MaterialAt(static_cast<size_t>(sub.slot)))) continue;
+      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
+                     reinterpret_cast<const void*>(sub.firstIndex * sizeof(uint32_t)));
+      ++drawCalls_;
+    }
   }
   glDisable(GL_POLYGON_OFFSET_FILL);
 }
@@ -261,6 +265,8 @@ void GlRenderer::SurfacePass(const glm::mat4& viewProjection, const glm::vec3& e
     for (const SubMesh& sub : d.mesh->SubMeshes()) {
       const Material* m = d.renderer->MaterialAt(static_cast<size_t>(sub.slot));
       if (m == nullptr) continue;  // an empty slot draws nothing
+      // The opaque slots draw with the opaque meshes, the transparent ones after them all.
+      if (DrawsTransparent(m) != d.transparent) continue;
       glUniform4f(su_.color, m->color.r, m->color.g, m->color.b, m->color.a);
       glUniform1f(su_.metallic, m->metallic);
       glUniform1f(su_.glossiness, m->glossiness);

@@ -43,6 +43,73 @@ bool ReadPointerAction(const std::string& word, ScriptEvent& e) {
   return true;
 }
 
+// One word, or a run of words in double quotes.
+bool ReadName(std::istringstream& in, std::string& out) {
+  if (!(in >> out)) return false;
+  if (out.front() != '"') return true;
+  std::string rest;
+  while (out.size() < 2 || out.back() != '"') {
+    if (!std::getline(in, rest, '"')) return false;
+    out += rest + '"';
+  }
+  out = out.substr(1, out.size() - 2);
+  return !out.empty();
+}
+
+bool IsNamedAction(const std::string& word) {
+  return word == "tap" || word == "drag" || word == "shot" || word == "wait";
+}
+
+bool IsStepAction(const std::string& word) {
+  return IsNamedAction(word) || word == "quit";
+}
+
+// A step by name (tap, drag, shot) or a wait. `e` carries its time already.
+bool ReadNamedAction(const std::string& action, std::istringstream& in, ScriptEvent& e) {
+  if (action == "tap") {
+    e.kind = ScriptEvent::Kind::Tap;
+    return ReadName(in, e.target);
+  }
+  if (action == "drag") {
+    e.kind = ScriptEvent::Kind::Drag;
+    return ReadName(in, e.target) && ReadName(in, e.target2);
+  }
+  if (action == "shot") {
+    e.kind = ScriptEvent::Kind::Shot;
+    return ReadName(in, e.target);
+  }
+  return false;
+}
+
+// A line that leaves out its time: a step (by name, or the end) or a wait before the next one.
+// Returns false when the line has a time (the caller reads it as usual).
+bool ParseStepLine(const std::string& first, std::istringstream& in, double& wait,
+                   std::vector<ScriptEvent>& out, bool& ok) {
+  if (!IsStepAction(first)) return false;
+  if (first == "wait") {
+    double seconds = -1;
+    ok = (in >> seconds) && std::isfinite(seconds) && seconds >= 0;
+    if (ok) wait += seconds;
+    return true;
+  }
+  ScriptEvent e;
+  // Handed out in script order as soon as it is reached; the player starts it.
+  e.seconds = 0;
+  e.delay = wait;
+  if (first == "quit") {
+    e.kind = ScriptEvent::Kind::Quit;
+    ok = true;
+  } else {
+    ok = ReadNamedAction(first, in, e);
+  }
+  std::string extra;
+  if (ok && (in >> extra) && extra[0] != '#') ok = false;
+  if (!ok) return true;
+  wait = 0;
+  out.push_back(e);
+  return true;
+}
+
 }  // namespace
 
 InputScript InputScript::Parse(std::string_view text, std::vector<std::string>* errors,
@@ -51,16 +118,26 @@ InputScript InputScript::Parse(std::string_view text, std::vector<std::string>* 
   std::istringstream lines{std::string(text)};
   std::string line;
   int number = 0;
+  // The wait before the next step.
+  double wait = 0;
   while (std::getline(lines, line)) {
     ++number;
     std::istringstream in(line);
     std::string when, action;
     if (!(in >> when) || when[0] == '#') continue;
+    bool stepOk = true;
+    if (ParseStepLine(when, in, wait, script.events_, stepOk)) {
+      if (!stepOk && errors)
+        errors->push_back("input script line " + std::to_string(number) + ": " + line);
+      continue;
+    }
     ScriptEvent e;
     bool ok = ReadWhen(when, e) && static_cast<bool>(in >> action);
     bool click = false;
     if (ok) {
-      if (action == "click") {
+      if (IsNamedAction(action) && action != "wait") {
+        ok = ReadNamedAction(action, in, e);
+      } else if (action == "click") {
         click = true;
         ok = ReadPoint(in, e);
       } else if (ReadPointerAction(action, e)) {

@@ -12,6 +12,17 @@
 //   key escape|f11                   a key press
 //   quit                             ends the run
 //
+// And by name, through what the player sees (engine/frame/PlayTargets.h):
+//   tap NAME                         a tap on the widget of that node name or visible text, or
+//                                    on the 3D object of that name (a part, a bolt, the radio)
+//   drag NAME NAME                   a drag from the first onto the second
+//   shot FILE                        a screenshot of that frame (PNG)
+//   wait SECONDS                     (without a time) the next line comes that much later
+// A NAME with spaces is written in double quotes; a NAME with a slash is a node path as above.
+// These lines (and quit) may leave out the time: a line without one comes after the line
+// before it (a tap takes 0.1 s, a drag 0.5 s), so a script reads as a list of steps. A name not
+// found when its time comes is logged and skipped.
+//
 // Blank lines and lines starting with '#' are ignored. A malformed line is reported with the
 // script's name and the line's number and skipped; the rest of the script still runs. A script
 // file is at most kMaxBytes long (a folder, a device or a huge file is refused unread).
@@ -26,7 +37,7 @@
 namespace engine {
 
 struct ScriptEvent {
-  enum class Kind { Down, Move, Up, Wheel, Key, Quit, Tap };
+  enum class Kind { Down, Move, Up, Wheel, Key, Quit, Tap, Drag, Shot };
   double seconds = -1;  // when >= 0
   int frame = -1;       // when >= 0
   Kind kind = Kind::Down;
@@ -34,8 +45,15 @@ struct ScriptEvent {
   glm::vec2 position{0.0f};  // window units from the top-left
   float wheel = 0;
   std::string key;
-  std::string target;  // tap: the node's path
+  // Tap and Drag: what to press (and where to drop: a name or a node path); Shot: the file.
+  std::string target;
+  std::string target2;
+  // A step (a line without a time): seconds to wait after the step before it has ended.
+  double delay = -1;
 };
+
+// Frames of a named drag from press to release.
+inline constexpr int kScriptDragFrames = 10;
 
 class InputScript {
  public:

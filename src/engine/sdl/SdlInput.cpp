@@ -126,7 +126,7 @@ bool SdlInput::Handle(const SDL_Event& e) {
       }
       break;
     case SDL_WINDOWEVENT:
-      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST) {
+      if (e.window.event == SDL_WINDOWEVENT_FOCUS_LOST && !keepPresses_) {
         // A press that never sees its release must not click later.
         mouseDown_ = false;
         ui_.CancelPointers();

@@ -36,6 +36,9 @@ class SdlInput {
   float Zoom() const { return zoom_; }
   // The window hands it to the interface's back stack (UiSystem::Back) once per frame.
   bool BackPressed() const { return back_; }
+  // A scripted run keeps its presses when the window loses focus (another window on the same
+  // display, as when window tests run side by side); a player's presses end with the focus.
+  void SetKeepPressesOnFocusLoss(bool keep) { keepPresses_ = keep; }
 
  private:
   glm::vec2 FromWindow(float x, float y) const;
@@ -52,6 +55,7 @@ class SdlInput {
   float zoom_ = 0.0f;
   bool back_ = false;
   bool mouseDown_ = false;
+  bool keepPresses_ = false;
 };
 
 }  // namespace engine

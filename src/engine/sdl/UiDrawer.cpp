@@ -138,11 +138,13 @@ void UiDrawer::DrawImage(ImDrawList& list, const UiDraw& item, float screenHeigh
 
   if (image.fill == Image::Fill::Radial && amount < 1.0f) {
     // A fan from the centre, clockwise from the top (counter-clockwise from the end), large
-    // enough to cover the box; the box's clip cuts it to shape.
+    // enough to cover the box; the box's clip cuts it to shape. A fully rounded image (a disc)
+    // fills as a pie of its own circle.
     const ImVec2 tl = TopLeft(box, screenHeight);
     const ImVec2 br = BottomRight(box, screenHeight);
     const ImVec2 c((tl.x + br.x) * 0.5f, (tl.y + br.y) * 0.5f);
-    const float r = 0.75f * std::hypot(br.x - tl.x, br.y - tl.y);
+    const float half = 0.5f * std::min(br.x - tl.x, br.y - tl.y);
+    const float r = rounding >= half - 0.5f ? half : 0.75f * std::hypot(br.x - tl.x, br.y - tl.y);
     const int steps = std::max(3, static_cast<int>(std::ceil(amount * 64.0f)));
     const float sweep =
         2.0f * std::numbers::pi_v<float> * amount * (image.fillFromEnd ? -1.0f : 1.0f);

@@ -106,8 +106,17 @@ ImFont* UiFonts::Nearest(float pixels, bool bold) const {
 }
 
 float UiFonts::TextWidth(std::string_view utf8, float size) const {
+  return Width(utf8, size, false);
+}
+
+float UiFonts::BoldTextWidth(std::string_view utf8, float size) const {
+  return Width(utf8, size, true);
+}
+
+// Measured with the very glyphs the drawer uses for that size and face.
+float UiFonts::Width(std::string_view utf8, float size, bool bold) const {
   if (utf8.empty() || size <= 0) return 0.0f;
-  ImFont* font = Nearest(size * std::max(scale_, 0.01f), false);
+  ImFont* font = Nearest(size * std::max(scale_, 0.01f), bold);
   if (!font) return ApproxFontMetrics().TextWidth(utf8, size);
   return font->CalcTextSizeA(size, FLT_MAX, 0.0f, utf8.data(), utf8.data() + utf8.size()).x;
 }

@@ -31,6 +31,7 @@ class UiFonts : public FontMetrics {
   float Scale() const { return scale_; }
 
   float TextWidth(std::string_view utf8, float size) const override;
+  float BoldTextWidth(std::string_view utf8, float size) const override;
 
  private:
   struct Baked {
@@ -40,6 +41,8 @@ class UiFonts : public FontMetrics {
   };
   std::vector<unsigned char> regular_;
   std::vector<unsigned char> bold_;
+  float Width(std::string_view utf8, float size, bool bold) const;
+
   std::vector<Baked> baked_;
   float scale_ = 0.0f;
   float bakedScale_ = 0.0f;

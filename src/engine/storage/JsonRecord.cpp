@@ -136,6 +136,18 @@ void AppendInt(TextBuffer& out, int64_t value) {
   out.Put(buffer, static_cast<size_t>(end - buffer));
 }
 
+void AppendString(std::string& out, std::string_view text) {
+  TextBuffer buffer;
+  AppendString(buffer, text);
+  out.append(buffer.View());
+}
+
+void AppendInt(std::string& out, int64_t value) {
+  TextBuffer buffer;
+  AppendInt(buffer, value);
+  out.append(buffer.View());
+}
+
 bool Parse(std::string_view text, nlohmann::json& out, ReadError* error) {
   out = nlohmann::json::parse(text.begin(), text.end(), nullptr, /*allow_exceptions=*/false);
   if (out.is_discarded()) {

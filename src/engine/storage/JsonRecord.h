@@ -88,6 +88,9 @@ void AppendString(TextBuffer& out, std::string_view text);
 // infinities, which JSON cannot hold, are written as 0.
 void AppendFloat(TextBuffer& out, float value);
 void AppendInt(TextBuffer& out, int64_t value);
+// The same for text built in a std::string (lines written now and then, not saves).
+void AppendString(std::string& out, std::string_view text);
+void AppendInt(std::string& out, int64_t value);
 
 class Writer {
  public:

@@ -274,7 +274,10 @@ void Draggable::OnDrag(const PointerEvent& e) {
 void Draggable::OnEndDrag(const PointerEvent& e) {
   if (!dragging_) return;
   dragging_ = false;
-  onEndDrag.Invoke(e.position);
+  if (e.cancelled)
+    onCancelDrag.Invoke();
+  else
+    onEndDrag.Invoke(e.position);
   if (returnOnDrop) {
     GetRect()->offsetMin = startOffsetMin_;
     GetRect()->offsetMax = startOffsetMax_;

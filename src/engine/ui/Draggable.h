@@ -1,7 +1,9 @@
 #pragma once
 // Drag and drop of an interface element (cards): while dragged the element follows the
 // pointer; reports go to onBeginDrag, onDrag and onEndDrag with the pointer's screen position;
-// at the end it jumps back to where it was when returnOnDrop is set. Drop targets test the
+// at the end it jumps back to where it was when returnOnDrop is set. A drag called off (the
+// app lost focus, the scene changed) ends with onCancelDrag instead of onEndDrag: nothing was
+// dropped. Drop targets test the
 // reported point with Rect::ContainsScreenPoint.
 #include <glm/glm.hpp>
 
@@ -22,6 +24,7 @@ class Draggable : public Widget, public IDragHandler {
   Event<glm::vec2> onBeginDrag;
   Event<glm::vec2> onDrag;
   Event<glm::vec2> onEndDrag;
+  Event<> onCancelDrag;
 
   bool Dragging() const { return dragging_; }
 

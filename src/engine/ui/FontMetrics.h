@@ -11,6 +11,10 @@ class FontMetrics {
   virtual ~FontMetrics() = default;
   // Width in design units of UTF-8 text at a font size (design units).
   virtual float TextWidth(std::string_view utf8, float size) const = 0;
+  // The same for the bold face, which is wider; metrics without one measure it as regular.
+  virtual float BoldTextWidth(std::string_view utf8, float size) const {
+    return TextWidth(utf8, size);
+  }
   virtual float LineHeight(float size) const { return size * 1.2f; }
 };
 

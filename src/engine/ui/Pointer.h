@@ -21,6 +21,7 @@ struct PointerEvent {
   glm::vec2 delta{0.0f};          // since the last report of this pointer
   glm::vec2 pressPosition{0.0f};  // where it went down
   bool dragging = false;          // it has passed the drag threshold
+  bool cancelled = false;         // the press was called off (focus lost, scene changed)
 };
 
 class IPointerDownHandler {

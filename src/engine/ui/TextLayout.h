@@ -20,13 +20,18 @@ struct TextLayoutResult {
   float width = 0;   // of the widest line
   float height = 0;  // lines * line height
   bool fits = true;  // inside the box at fontSize
+  // A word wider than the box was broken between two of its letters (at the smallest size,
+  // when shrinking to fit).
+  bool brokenWord = false;
 };
 
 struct TextLayoutOptions {
   float fontSize = 36.0f;
-  bool wrap = true;          // break at spaces (a word longer than the width is broken too)
-  bool shrinkToFit = false;  // lower the size (down to minFontSize) until the text fits
+  bool wrap = true;  // break at spaces (a word longer than the width is broken too)
+  // Lower the size (down to minFontSize) until the text fits without breaking a word.
+  bool shrinkToFit = false;
   float minFontSize = 16.0f;
+  bool bold = false;  // measured with the bold face
 };
 
 // Explicit '\n' always breaks a line. Without wrap every paragraph is one line.

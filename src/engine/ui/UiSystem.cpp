@@ -241,6 +241,7 @@ void UiSystem::PointerUp(int pointerId, const glm::vec2& position) {
 
 void UiSystem::Release(Press& press, const glm::vec2& position, bool allowClick) {
   PointerEvent e{press.id, position, position - press.last, press.pressPosition, press.dragging};
+  e.cancelled = !allowClick;
   if (press.dragging)
     if (auto* h = Live<IDragHandler>(press.drag)) h->OnEndDrag(e);
   if (auto* h = Live<IPointerUpHandler>(press.up)) h->OnPointerUp(e);

@@ -61,7 +61,7 @@ Color Label::DrawColor() const {
 
 const TextLayoutResult& Label::Layout(const FontMetrics& metrics) const {
   const glm::vec2 box = GetRect() ? GetRect()->CanvasBox().Size() : glm::vec2(0.0f);
-  const int flags = (wrap ? 1 : 0) | (shrinkToFit ? 2 : 0);
+  const int flags = (wrap ? 1 : 0) | (shrinkToFit ? 2 : 0) | (bold ? 4 : 0);
   if (cachedText_ != text || cachedSize_ != fontSize || cachedBox_ != box ||
       cachedMetrics_ != &metrics || cachedFlags_ != flags) {
     TextLayoutOptions options;
@@ -69,6 +69,7 @@ const TextLayoutResult& Label::Layout(const FontMetrics& metrics) const {
     options.wrap = wrap;
     options.shrinkToFit = shrinkToFit;
     options.minFontSize = minFontSize;
+    options.bold = bold;
     LayoutText(text, box.x, box.y, options, metrics, cache_);
     cachedText_ = text;
     cachedSize_ = fontSize;

@@ -9,11 +9,11 @@
 #include "engine/core/Platform.h"
 #include "engine/scene/SceneServices.h"
 #include "engine/scene/Time.h"
+#include "rooms/ads/IAdsController.h"
 #include "rooms/progression/ProgressDayEndScreen.h"
 #include "rooms/progression/ProgressDayStartScreen.h"
 #include "rooms/progression/ProgressHistoryScreen.h"
 #include "rooms/progression/ProgressHud.h"
-#include "rooms/services/IVideoAds.h"
 #include "rooms/services/MusicBox.h"
 #include "rooms/services/SoundBox.h"
 #include "rooms/ui/ConfirmScreen.h"
@@ -24,7 +24,7 @@
 #include "rules/progression/Workshop.h"
 #include "rules/text/LocalizationValues.h"
 
-void ProgressController::Init(std::function<void()> showWorkshop, IVideoAds* ads) {
+void ProgressController::Init(std::function<void()> showWorkshop, IAdsController* ads) {
   showWorkshop_ = std::move(showWorkshop);
   ads_ = ads;
 }
@@ -127,12 +127,14 @@ void ProgressController::ShowDayEnd() {
 void ProgressController::SummaryClosed() {
   // A second press, or one while the video plays, must not change the day twice.
   if (GetState() != State::Summary) return;
-  if (GameData::CanShowAds() && ads_ && ads_->Ready(AdPlacement::DayEnd)) {
+  // The ads given at Init (tests), else the game's.
+  IAdsController* ads = ads_ ? ads_ : IAdsController::Find();
+  if (GameData::CanShowAds() && ads && ads->Ready(AdPlacement::DayEnd)) {
     videoPlaying_ = true;
     if (dayEndScreen && dayEndScreen->nextButton) dayEndScreen->nextButton->SetInteractable(false);
     std::weak_ptr<const bool> alive = AliveToken();
     // The day goes on whatever the video's result.
-    ads_->Show(AdPlacement::DayEnd, [this, alive](bool) {
+    ads->Show(AdPlacement::DayEnd, [this, alive](AdResult) {
       if (alive.expired()) return;
       videoPlaying_ = false;
       DayEnd();

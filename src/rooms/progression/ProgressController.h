@@ -19,7 +19,7 @@
 
 class ConfirmScreen;
 class InfoScreen;
-class IVideoAds;
+class IAdsController;
 class ProgressDayEndScreen;
 class ProgressDayStartScreen;
 class ProgressHistoryScreen;
@@ -43,8 +43,8 @@ class ProgressController : public engine::Component {
 
   // From the game controller at start-up: the action that opens the workshop (may be empty)
   // and the videos (null: the DayEnd video is never ready and the next day starts at once).
-  void Init(std::function<void()> showWorkshop, IVideoAds* ads = nullptr);
-  void SetAds(IVideoAds* ads) { ads_ = ads; }
+  void Init(std::function<void()> showWorkshop, IAdsController* ads = nullptr);
+  void SetAds(IAdsController* ads) { ads_ = ads; }
 
   // The player asks to end the day: the summary at once when the day is over, else after a
   // yes to "end the day now?". Ignored while the summary or the video is up.
@@ -81,7 +81,7 @@ class ProgressController : public engine::Component {
   void RefreshHud();
 
   std::function<void()> showWorkshop_;
-  IVideoAds* ads_ = nullptr;
+  IAdsController* ads_ = nullptr;
   bool dayStarted_ = false;
   bool videoPlaying_ = false;
   double nextTickTime_ = 0;

@@ -45,7 +45,14 @@ void WorkshopCamera::Place() {
   // 3. Behind the point along the viewing direction.
   engine::Node* node = GetNode();
   node->SetRotation(rotation);
-  node->SetPosition(point_ + rotation * glm::vec3(0, 0, -PlacedDistance()));
+  glm::vec3 slide(0.0f);
+  if ((framing.x != 0.0f || framing.y != 0.0f) && cam) {
+    // Half the view's height and width at the point's distance.
+    const float halfHeight = distance_ * std::tan(glm::radians(cam->fieldOfView) * 0.5f);
+    const float halfWidth = halfHeight * cam->Aspect(Screen());
+    slide = {-framing.x * 2.0f * halfWidth, -framing.y * 2.0f * halfHeight, 0.0f};
+  }
+  node->SetPosition(point_ + rotation * (glm::vec3(0, 0, -distance_) + slide));
 }
 
 void WorkshopCamera::RestartIdle() {
@@ -68,23 +75,20 @@ void WorkshopCamera::Show(bool visible) {
 void WorkshopCamera::Setup(float newDistance, const glm::vec3& newPoint) {
   x_ = 0;
   y_ = 0;
-  zoom_ = 1;
-  distance_ = newDistance;
+  distance_ = baseDistance_ = newDistance;
   point_ = newPoint;
   RestartIdle();
   Place();
 }
 
 void WorkshopCamera::Setup(const PlayerCameraSettings& settings, bool resetPosition) {
-  distance_ = settings.distance;
+  distance_ = baseDistance_ = settings.distance;
   point_ = settings.point;
   yRange_ = settings.yRange;
   if (resetPosition) {
     x_ = 0;
     y_ = 0;
-    zoom_ = 1;
   }
-  zoom_ = ClampZoom(zoom_);
   RestartIdle();
   Place();
 }
@@ -97,6 +101,7 @@ void WorkshopCamera::Setup(const PlayerCameraSettings& settings, std::function<v
   x_ = 0;
   y_ = 0;
   const float startDistance = distance_;
+  baseDistance_ = settings.distance;
   const glm::vec3 startPoint = point_;
   const float duration = applySettingsAnimationTime;
   auto timer = std::make_shared<float>(0.0f);
@@ -161,24 +166,13 @@ void WorkshopCamera::Move(const glm::vec2& delta) {
   orbitAnimationTime_ = Now() + orbitAnimationDelay;
 }
 
-float WorkshopCamera::ClampZoom(float zoom) const {
-  const float low = std::min(zoomRange.x, zoomRange.y);
-  const float high = std::max(zoomRange.x, zoomRange.y);
-  return std::isfinite(zoom) ? glm::clamp(zoom, low, high) : 1.0f;
-}
-
-void WorkshopCamera::Zoom(float factor) {
-  if (!(factor > 0) || !std::isfinite(factor)) return;
-  zoom_ = ClampZoom(zoom_ * factor);
+void WorkshopCamera::Zoom(float steps) {
+  if (!std::isfinite(steps) || steps == 0.0f) return;
+  const float lo = baseDistance_ * std::min(zoomRange.x, zoomRange.y);
+  const float hi = baseDistance_ * std::max(zoomRange.x, zoomRange.y);
+  distance_ = glm::clamp(distance_ * std::pow(0.9f, steps), lo, hi);
   Place();
   RestartIdle();
-}
-
-void WorkshopCamera::Update() {
-  // The wheel: positive steps (away from the player) come nearer.
-  const engine::UiSystem* ui = Services().ui;
-  if (ui == nullptr || ui->ZoomInput() == 0.0f) return;
-  Zoom(std::pow(wheelStep, ui->ZoomInput()));
 }
 
 void WorkshopCamera::FixedUpdate() {

@@ -4,12 +4,6 @@
 // settings or spinning round as a short celebration, and telling which object lies under a
 // screen point. The node's pose is placed after every change; the rendering camera sits on the
 // node (or below it).
-//
-// Zoom: the mouse wheel (read from the interface every frame while the camera is shown) and a
-// two-finger pinch on the room's touch area (PinchZoom.h, through Zoom) bring the camera
-// nearer or take it back, as a factor of the view's distance kept within `zoomRange`. The
-// room sets the range: its view distances are the farthest its walls allow, so by default
-// the zoom only comes nearer. A Setup that resets the position resets the zoom too.
 #include <cstdint>
 #include <functional>
 
@@ -41,9 +35,6 @@ class WorkshopCamera : public engine::Component {
   bool orbitAnimation = false;
   float orbitAnimationDelay = 5.0f;
   glm::vec2 orbitAnimationVector{1.0f, 0.0f};
-  // Lowest and highest factor of the view's distance; one wheel step changes it by wheelStep.
-  glm::vec2 zoomRange{0.55f, 1.0f};
-  float wheelStep = 0.9f;
 
   void Show(bool visible);
   void Setup(float newDistance, const glm::vec3& newPoint);
@@ -52,17 +43,21 @@ class WorkshopCamera : public engine::Component {
   void Setup(uint32_t layerMask, const glm::vec2& clip);
   void Orbit(const glm::vec2& direction, float speed, float time, std::function<void()> callback);
   void Move(const glm::vec2& delta);
-  // Multiplies the zoom factor (below 1: nearer), clamped to zoomRange; restarts the idle timer.
-  void Zoom(float factor);
+  // Closer (positive steps) or farther, each step a tenth, within zoomRange times the distance
+  // the last Setup gave.
+  void Zoom(float steps);
+  // Nearer only by default, so a prop clear of the orbit at the set distance stays clear.
+  glm::vec2 zoomRange{0.55f, 1.0f};
+  // Where on the screen the point shows, as a fraction of the screen from its centre (0, 0:
+  // the centre; 0.2: a fifth of the width right of it), so a panel can cover one side without
+  // covering what is looked at. The camera slides sideways; it still circles the point.
+  glm::vec2 framing{0.0f, 0.0f};
   // The node of the nearest object under a screen point (pixels, origin bottom-left), or null.
   engine::Node* Cast(const glm::vec2& screenPoint) const;
 
   float X() const { return x_; }
   float Y() const { return y_; }
   float Distance() const { return distance_; }
-  float ZoomFactor() const { return zoom_; }
-  // The distance the camera is placed at: the view's distance times the zoom.
-  float PlacedDistance() const { return distance_ * zoom_; }
   const glm::vec3& Point() const { return point_; }
   const glm::vec2& YRange() const { return yRange_; }
   float OrbitAnimationTime() const { return orbitAnimationTime_; }
@@ -72,14 +67,12 @@ class WorkshopCamera : public engine::Component {
 
  protected:
   void Start() override;
-  void Update() override;
   void FixedUpdate() override;
   void OnCopied(const engine::CloneMap& map) override;
 
  private:
   void Place();
   void RestartIdle();
-  float ClampZoom(float zoom) const;
   void StopAnimation();
   float Now() const;
   glm::vec2 Screen() const;
@@ -87,7 +80,7 @@ class WorkshopCamera : public engine::Component {
   float x_ = 0;
   float y_ = 0;
   float distance_ = 5;
-  float zoom_ = 1;
+  float baseDistance_ = 5;
   glm::vec3 point_{0.0f};
   glm::vec2 yRange_{-10.0f, 80.0f};
   float orbitAnimationTime_ = 0;

@@ -32,6 +32,10 @@ void SettingsController::ChangeMusic() {
   if (GameData::Initialized()) GameData::settings().MusicTurn();
 }
 
+void SettingsController::ChangeVideos() {
+  if (GameData::Initialized()) GameData::settings().VideosTurn();
+}
+
 void SettingsController::ChangeLanguage(const SettingsConfig::Language& language) {
   if (!confirmScreen) return;
   const LanguageId id = language.language;

@@ -23,6 +23,8 @@ class SettingsController : public engine::Component {
 
   void ChangeSound();
   void ChangeMusic();
+  // "Offer videos": off, no video placement is ever ready.
+  void ChangeVideos();
   void ChangeLanguage(const SettingsConfig::Language& language);
   void OpenSocial(const std::string& url);
   void QuitGame();

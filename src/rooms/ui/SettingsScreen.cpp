@@ -74,10 +74,20 @@ void SettingsScreen::Init(SettingsController* controller) {
   if (GameData::Initialized()) {
     OnSoundChanged(GameData::settings().Sound());
     OnMusicChanged(GameData::settings().Music());
+    OnVideosChanged(GameData::settings().Videos());
   }
 }
 
+void SettingsScreen::QuickBoltsButtonClicked() {
+  SoundBox::PlayButtonSound();
+  if (!GameData::Initialized()) return;
+  Settings& settings = GameData::settings();
+  settings.SetQuickBolts(!settings.QuickBolts());
+  SetShown(quickBoltsItem, settings.QuickBolts());
+}
+
 void SettingsScreen::Show() {
+  if (GameData::Initialized()) SetShown(quickBoltsItem, GameData::settings().QuickBolts());
   ChangeMenuItem(menuItemIndex_);
   SoundBox::PlayScreenShowSound();
   ShowCanvas();
@@ -102,6 +112,10 @@ void SettingsScreen::MusicButtonClicked() {
   if (controller_) controller_->ChangeMusic();
 }
 
+void SettingsScreen::VideosButtonClicked() {
+  if (controller_) controller_->ChangeVideos();
+}
+
 void SettingsScreen::LeaveButtonClicked() {
   if (controller_) controller_->QuitGame();
 }
@@ -112,6 +126,10 @@ void SettingsScreen::OnSoundChanged(bool value) {
 
 void SettingsScreen::OnMusicChanged(bool value) {
   SetShown(musicItem, value);
+}
+
+void SettingsScreen::OnVideosChanged(bool value) {
+  SetShown(videosItem, value);
 }
 
 void SettingsScreen::OnDestroy() {

@@ -23,6 +23,10 @@ class SettingsScreen : public UiScreen, public ISettingsListener {
   std::vector<engine::Node*> menuItems;
   engine::Node* soundItem = nullptr;
   engine::Node* musicItem = nullptr;
+  // Shown while videos are offered.
+  engine::Node* videosItem = nullptr;
+  // The quick bolts switch's on mark (one tap on a bolt does all of a part's bolts).
+  engine::Node* quickBoltsItem = nullptr;
   // Templates (kept inactive) and the parents their copies go under.
   engine::Node* socialTemplate = nullptr;
   engine::Node* socialViewsContainer = nullptr;
@@ -37,10 +41,13 @@ class SettingsScreen : public UiScreen, public ISettingsListener {
 
   void SoundButtonClicked();
   void MusicButtonClicked();
+  void VideosButtonClicked();
+  void QuickBoltsButtonClicked();
   void LeaveButtonClicked();
 
   void OnSoundChanged(bool value) override;
   void OnMusicChanged(bool value) override;
+  void OnVideosChanged(bool value) override;
 
   const std::vector<SettingsSocialView*>& SocialViews() const { return socialViews_; }
   const std::vector<SettingsLanguageView*>& LanguageViews() const { return languageViews_; }

@@ -181,6 +181,7 @@ void BuildShellDialogs(engine::Scene& scene, Shell& shell) {
   shell.saveNotice = shell.saveFailedScreen->canvas->GetNode()->AddComponent<SaveNotice>();
   shell.saveNotice->screen = shell.saveFailedScreen;
 
-  shell.fadeInScreen = MakeFade(scene, "FadeInScreen", 1, 0);
-  shell.fadeOutScreen = MakeFade(scene, "FadeOutScreen", 0, 1);
+  // In: the black comes up over the room; out: it clears away.
+  shell.fadeInScreen = MakeFade(scene, "FadeInScreen", 0, 1);
+  shell.fadeOutScreen = MakeFade(scene, "FadeOutScreen", 1, 0);
 }

@@ -21,12 +21,14 @@ using namespace shell_widgets;
 namespace {
 
 // The HUD's pills are as high as the smallest touch target (the settings button is one); their
-// widths keep the whole bar inside the narrowest canvas the scale allows.
+// widths keep the whole bar inside the narrowest canvas the scale allows, and hold there at
+// 12 dp the longest weekday of the shipped languages beside the history icon, the largest cash
+// (ten digits) and seven digits of premium.
 constexpr float kBar = 108;
-constexpr float kLevelWidth = 240;
-constexpr float kDayWidth = 220;
+constexpr float kLevelWidth = 224;
+constexpr float kDayWidth = 236;
 constexpr float kClockWidth = 210;
-constexpr float kPremiumWidth = 220;
+constexpr float kPremiumWidth = 234;
 constexpr float kCashWidth = 280;
 
 engine::Node* Pill(engine::Node* parent, const std::string& name, glm::vec2 anchor,
@@ -74,7 +76,7 @@ void BuildShellHud(engine::Scene& scene, Shell& shell) {
   auto* level = levelPill->AddComponent<LevelView>();
   level->levelLabel = Text(Fill(badge, "Number", 8), "1", theme.fontLarge, theme.textDark);
   level->levelLabel->bold = true;
-  engine::Node* track = Place(levelPill, "Track", {0, 0.5f}, {114, 0}, {100, 24}, {0, 0.5f});
+  engine::Node* track = Place(levelPill, "Track", {0, 0.5f}, {114, 0}, {86, 24}, {0, 0.5f});
   Panel(track, theme.sliderTrack, 12);
   engine::Node* fill = Fill(track, "Fill");
   level->proggessView = Panel(fill, theme.accent, 12);
@@ -85,10 +87,12 @@ void BuildShellHud(engine::Scene& scene, Shell& shell) {
   engine::Node* dayPill =
       Pill(bar, "Day", {0, 1}, {kLevelWidth + theme.spacing, 0}, kDayWidth, {0, 1});
   auto* day = dayPill->AddComponent<DayView>();
-  engine::Node* number = Place(dayPill, "Number", {0.5f, 1}, {0, -8}, {190, 50}, {0.5f, 1});
+  engine::Node* number =
+      Place(dayPill, "Number", {0.5f, 1}, {0, -8}, {kDayWidth - 30, 50}, {0.5f, 1});
   day->dayNumberLabel = Text(number, "", theme.fontNormal, theme.text);
   day->dayNumberLabel->bold = true;
-  engine::Node* weekday = Place(dayPill, "Weekday", {0.5f, 0}, {0, 10}, {190, 40}, {0.5f, 0});
+  engine::Node* weekday =
+      Place(dayPill, "Weekday", {0.5f, 0}, {0, 10}, {kDayWidth - 30, 40}, {0.5f, 0});
   day->dayOfWeekLabel = Text(weekday, "", theme.fontSmall, theme.textDim);
   shell.day = day;
 

@@ -28,7 +28,7 @@ constexpr float kQuitWidth = 380;
 engine::Node* Switch(engine::Node* page, const std::string& name, const std::string& caption,
                      float y, std::function<void()> onClick) {
   const engine::Theme& theme = Theme();
-  engine::Node* row = Place(page, name, {0, 1}, {kTabWidth + 100, y}, {820, 136}, {0, 1});
+  engine::Node* row = Place(page, name, {0, 1}, {kTabWidth + 100, y}, {820, 120}, {0, 1});
   Panel(row, theme.panelLight, theme.cornerRadius * 2);
   engine::Node* text = Place(row, "Caption", {0, 0.5f}, {40, 0}, {480, 100}, {0, 0.5f});
   Text(text, caption, theme.fontLarge, theme.text, engine::HAlign::Left)->bold = true;
@@ -124,10 +124,14 @@ void BuildShellSettings(engine::Scene& scene, Shell& shell) {
 
   // Page 0: the switches.
   engine::Node* audio = screen->menuItems[0];
-  screen->soundItem = Switch(audio, "Sound", Localization::GetText("Settings_sound"), -164,
+  screen->soundItem = Switch(audio, "Sound", Localization::GetText("Settings_sound"), -140,
                              [screen] { screen->SoundButtonClicked(); });
-  screen->musicItem = Switch(audio, "Music", Localization::GetText("Settings_music"), -324,
+  screen->musicItem = Switch(audio, "Music", Localization::GetText("Settings_music"), -268,
                              [screen] { screen->MusicButtonClicked(); });
+  screen->videosItem = Switch(audio, "Videos", Localization::GetText("Settings_videos"), -396,
+                              [screen] { screen->VideosButtonClicked(); });
+  screen->quickBoltsItem = Switch(audio, "QuickBolts", Localization::GetText("Settings_quickBolts"),
+                                  -524, [screen] { screen->QuickBoltsButtonClicked(); });
 
   // Page 1: one button per language, in a column.
   engine::Node* languages =

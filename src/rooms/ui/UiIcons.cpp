@@ -108,6 +108,10 @@ Rgba RussianFlag(glm::vec2 p) {
   return Stripes(p, {1, 1, 1, 1}, {0.0f, 0.22f, 0.65f, 1}, {0.84f, 0.17f, 0.12f, 1});
 }
 
+Rgba GermanFlag(glm::vec2 p) {
+  return Stripes(p, {0.08f, 0.08f, 0.08f, 1}, {0.87f, 0.0f, 0.0f, 1}, {1.0f, 0.81f, 0.0f, 1});
+}
+
 Rgba EnglishFlag(glm::vec2 p) {
   // Blue field, white diagonals and cross, red cross.
   if (!InRoundedBox(p, {0.04f, 0.18f}, {0.96f, 0.82f}, 0.06f)) return kNone;
@@ -168,18 +172,23 @@ std::shared_ptr<const engine::Picture> Gear() {
   return Cached("gear", GearShape);
 }
 
+std::shared_ptr<const engine::Picture> Painted(
+    const std::string& name, const std::function<engine::Color(glm::vec2)>& shape) {
+  return Cached(name, [&shape](glm::vec2 p) {
+    const engine::Color c = shape(p);
+    return Rgba{c.r, c.g, c.b, c.a};
+  });
+}
+
 std::shared_ptr<const engine::Picture> Find(std::string_view name) {
   constexpr std::string_view prefix = "Textures/Ui/";
   if (name.substr(0, prefix.size()) != prefix) return nullptr;
   const std::string_view icon = name.substr(prefix.size());
   static const std::map<std::string, Rgba (*)(glm::vec2), std::less<>> shapes = {
-      {"cash", CashShape},
-      {"premium", PremiumShape},
-      {"gear", GearShape},
-      {"flag_english", EnglishFlag},
-      {"flag_russian", RussianFlag},
-      {"social_news", NewsIcon},
-      {"social_community", CommunityIcon},
+      {"cash", CashShape},           {"premium", PremiumShape},
+      {"gear", GearShape},           {"flag_english", EnglishFlag},
+      {"flag_russian", RussianFlag}, {"flag_german", GermanFlag},
+      {"social_news", NewsIcon},     {"social_community", CommunityIcon},
       {"social_video", VideoIcon}};
   auto it = shapes.find(icon);
   if (it == shapes.end()) return nullptr;

@@ -3,10 +3,15 @@
 // so they stay crisp and consistent and need no picture files: the two currencies, the
 // settings gear, the flags of the shipped languages and the social links. Painted once on
 // first use and kept.
+#include <functional>
 #include <memory>
+#include <string>
 #include <string_view>
 
+#include <glm/glm.hpp>
+
 #include "engine/assets/Assets.h"
+#include "engine/core/Color.h"
 
 namespace ui_icons {
 
@@ -16,5 +21,10 @@ std::shared_ptr<const engine::Picture> Find(std::string_view name);
 std::shared_ptr<const engine::Picture> Cash();
 std::shared_ptr<const engine::Picture> Premium();
 std::shared_ptr<const engine::Picture> Gear();
+
+// An icon of another part of the interface, painted once from `shape` (the colour at a point
+// of the unit square, y up; alpha 0 outside) and kept under `name`.
+std::shared_ptr<const engine::Picture> Painted(
+    const std::string& name, const std::function<engine::Color(glm::vec2)>& shape);
 
 }  // namespace ui_icons

@@ -110,7 +110,8 @@ engine::Node* BuildNode(const CarConfigPtr& config, const CarNode& source, engin
     static_cast<CarPart&>(*part) = *source.part;
     wiring.parts[part->id] = part;
     wiring.childLists.emplace_back(part, source.part.get());
-    if (renderer) node->AddComponent<engine::HitVolume>()->FitTo(*renderer->mesh);
+    // Hit on the part's surface: parts lie inside one another's boxes (the hood in the shell's).
+    if (renderer) node->AddComponent<engine::HitVolume>()->FitTo(renderer->mesh);
   }
   if (source.bolt) {
     auto* bolt = node->AddComponent<CarBolt>();

@@ -2,6 +2,7 @@
 // Scene layers of the 3D rooms: the cameras' view modes and ray casts pick them by mask.
 #include <cstdint>
 
+#include "rooms/kit/Prop.h"
 #include "rules/cars/CarPart.h"
 
 namespace CarLayers {
@@ -10,7 +11,8 @@ inline constexpr int kBody = 8;
 inline constexpr int kChassis = 9;
 inline constexpr int kEngine = 10;
 inline constexpr int kBolts = 11;
-inline constexpr int kRoom = 12;
+// The room kit's props.
+inline constexpr int kRoom = kit::kRoomLayer;
 // Shadow, jacks and what else belongs to a car without being a part.
 inline constexpr int kCarMisc = 13;
 

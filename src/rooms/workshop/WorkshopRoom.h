@@ -1,22 +1,25 @@
 #pragma once
-// The workshop as a 3D scene: floor, walls with windows and the sky outside, lights, and one
-// decoration per workshop level (index i is level i), each better equipped than the one before:
-//   0  a bare concrete garage: one bulb, a small window, a bench and a stack of tyres;
-//   1  painted walls and a sealed floor with bay lines, a two-post lift, a pegboard of tools,
-//      strip lamps and wider windows;
-//   2  a tiled showroom floor, tool cabinets, a four-post lift, rows of lamps, tall windows,
-//      a sign and plants.
-// Clouds drift past the windows. The car stands at the room's origin facing -z, towards the
-// camera's first view.
+// The workshop as a 3D scene, built with the room kit: one decoration per workshop level (index
+// i is level i), each better equipped than the one before, under a ceiling, with the sky and
+// clouds outside the windows:
+//   0  a bare brick garage: concrete floor, one small window, a bulb, a bench and old tyres;
+//   1  painted walls and a sealed floor with bay lines, two windows, strip lamps, a pegboard of
+//      tools, a tyre rack, a tool cabinet and a compressor;
+//   2  a tiled floor round an in-ground lift, tall windows on three walls, rows of lamps, tool
+//      cabinets and boards, a sign and plants;
+//   3  a showroom workshop: polished floor, wood panelling, skylights, light strips, a
+//      diagnosis screen, a wall of cabinets and a waiting corner.
+// The car stands at the room's origin facing -z, towards the camera's first view. Every prop
+// stays outside the orbit camera's reach and off its line to the car (CameraLimits).
 #include <vector>
 
 #include "engine/scene/Component.h"
+#include "rooms/kit/RoomLevels.h"
+#include "rooms/kit/RoomOutside.h"
 #include "rules/records/CarData.h"
 
 namespace engine {
 class Node;
-class Camera;
-class Light;
 }  // namespace engine
 class Car;
 class WorkshopCamera;
@@ -24,7 +27,7 @@ class WorkshopClouds;
 
 class WorkshopRoom : public engine::Component {
  public:
-  static constexpr int kLevels = 3;
+  static constexpr int kLevels = 4;
 
   WorkshopRoom() = default;
   WorkshopRoom(const WorkshopRoom& other) = default;
@@ -35,6 +38,11 @@ class WorkshopRoom : public engine::Component {
   engine::Node* carPlace = nullptr;
   WorkshopCamera* cam = nullptr;
   std::vector<WorkshopClouds*> clouds;
+
+  // The room's inside, the same at every level.
+  static kit::Shell Shell();
+  // Where the room's camera may go: the whole-car orbit, its zoom and pitch limits.
+  static kit::Orbit CameraLimits();
 
   // Builds the room under `parent` (its own camera included), showing level `level`.
   static WorkshopRoom* Build(engine::Node* parent, int level = 0);

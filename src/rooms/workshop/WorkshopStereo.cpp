@@ -11,6 +11,8 @@
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/Node.h"
+#include "rooms/kit/Palette.h"
+#include "rooms/kit/Prop.h"
 #include "rooms/services/MusicBox.h"
 #include "rooms/workshop/CarLayers.h"
 #include "rooms/workshop/WorkshopStereoAnimation.h"
@@ -79,32 +81,15 @@ constexpr float kSpeakerX = 0.165f;
 constexpr float kSpeakerY = kMidY - 0.005f;
 constexpr float kSpeakerRadius = 0.085f;
 
-MaterialPtr Mat(const char* name, Color c, float gloss, float metal = 0.0f) {
-  auto m = engine::Material::Create(name, c);
-  m->glossiness = gloss;
-  m->metallic = metal;
-  return m;
-}
+using kit::At;
 
-glm::mat4 At(glm::vec3 p) {
-  return glm::translate(glm::mat4(1.0f), p);
+MaterialPtr Mat(const char* name, Color c, float gloss, float metal = 0.0f) {
+  return kit::MakeMaterial({name, c, gloss, metal});
 }
 
 // A primitive whose y axis points out of the radio's face (towards -z), placed at `p`.
 glm::mat4 Facing(glm::vec3 p) {
   return glm::rotate(At(p), glm::radians(-90.0f), glm::vec3(1, 0, 0));
-}
-
-Node* Piece(Node* parent, const char* name, const MeshBuilder& mesh, std::vector<MaterialPtr> mats,
-            glm::vec3 at = {}, bool shadows = true) {
-  Node* n = parent->CreateChild(name);
-  n->SetLayer(CarLayers::kRoom);
-  n->SetLocalPosition(at);
-  auto* r = n->AddComponent<engine::MeshRenderer>();
-  r->mesh = mesh.Build();
-  r->materials = std::move(mats);
-  r->castShadows = shadows;
-  return n;
 }
 
 struct Palette {
@@ -123,23 +108,23 @@ struct Palette {
 void Cabinet(Node* body, const Palette& p) {
   MeshBuilder shell("RadioShell");
   shell.RoundedBox({kWidth, kHeight, kDepth}, 0.055f, 4, At({0, kMidY, 0}));
-  Piece(body, "Shell", shell, {p.shell});
+  kit::AddPiece(body, "Shell", shell, {p.shell});
 
   // The cream face set into the front, with a chrome strip along its top and bottom.
   MeshBuilder face("RadioFace");
   face.RoundedBox({kWidth - 0.05f, kHeight - 0.06f, 0.012f}, 0.03f, 3,
                   At({0, kMidY, kFrontZ - 0.002f}));
-  Piece(body, "Face", face, {p.face});
+  kit::AddPiece(body, "Face", face, {p.face});
   MeshBuilder trim("RadioTrim");
   for (float y : {kMidY + kHeight / 2 - 0.028f, kMidY - kHeight / 2 + 0.028f})
     trim.RoundedBox({kWidth - 0.07f, 0.008f, 0.008f}, 0.003f, 1, At({0, y, kFrontZ - 0.01f}));
-  Piece(body, "Trim", trim, {p.chrome}, {}, false);
+  kit::AddPiece(body, "Trim", trim, {p.chrome}, false);
 
   MeshBuilder feet("RadioFeet");
   for (float x : {-kWidth / 2 + 0.06f, kWidth / 2 - 0.06f})
     for (float z : {-kDepth / 2 + 0.04f, kDepth / 2 - 0.04f})
       feet.Cylinder(0.018f, 0.014f, kFeet, 10, engine::Shading::Smooth, At({x, kFeet / 2, z}));
-  Piece(body, "Feet", feet, {p.rubber});
+  kit::AddPiece(body, "Feet", feet, {p.rubber});
 }
 
 // A speaker: a dark grille disc behind a chrome ring, and a cone on its own node so the
@@ -148,11 +133,11 @@ Node* Speaker(Node* body, const Palette& p, float x, const char* name) {
   const glm::vec3 centre{x, kSpeakerY, kFrontZ - 0.008f};
   MeshBuilder bezel("SpeakerBezel");
   bezel.Torus(kSpeakerRadius, 0.006f, 0.007f, 32, 8, engine::Shading::Smooth, Facing(centre));
-  Piece(body, "SpeakerBezel", bezel, {p.chrome}, {}, false);
+  kit::AddPiece(body, "SpeakerBezel", bezel, {p.chrome}, false);
   MeshBuilder grille("SpeakerGrille");
   grille.Cylinder(kSpeakerRadius, kSpeakerRadius, 0.004f, 32, engine::Shading::Smooth,
                   Facing(centre));
-  Piece(body, "SpeakerGrille", grille, {p.grille}, {}, false);
+  kit::AddPiece(body, "SpeakerGrille", grille, {p.grille}, false);
 
   // The cone in its own frame: +z into the cabinet, the face at z = 0.
   MeshBuilder cone("SpeakerCone");
@@ -161,7 +146,8 @@ Node* Speaker(Node* body, const Palette& p, float x, const char* name) {
   cone.Torus(kSpeakerRadius * 0.5f, 0.004f, 0.003f, 24, 6, engine::Shading::Smooth,
              Facing({0, 0, -0.013f}));
   cone.Sphere(0.02f, 14, 8, engine::Shading::Smooth, At({0, 0, -0.022f}));
-  Node* n = Piece(body, name, cone, {p.cone}, centre, false);
+  Node* n = kit::AddPiece(body, name, cone, {p.cone}, false);
+  n->SetLocalPosition(centre);
   n->SetLocalScale({1, 1, 1});
   return n;
 }
@@ -173,13 +159,13 @@ engine::MeshRenderer* Dial(Node* body, const Palette& p, const Color& off) {
   const float z = kFrontZ - 0.01f;
   MeshBuilder frame("DialFrame");
   frame.RoundedBox({0.13f, 0.07f, 0.01f}, 0.012f, 2, At({0, y, z + 0.003f}));
-  Piece(body, "DialFrame", frame, {p.chrome}, {}, false);
+  kit::AddPiece(body, "DialFrame", frame, {p.chrome}, false);
 
   MeshBuilder glass("DialWindow");
   glass.RoundedBox({0.114f, 0.054f, 0.006f}, 0.008f, 2, At({0, y, z - 0.003f}));
   auto light = Mat("RadioDial", off, 0.9f);
   light->unlit = true;
-  Node* window = Piece(body, "DialWindow", glass, {light}, {}, false);
+  Node* window = kit::AddPiece(body, "DialWindow", glass, {light}, false);
 
   MeshBuilder ticks("DialTicks");
   for (int i = 0; i < 11; ++i) {
@@ -188,10 +174,10 @@ engine::MeshRenderer* Dial(Node* body, const Palette& p, const Color& off) {
     ticks.Box({0.0018f, h, 0.002f}, At({tx, y + 0.016f - h / 2, z - 0.0068f}));
   }
   ticks.Box({0.1f, 0.0016f, 0.002f}, At({0, y - 0.006f, z - 0.0068f}));
-  Piece(body, "DialTicks", ticks, {p.ink}, {}, false);
+  kit::AddPiece(body, "DialTicks", ticks, {p.ink}, false);
   MeshBuilder needle("DialNeedle");
   needle.Box({0.0028f, 0.046f, 0.002f}, At({0.012f, y, z - 0.0078f}));
-  Piece(body, "DialNeedle", needle, {p.needle}, {}, false);
+  kit::AddPiece(body, "DialNeedle", needle, {p.needle}, false);
   return window->GetComponent<engine::MeshRenderer>();
 }
 
@@ -206,8 +192,8 @@ void Knobs(Node* body, const Palette& p) {
                    Facing(at + glm::vec3(0, 0, -0.0225f)));
     marks.Box({0.003f, 0.012f, 0.003f}, At(at + glm::vec3(0, 0.008f, -0.0245f)));
   }
-  Piece(body, "Knobs", knobs, {p.knob});
-  Piece(body, "KnobMarks", marks, {p.chrome}, {}, false);
+  kit::AddPiece(body, "Knobs", knobs, {p.knob});
+  kit::AddPiece(body, "KnobMarks", marks, {p.chrome}, false);
 }
 
 // A flattened arc of a handle on two chrome brackets, and the aerial at the back right corner.
@@ -218,11 +204,11 @@ void HandleAndAerial(Node* body, const Palette& p) {
   arc = glm::scale(arc, {1.0f, 0.42f, 1.0f});
   arc = glm::rotate(arc, glm::radians(90.0f), glm::vec3(1, 0, 0));
   handle.Torus(0.2f, 0.022f, 0.028f, 40, 10, engine::Shading::Smooth, arc);
-  Piece(body, "Handle", handle, {p.handle});
+  kit::AddPiece(body, "Handle", handle, {p.handle});
   MeshBuilder brackets("HandleBrackets");
   for (float x : {-0.2f, 0.2f})
     brackets.RoundedBox({0.05f, 0.024f, 0.05f}, 0.008f, 2, At({x, top + 0.006f, 0}));
-  Piece(body, "HandleBrackets", brackets, {p.chrome});
+  kit::AddPiece(body, "HandleBrackets", brackets, {p.chrome});
 
   MeshBuilder aerial("Aerial");
   const glm::vec3 foot{kWidth / 2 - 0.045f, top, kDepth / 2 - 0.035f};
@@ -238,7 +224,7 @@ void HandleAndAerial(Node* body, const Palette& p) {
     y += lengths[i] - 0.01f;
   }
   aerial.Sphere(0.008f, 10, 6, engine::Shading::Smooth, rod * At({0, y + 0.01f, 0}));
-  Piece(body, "Aerial", aerial, {p.chrome}, {}, false);
+  kit::AddPiece(body, "Aerial", aerial, {p.chrome}, false);
 }
 
 }  // namespace

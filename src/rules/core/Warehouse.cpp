@@ -54,25 +54,21 @@ int32_t Warehouse::Data::GetSlotsCount() const {
 // ---- the model ------------------------------------------------------------------------------
 
 Warehouse::Warehouse(engine::KeyValueStore& store, engine::Assets& assets)
-    : config(WarehouseConfig::Find(assets)), store_(store) {
-  data = std::make_shared<Data>(Load());
-  engine::ClampLoaded(data->level, 0,
-                      config->levels.empty() ? std::numeric_limits<int32_t>::max()
-                                             : static_cast<int32_t>(config->levels.size()),
-                      "warehouse level");
+    : Facility(store), config(WarehouseConfig::Find(assets)) {
+  data = std::make_shared<Data>(LoadData());
+  // A level past the designer's table (when there is one) is brought back to its top.
+  const auto top = config->levels.empty() ? std::numeric_limits<int32_t>::max()
+                                          : static_cast<int32_t>(config->levels.size());
+  engine::ClampLoaded(data->level, 0, top, "warehouse level");
   if (data->money < 0) SetMoney(Money::Type::Cash, config->defaultCash);
   if (data->premium < 0) SetMoney(Money::Type::Premium, config->defaultPremium);
 }
 
-Warehouse::Data Warehouse::Load() const {
-  Data loaded = engine::LoadRecord<Data>(store_, KEY);
+Warehouse::Data Warehouse::LoadData() const {
+  Data loaded = Load<Data>();
   // No car is stored as a zero-valued car whose empty id means "none".
   if (loaded.car && loaded.car->id.empty()) loaded.car.reset();
   return loaded;
-}
-
-void Warehouse::Save() const {
-  engine::SaveRecord(store_, KEY, data);
 }
 
 int32_t Warehouse::MaxSlots() const {
@@ -94,11 +90,6 @@ void Warehouse::SetCar(CarDataPtr car) {
   data->car = std::move(car);
   Save();
   listeners_.Notify([](IWarehouseListener& l) { l.OnCarChanged(); });
-}
-
-void Warehouse::Upgrade() {
-  if (data->level < std::numeric_limits<int32_t>::max()) ++data->level;
-  Save();
 }
 
 int32_t Warehouse::GetMoney(Money::Type type) const {
@@ -215,7 +206,7 @@ void Warehouse::RepairPart(const CarPartDataPtr& part) {
   listeners_.Notify([](IWarehouseListener& l) { l.OnPartRepaired(); });
 }
 
-void Warehouse::RecyclePart(const std::string& carId, const CarPartDataPtr& part) {
+void Warehouse::RecyclePart(const std::string& carId, CarPartDataPtr part) {
   data->RemovePart(carId, part);
   if (part) part->Recycle();
   Save();

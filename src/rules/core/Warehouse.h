@@ -13,6 +13,7 @@
 #include "rules/core/WarehouseConfig.h"
 #include "rules/records/CarData.h"
 #include "rules/records/CarPaint.h"
+#include "rules/records/Facility.h"
 #include "rules/records/ListenerList.h"
 #include "rules/records/Money.h"
 
@@ -21,7 +22,7 @@ class Assets;
 class KeyValueStore;
 }  // namespace engine
 
-class Warehouse {
+class Warehouse : public Facility<Warehouse> {
  public:
   static constexpr const char* KEY = "Warehouse";
 
@@ -92,13 +93,11 @@ class Warehouse {
     return listeners_.Listen(listener);
   }
 
-  int32_t Level() const { return data->level; }
+  // Level, CanUpgrade, UpgradePrice and Upgrade come from Facility.
   int32_t LevelSlots() const { return config->slotsPerLevel; }
   int32_t Slots() const { return data->GetSlotsCount(); }
   int32_t MaxSlots() const;
   bool Full() const { return Slots() >= MaxSlots(); }
-  bool CanUpgrade() const { return config->CanUpgrade(data->level); }
-  Money UpgradePrice() const { return config->UpgradePrice(data->level); }
 
   // Writing a balance clamps it to [0, 2147483647] and saves, without notifying.
   int32_t Cash() const { return data->money; }
@@ -112,8 +111,6 @@ class Warehouse {
   const CarDataPtr& Car() const { return data->car; }
   // Stores the record (or none), saves, then tells every listener OnCarChanged.
   void SetCar(CarDataPtr car);
-
-  void Upgrade();
 
   // 0 for a type other than Cash and Premium, whose changes are ignored.
   int32_t GetMoney(Money::Type type) const;
@@ -142,7 +139,8 @@ class Warehouse {
   void RemovePart(const std::string& carId, const CarPartDataPtr& part);
   void RepairPart(const CarPartDataPtr& part);
   // Removes the record and leaves it as scrap (damage 1).
-  void RecyclePart(const std::string& carId, const CarPartDataPtr& part);
+  // Takes the record by value: the caller's may be the list's element, gone after the removal.
+  void RecyclePart(const std::string& carId, CarPartDataPtr part);
   // These three do not notify.
   void AddParts(const std::string& carId, const std::vector<CarPartDataPtr>& parts);
   void RemoveParts(const std::string& carId, const std::vector<CarPartDataPtr>& parts);
@@ -154,11 +152,10 @@ class Warehouse {
   void RemoveTool(const ToolDataPtr& tool);
 
  private:
-  Data Load() const;
-  void Save() const;
+  // The stored record, with an empty car read as none.
+  Data LoadData() const;
   // The current car for a change of its fields; null (with a warning) when there is none.
   CarData* CarForChange(const char* operation) const;
 
-  engine::KeyValueStore& store_;
   ListenerList<IWarehouseListener> listeners_;
 };

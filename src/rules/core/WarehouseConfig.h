@@ -7,6 +7,7 @@
 #include <vector>
 
 #include "rules/records/CarData.h"
+#include "rules/records/Facility.h"
 #include "rules/records/Money.h"
 
 namespace engine {
@@ -30,12 +31,10 @@ struct WarehouseConfig {
   static std::shared_ptr<const WarehouseConfig> Find(engine::Assets& assets);
 
   int32_t UpgradeSlotsCount() const { return slotsPerLevel; }
-  bool CanUpgrade(int32_t level) const {
-    return level >= 0 && static_cast<size_t>(level) < levels.size();
-  }
+  bool CanUpgrade(int32_t level) const { return FacilityLevels::CanUpgrade(level, levels.size()); }
   // Only meaningful while CanUpgrade(level); otherwise zero cash.
   Money UpgradePrice(int32_t level) const {
-    return Money::Cash(CanUpgrade(level) ? levels[static_cast<size_t>(level)] : 0);
+    return Money::Cash(FacilityLevels::Within(levels, level, 0));
   }
   // What the warehouse shows for a stored part that matches no part of its car model: the
   // localised trashItemId with its picture, scrapping for trashItemPrice (include

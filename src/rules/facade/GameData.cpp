@@ -19,6 +19,7 @@
 #include "rules/progression/ProgressEvent.h"
 #include "rules/progression/Workshop.h"
 #include "rules/services/Ads.h"
+#include "rules/services/Analytics.h"
 #include "rules/services/Settings.h"
 #include "rules/services/Tutorial.h"
 
@@ -239,10 +240,13 @@ bool GameData::TrySetClearence(float value, Money price) {
 
 bool GameData::TryUpgradeWarehouse(Money price) {
   if (!Enough(price)) return false;
-  engine::KeyValueStore::Transaction transaction(*Get().platform.store);
-  warehouse().WithdrawMoney(price);
-  progress().AddStat(Progress::StatType::OtherExpenses, Paid(price));
-  warehouse().Upgrade();
+  {
+    engine::KeyValueStore::Transaction transaction(*Get().platform.store);
+    warehouse().WithdrawMoney(price);
+    progress().AddStat(Progress::StatType::OtherExpenses, Paid(price));
+    warehouse().Upgrade();
+  }
+  Analytics::WarehouseUpgraded(warehouse().Level(), experience().Level());
   return true;
 }
 

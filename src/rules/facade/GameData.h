@@ -15,6 +15,7 @@
 #include "rules/records/CarData.h"
 #include "rules/records/CarPaint.h"
 #include "rules/records/Money.h"
+#include "rules/services/AdPlacement.h"
 
 class CarInfo;
 struct CarTemplate;
@@ -91,9 +92,11 @@ class GameData {
 
   // Garage and facilities.
   static void SellCarFromGarage(const CarDataPtr& data, Money money, Money price);
-  static void MoveCarToGarage(const CarDataPtr& carData);
+  // The car records are taken by value: the caller's is often the model's own, which the
+  // operation clears.
+  static void MoveCarToGarage(CarDataPtr carData);
   // The car becomes the workshop's before it leaves the garage list.
-  static void MoveCarToWorkshop(const CarDataPtr& carData);
+  static void MoveCarToWorkshop(CarDataPtr carData);
   static bool TryUpgradeWorkshop(Money price);
   static bool TryUpgradeGarage(Money price);
   static bool TryUpgradePaintshop(Money price);
@@ -119,11 +122,23 @@ class GameData {
 
   // Videos may be offered from the configured day on.
   static bool CanShowAds();
+  // A video is about to be shown at the placement: its cooldown starts now (nothing for a
+  // placement without a configuration entry).
+  static void StartAdCooldown(AdPlacement placement);
+  // No interstitial video is ever offered again.
+  static void DisableIntestital();
 
   // The workshop and the day flow. A part moves between the current car and the warehouse
   // (false, with a warning, when there is no car or the part is not where it should be).
-  static bool DetachPart(const CarPartDataPtr& data);
-  static bool AttachPart(const CarPartDataPtr& data);
+  static bool DetachPart(CarPartDataPtr data);
+  static bool AttachPart(CarPartDataPtr data);
+  // A car whose record does not fit its model (an older save, changed content): the records in
+  // `store` leave the car for the warehouse, those in `drop` leave it for good; one commit.
+  // Records that are not on the car are ignored; false when nothing changed.
+  static bool MendCar(std::vector<CarPartDataPtr> store, std::vector<CarPartDataPtr> drop);
+  // A tool has been used on the car in the workshop (the car record already holds what it did):
+  // the tool leaves the warehouse, which saves the car with it. False when it was not owned.
+  static bool UseTool(const ToolDataPtr& tool);
   // Minutes pass on the clock and on the car in the workshop (none for 0 or less). The clock
   // stops at the day's end, and the car is booked only the minutes that passed.
   static void PassTime(int32_t minutes);

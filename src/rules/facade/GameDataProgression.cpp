@@ -14,6 +14,7 @@
 #include "rules/progression/Progress.h"
 #include "rules/progression/Workshop.h"
 #include "rules/services/Ads.h"
+#include "rules/services/Analytics.h"
 
 namespace {
 
@@ -26,18 +27,26 @@ int32_t Paid(const Money& price) {
 // ---- experience -----------------------------------------------------------------------------
 
 void GameData::Levelup(Money cash, Money premium) {
-  engine::KeyValueStore::Transaction transaction(*Platform().store);
-  warehouse().DepositMoney(cash);
-  warehouse().DepositMoney(premium);
-  progress().AddStat(Progress::StatType::OtherIncome, cash.amount);
-  experience().Levelup();
+  const int32_t level = experience().Level();
+  {
+    engine::KeyValueStore::Transaction transaction(*Platform().store);
+    warehouse().DepositMoney(cash);
+    warehouse().DepositMoney(premium);
+    progress().AddStat(Progress::StatType::OtherIncome, cash.amount);
+    experience().Levelup();
+  }
+  // Events go out once the operation is durable.
+  Analytics::Levelup(level);
 }
 
 void GameData::RepairCar(const CarInfo& carInfo) {
-  engine::KeyValueStore::Transaction transaction(*Platform().store);
-  warehouse().RepairCar();
-  experience().AddExp(carInfo.Exp());
-  experience().RepairCar(carInfo.Id());
+  {
+    engine::KeyValueStore::Transaction transaction(*Platform().store);
+    warehouse().RepairCar();
+    experience().AddExp(carInfo.Exp());
+    experience().RepairCar(carInfo.Id());
+  }
+  Analytics::CarRepaired(carInfo.Id(), experience().Level(), carInfo.Condition());
 }
 
 bool GameData::TryUnlockCarTemplate(const std::string& id, Money price) {
@@ -58,13 +67,15 @@ void GameData::SellCarFromGarage(const CarDataPtr& data, Money money, Money pric
   progress().AddStat(Progress::StatType::Cars, money.amount);
 }
 
-void GameData::MoveCarToGarage(const CarDataPtr& carData) {
+void GameData::MoveCarToGarage(CarDataPtr carData) {
+  // Held by value: the caller's pointer is often the warehouse's own, which the first step
+  // clears (and the workshop's car object, destroyed by its notification).
   engine::KeyValueStore::Transaction transaction(*Platform().store);
   warehouse().SetCar(nullptr);
   garage().AddCar(carData);
 }
 
-void GameData::MoveCarToWorkshop(const CarDataPtr& carData) {
+void GameData::MoveCarToWorkshop(CarDataPtr carData) {
   engine::KeyValueStore::Transaction transaction(*Platform().store);
   warehouse().SetCar(carData);
   garage().RemoveCar(carData);
@@ -72,28 +83,37 @@ void GameData::MoveCarToWorkshop(const CarDataPtr& carData) {
 
 bool GameData::TryUpgradeWorkshop(Money price) {
   if (!Enough(price)) return false;
-  engine::KeyValueStore::Transaction transaction(*Platform().store);
-  warehouse().WithdrawMoney(price);
-  progress().AddStat(Progress::StatType::OtherExpenses, Paid(price));
-  workshop().Upgrade();
+  {
+    engine::KeyValueStore::Transaction transaction(*Platform().store);
+    warehouse().WithdrawMoney(price);
+    progress().AddStat(Progress::StatType::OtherExpenses, Paid(price));
+    workshop().Upgrade();
+  }
+  Analytics::WorkshopUpgraded(workshop().Level(), experience().Level());
   return true;
 }
 
 bool GameData::TryUpgradeGarage(Money price) {
   if (!Enough(price)) return false;
-  engine::KeyValueStore::Transaction transaction(*Platform().store);
-  warehouse().WithdrawMoney(price);
-  progress().AddStat(Progress::StatType::OtherExpenses, Paid(price));
-  garage().Upgrade();
+  {
+    engine::KeyValueStore::Transaction transaction(*Platform().store);
+    warehouse().WithdrawMoney(price);
+    progress().AddStat(Progress::StatType::OtherExpenses, Paid(price));
+    garage().Upgrade();
+  }
+  Analytics::GarageUpgraded(garage().Level(), experience().Level());
   return true;
 }
 
 bool GameData::TryUpgradePaintshop(Money price) {
   if (!Enough(price)) return false;
-  engine::KeyValueStore::Transaction transaction(*Platform().store);
-  warehouse().WithdrawMoney(price);
-  progress().AddStat(Progress::StatType::OtherExpenses, Paid(price));
-  paintshop().Upgrade();
+  {
+    engine::KeyValueStore::Transaction transaction(*Platform().store);
+    warehouse().WithdrawMoney(price);
+    progress().AddStat(Progress::StatType::OtherExpenses, Paid(price));
+    paintshop().Upgrade();
+  }
+  Analytics::PaintshopUpgraded(paintshop().Level(), experience().Level());
   return true;
 }
 
@@ -128,13 +148,19 @@ void GameData::JobReject() {
 }
 
 void GameData::JobFinish(const JobInfoResult& result) {
-  engine::KeyValueStore::Transaction transaction(*Platform().store);
-  const Money fee = result.Fee();
-  experience().AddExp(result.Exp());
-  experience().RepairCar(result.CarId());
-  progress().AddStat(Progress::StatType::Missions, fee.amount);
-  warehouse().DepositMoney(fee);
-  JobReject();
+  {
+    engine::KeyValueStore::Transaction transaction(*Platform().store);
+    const Money fee = result.Fee();
+    experience().AddExp(result.Exp());
+    experience().RepairCar(result.CarId());
+    progress().AddStat(Progress::StatType::Missions, fee.amount);
+    warehouse().DepositMoney(fee);
+    JobReject();
+  }
+  if (result.job) {
+    Analytics::JobFinished(result.job->templateId, experience().Level(),
+                           static_cast<int32_t>(result.job->difficulty), result.Speed());
+  }
 }
 
 bool GameData::JobsUnlocked() {
@@ -159,33 +185,45 @@ float GameData::JobProgress() {
 
 void GameData::MissionStart(const CarDataPtr& car) {
   if (!car) return;
-  engine::KeyValueStore::Transaction transaction(*Platform().store);
-  missions().Accept(warehouse().Cash(), warehouse().GetParts(car->id));
-  warehouse().SetCar(car);
+  {
+    engine::KeyValueStore::Transaction transaction(*Platform().store);
+    missions().Accept(warehouse().Cash(), warehouse().GetParts(car->id));
+    warehouse().SetCar(car);
+  }
+  Analytics::MissionStart(missions().Id());
 }
 
 void GameData::MissionCancel() {
-  engine::KeyValueStore::Transaction transaction(*Platform().store);
-  if (warehouse().HasCar()) {
-    const std::string carId = warehouse().Car()->id;
-    warehouse().RemoveParts(carId);
-    warehouse().AddParts(carId, missions().Parts());
+  const int32_t index = missions().Id();
+  {
+    engine::KeyValueStore::Transaction transaction(*Platform().store);
+    if (warehouse().HasCar()) {
+      const std::string carId = warehouse().Car()->id;
+      warehouse().RemoveParts(carId);
+      warehouse().AddParts(carId, missions().Parts());
+    }
+    warehouse().SetMoney(Money::Type::Cash, missions().Money());
+    missions().Reject();
+    warehouse().SetCar(nullptr);
   }
-  warehouse().SetMoney(Money::Type::Cash, missions().Money());
-  missions().Reject();
-  warehouse().SetCar(nullptr);
+  Analytics::MissionCancel(index);
 }
 
 void GameData::MissionFinish(const MissionPtr& mission) {
   if (!mission) return;
-  engine::KeyValueStore::Transaction transaction(*Platform().store);
-  const Money fee = mission->Fee();
-  experience().AddExp(mission->exp);
-  if (warehouse().HasCar()) experience().RepairCar(warehouse().Car()->id);
-  progress().AddStat(Progress::StatType::Missions, fee.amount);
-  warehouse().DepositMoney(fee);
-  missions().Finish();
-  warehouse().SetCar(nullptr);
+  // The index of the mission completed, before it moves on to the next.
+  const int32_t index = missions().Id();
+  {
+    engine::KeyValueStore::Transaction transaction(*Platform().store);
+    const Money fee = mission->Fee();
+    experience().AddExp(mission->exp);
+    if (warehouse().HasCar()) experience().RepairCar(warehouse().Car()->id);
+    progress().AddStat(Progress::StatType::Missions, fee.amount);
+    warehouse().DepositMoney(fee);
+    missions().Finish();
+    warehouse().SetCar(nullptr);
+  }
+  Analytics::MissionFinish(index);
 }
 
 bool GameData::HaveMission() {
@@ -196,4 +234,14 @@ bool GameData::HaveMission() {
 
 bool GameData::CanShowAds() {
   return ads().CanShow(progress().Day());
+}
+
+void GameData::StartAdCooldown(AdPlacement placement) {
+  engine::KeyValueStore::Transaction transaction(*Platform().store);
+  ads().Show(placement);
+}
+
+void GameData::DisableIntestital() {
+  engine::KeyValueStore::Transaction transaction(*Platform().store);
+  ads().DisableIntestital();
 }

@@ -29,7 +29,8 @@ CarDataPtr CarFor(const char* operation, const CarPartDataPtr& data) {
 
 }  // namespace
 
-bool GameData::DetachPart(const CarPartDataPtr& data) {
+bool GameData::DetachPart(CarPartDataPtr data) {
+  // Held by value: the caller's pointer may be an element of the very list it leaves.
   CarDataPtr car = CarFor("DetachPart", data);
   if (car == nullptr) return false;
   if (std::find(car->parts.begin(), car->parts.end(), data) == car->parts.end()) {
@@ -43,7 +44,7 @@ bool GameData::DetachPart(const CarPartDataPtr& data) {
   return true;
 }
 
-bool GameData::AttachPart(const CarPartDataPtr& data) {
+bool GameData::AttachPart(CarPartDataPtr data) {
   CarDataPtr car = CarFor("AttachPart", data);
   if (car == nullptr) return false;
   if (std::find(car->parts.begin(), car->parts.end(), data) != car->parts.end()) {
@@ -54,6 +55,41 @@ bool GameData::AttachPart(const CarPartDataPtr& data) {
   engine::KeyValueStore::Transaction transaction(*Platform().store);
   car->AddPart(data);
   warehouse().RemovePart(car->id, data);
+  return true;
+}
+
+bool GameData::MendCar(std::vector<CarPartDataPtr> store, std::vector<CarPartDataPtr> drop) {
+  const CarDataPtr& car = warehouse().Car();
+  if (car == nullptr) return false;
+  auto onCar = [&car](const CarPartDataPtr& d) {
+    return d && std::find(car->parts.begin(), car->parts.end(), d) != car->parts.end();
+  };
+  std::vector<CarPartDataPtr> stored;
+  for (const CarPartDataPtr& d : store)
+    if (onCar(d)) stored.push_back(d);
+  bool dropped = false;
+  for (const CarPartDataPtr& d : drop)
+    dropped = dropped || onCar(d);
+  if (stored.empty() && !dropped) return false;
+  engine::KeyValueStore::Transaction transaction(*Platform().store);
+  for (const CarPartDataPtr& d : drop)
+    car->RemovePart(d);
+  for (const CarPartDataPtr& d : stored)
+    car->RemovePart(d);
+  // Saves the mended car and the stored parts together (the warehouse saves whole), without
+  // telling the listeners: the workshop mends while it builds the car.
+  warehouse().AddParts(car->id, stored);
+  return true;
+}
+
+bool GameData::UseTool(const ToolDataPtr& tool) {
+  const std::vector<ToolDataPtr>& tools = warehouse().data->tools;
+  if (tool == nullptr || std::find(tools.begin(), tools.end(), tool) == tools.end()) {
+    engine::Log::Warning("GameData.UseTool: the tool is not in the warehouse");
+    return false;
+  }
+  engine::KeyValueStore::Transaction transaction(*Platform().store);
+  warehouse().RemoveTool(tool);
   return true;
 }
 

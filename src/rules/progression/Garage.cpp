@@ -13,26 +13,12 @@ std::shared_ptr<const GarageConfig> GarageConfig::Find(engine::Assets& assets) {
 }
 
 Garage::Garage(engine::KeyValueStore& store, engine::Assets& assets)
-    : config(GarageConfig::Find(assets)), store_(store) {
-  data = std::make_shared<GarageData>(Load());
+    : Facility(store), config(GarageConfig::Find(assets)) {
+  data = std::make_shared<GarageData>(Load<GarageData>());
   // A level past the designer's table (when there is one) is brought back to its top.
   const auto top = config->levels.empty() ? std::numeric_limits<int32_t>::max()
                                           : static_cast<int32_t>(config->levels.size());
   engine::ClampLoaded(data->level, 0, top, "garage level");
-}
-
-Garage::GarageData Garage::Load() const {
-  return engine::LoadRecord<GarageData>(store_, KEY);
-}
-
-void Garage::Save() const {
-  engine::SaveRecord(store_, KEY, data);
-}
-
-Money GarageConfig::UpgradePrice(int32_t level) const {
-  if (levels.empty()) return Money::Cash(0);
-  const int32_t last = static_cast<int32_t>(levels.size()) - 1;
-  return Money::Cash(levels[static_cast<size_t>(std::clamp(level, 0, last))]);
 }
 
 int32_t Garage::Lots() const {
@@ -50,9 +36,4 @@ void Garage::RemoveCar(const CarDataPtr& carData) {
   if (it != data->cars.end()) data->cars.erase(it);
   Save();
   listeners_.Notify([](IGarageListener& l) { l.OnCarRemoved(); });
-}
-
-void Garage::Upgrade() {
-  data->level += 1;
-  Save();
 }

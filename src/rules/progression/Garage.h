@@ -7,6 +7,7 @@
 #include "rules/progression/GarageConfig.h"
 #include "rules/progression/IGarageListener.h"
 #include "rules/records/CarData.h"
+#include "rules/records/Facility.h"
 #include "rules/records/ListenerList.h"
 #include "rules/records/Money.h"
 
@@ -15,7 +16,7 @@ class Assets;
 class KeyValueStore;
 }  // namespace engine
 
-class Garage {
+class Garage : public Facility<Garage> {
  public:
   static constexpr const char* KEY = "Garage";
 
@@ -44,14 +45,12 @@ class Garage {
     return listeners_.Listen(listener);
   }
 
-  int32_t Level() const { return data->level; }
+  // Level, CanUpgrade, UpgradePrice and Upgrade come from Facility.
   int32_t LevelLots() const { return config->lotsPerLevel; }
   // Parked cars, and the lots there are.
   int32_t Cars() const { return static_cast<int32_t>(data->cars.size()); }
   int32_t Lots() const;
   bool CanMoveCar() const { return Cars() < Lots(); }
-  bool CanUpgrade() const { return config->CanUpgrade(data->level); }
-  Money UpgradePrice() const { return config->UpgradePrice(data->level); }
 
   // A new list of the parked records, in parking order.
   std::vector<CarDataPtr> GetCars() const { return data->cars; }
@@ -59,12 +58,7 @@ class Garage {
   // Removes the first occurrence of that very record, saves and tells OnCarRemoved (also when
   // the car was not parked).
   void RemoveCar(const CarDataPtr& carData);
-  void Upgrade();
 
  private:
-  GarageData Load() const;
-  void Save() const;
-
-  engine::KeyValueStore& store_;
   ListenerList<IGarageListener> listeners_;
 };

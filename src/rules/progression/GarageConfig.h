@@ -4,6 +4,7 @@
 #include <memory>
 #include <vector>
 
+#include "rules/records/Facility.h"
 #include "rules/records/Money.h"
 
 namespace engine {
@@ -20,11 +21,11 @@ struct GarageConfig {
   static std::shared_ptr<const GarageConfig> Find(engine::Assets& assets);
 
   int32_t UpgradeLotsCount() const { return lotsPerLevel; }
-  bool CanUpgrade(int32_t level) const {
-    return level >= 0 && level < static_cast<int32_t>(levels.size());
-  }
+  bool CanUpgrade(int32_t level) const { return FacilityLevels::CanUpgrade(level, levels.size()); }
   // Only meaningful while CanUpgrade(level); past the top it gives the last price.
-  Money UpgradePrice(int32_t level) const;
+  Money UpgradePrice(int32_t level) const {
+    return Money::Cash(FacilityLevels::Clamped(levels, level));
+  }
 
   template <class V>
   void Fields(V& v) {

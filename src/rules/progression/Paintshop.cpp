@@ -15,26 +15,12 @@ std::shared_ptr<const PaintshopConfig> PaintshopConfig::Find(engine::Assets& ass
 }
 
 Paintshop::Paintshop(engine::KeyValueStore& store, engine::Assets& assets)
-    : config(PaintshopConfig::Find(assets)), store_(store) {
-  data = std::make_shared<Data>(Load());
+    : Facility(store), config(PaintshopConfig::Find(assets)) {
+  data = std::make_shared<Data>(Load<Data>());
   // A level past the designer's table (when there is one) is brought back to its top.
   const auto top = config->levels.empty() ? std::numeric_limits<int32_t>::max()
                                           : static_cast<int32_t>(config->levels.size());
   engine::ClampLoaded(data->level, 0, top, "paintshop level");
-}
-
-Paintshop::Data Paintshop::Load() const {
-  return engine::LoadRecord<Data>(store_, KEY);
-}
-
-void Paintshop::Save() const {
-  engine::SaveRecord(store_, KEY, data);
-}
-
-PaintshopConfig::Level PaintshopConfig::LevelAt(int32_t level) const {
-  if (levels.empty()) return Level{};
-  const int32_t last = static_cast<int32_t>(levels.size()) - 1;
-  return levels[static_cast<size_t>(std::clamp(level, 0, last))];
 }
 
 int32_t PaintshopConfig::GetBodyPaintPrice(int32_t colorType) const {
@@ -48,9 +34,4 @@ int32_t PaintshopConfig::GetBodyPaintPrice(int32_t colorType) const {
 
 std::string Paintshop::UnlockLevelText() const {
   return engine::FormatText(Localization::GetText("Locked_descr"), {UnlockLevel() + 1});
-}
-
-void Paintshop::Upgrade() {
-  data->level += 1;
-  Save();
 }

@@ -5,6 +5,7 @@
 #include <string>
 
 #include "rules/progression/PaintshopConfig.h"
+#include "rules/records/Facility.h"
 #include "rules/records/Money.h"
 
 namespace engine {
@@ -12,7 +13,7 @@ class Assets;
 class KeyValueStore;
 }  // namespace engine
 
-class Paintshop {
+class Paintshop : public Facility<Paintshop> {
  public:
   static constexpr const char* KEY = "Paintshop";
 
@@ -32,13 +33,11 @@ class Paintshop {
   std::shared_ptr<const PaintshopConfig> config;
   std::shared_ptr<Data> data;
 
-  int32_t Level() const { return data->level; }
+  // Level, CanUpgrade, UpgradePrice and Upgrade come from Facility.
   // The experience level from which the paintshop and tuning open.
   int32_t UnlockLevel() const { return config->unlockLevel; }
-  bool CanUpgrade() const { return config->CanUpgrade(data->level); }
-  Money UpgradePrice() const { return config->UpgradePrice(data->level); }
-  int32_t MaxAvailableMode() const { return config->MaxAvailableMode(data->level); }
-  int32_t MaxAvailableColorType() const { return config->MaxAvailableColorType(data->level); }
+  int32_t MaxAvailableMode() const { return config->MaxAvailableMode(Level()); }
+  int32_t MaxAvailableColorType() const { return config->MaxAvailableColorType(Level()); }
   int32_t GetBodyPaintPrice(int32_t colorType) const {
     return config->GetBodyPaintPrice(colorType);
   }
@@ -46,11 +45,4 @@ class Paintshop {
   int32_t WheelsPaintPrice() const { return config->wheelsPaintPrice; }
   // "Locked_descr" with the unlock level shown plus one.
   std::string UnlockLevelText() const;
-  void Upgrade();
-
- private:
-  Data Load() const;
-  void Save() const;
-
-  engine::KeyValueStore& store_;
 };

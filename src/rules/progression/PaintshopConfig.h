@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "rules/records/Facility.h"
 #include "rules/records/Money.h"
 
 namespace engine {
@@ -42,7 +43,7 @@ struct PaintshopConfig {
 
   // The last entry is the highest level itself, so there is one upgrade fewer than entries.
   bool CanUpgrade(int32_t level) const {
-    return level >= 0 && level < static_cast<int32_t>(levels.size()) - 1;
+    return FacilityLevels::CanUpgrade(level, levels.size(), 1);
   }
   // Out-of-range levels read the nearest entry (a default one for an empty table).
   Money UpgradePrice(int32_t level) const { return Money::Cash(LevelAt(level).upgradePrice); }
@@ -50,7 +51,7 @@ struct PaintshopConfig {
   int32_t MaxAvailableColorType(int32_t level) const { return LevelAt(level).colorType; }
   // 0 with a warning for a colour type without a price.
   int32_t GetBodyPaintPrice(int32_t colorType) const;
-  Level LevelAt(int32_t level) const;
+  Level LevelAt(int32_t level) const { return FacilityLevels::Clamped(levels, level); }
 
   template <class V>
   void Fields(V& v) {

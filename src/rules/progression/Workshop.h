@@ -5,6 +5,7 @@
 #include <string>
 
 #include "rules/progression/WorkshopConfig.h"
+#include "rules/records/Facility.h"
 #include "rules/records/Money.h"
 
 namespace engine {
@@ -12,7 +13,7 @@ class Assets;
 class KeyValueStore;
 }  // namespace engine
 
-class Workshop {
+class Workshop : public Facility<Workshop> {
  public:
   static constexpr const char* KEY = "Workshop";
 
@@ -32,23 +33,14 @@ class Workshop {
   std::shared_ptr<const WorkshopConfig> config;
   std::shared_ptr<Data> data;
 
-  // Also the index of the room decoration shown.
-  int32_t Level() const { return data->level; }
-  bool CanUpgrade() const { return config->CanUpgrade(data->level); }
-  // The experience level the next upgrade needs, and its price.
-  int32_t UpgradeLevel() const { return config->UpgradeLevel(data->level); }
-  Money UpgradePrice() const { return config->UpgradePrice(data->level); }
+  // Level, CanUpgrade, UpgradePrice and Upgrade come from Facility; the level is also the
+  // index of the room decoration shown.
+  // The experience level the next upgrade needs.
+  int32_t UpgradeLevel() const { return config->UpgradeLevel(Level()); }
   int32_t MapUnlockLevel() const { return config->mapUnlockLevel; }
   int32_t WaitUnlockLevel() const { return config->waitUnlockLevel; }
   // "Locked_descr" with the experience level shown plus one.
   std::string UpgradeLevelText() const;
   std::string MapUnlockLevelText() const;
   std::string WaitUnlockLevelText() const;
-  void Upgrade();
-
- private:
-  Data Load() const;
-  void Save() const;
-
-  engine::KeyValueStore& store_;
 };

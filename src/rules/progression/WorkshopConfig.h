@@ -5,6 +5,7 @@
 #include <memory>
 #include <vector>
 
+#include "rules/records/Facility.h"
 #include "rules/records/Money.h"
 
 namespace engine {
@@ -33,12 +34,12 @@ struct WorkshopConfig {
 
   static std::shared_ptr<const WorkshopConfig> Find(engine::Assets& assets);
 
-  bool CanUpgrade(int32_t level) const {
-    return level >= 0 && level < static_cast<int32_t>(levels.size());
-  }
+  bool CanUpgrade(int32_t level) const { return FacilityLevels::CanUpgrade(level, levels.size()); }
   // Only meaningful while CanUpgrade(level); past the top they give the last entry.
-  int32_t UpgradeLevel(int32_t level) const;
-  Money UpgradePrice(int32_t level) const;
+  int32_t UpgradeLevel(int32_t level) const {
+    return FacilityLevels::Clamped(levels, level).minLevel;
+  }
+  Money UpgradePrice(int32_t level) const { return FacilityLevels::Clamped(levels, level).price; }
 
   template <class V>
   void Fields(V& v) {

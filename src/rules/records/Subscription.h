@@ -23,6 +23,15 @@ class Subscription {
   Subscription(Subscription&& other) noexcept { *this = std::move(other); }
   Subscription& operator=(Subscription&& other) noexcept {
     if (this != &other) {
+      // Listening again with the same listener (`sub = model.Listen(this)` while `sub` still
+      // holds that place) keeps the place: dropping the old handle would unsubscribe the new.
+      const bool samePlace = listener_ == other.listener_ && !state_.owner_before(other.state_) &&
+                             !other.state_.owner_before(state_);
+      if (samePlace) {
+        state_.reset();
+        listener_ = nullptr;
+        drop_ = nullptr;
+      }
       Reset();
       state_ = std::move(other.state_);
       listener_ = std::exchange(other.listener_, nullptr);

@@ -2,7 +2,9 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <string>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
@@ -32,6 +34,49 @@ const AdsConfig::AdConfig* AdsConfig::GetItem(AdPlacement placement) const {
   for (const AdConfig& item : items)
     if (item.placement == placement) return &item;
   return nullptr;
+}
+
+void AdsConfig::AfterRead() {
+  auto warn = [](const std::string& text) { engine::Log::Warning("Ads config: " + text); };
+  if (minDay < 0) {
+    warn("minDay " + std::to_string(minDay) + " is below 0; 0 is used");
+    minDay = 0;
+  }
+  std::vector<AdConfig> kept;
+  for (AdConfig item : items) {
+    const int32_t value = static_cast<int32_t>(item.placement);
+    const char* name = AdPlacementName(item.placement);
+    if (*name == '\0') {
+      warn("an entry of the unknown placement " + std::to_string(value) + " is dropped");
+      continue;
+    }
+    bool repeated = false;
+    for (const AdConfig& earlier : kept)
+      repeated = repeated || earlier.placement == item.placement;
+    if (repeated) {
+      warn(std::string("a second entry of ") + name + " is dropped; the first one holds");
+      continue;
+    }
+    if (item.cooldown < 0) {
+      warn(std::string("the cooldown of ") + name + " is below 0; 0 is used");
+      item.cooldown = 0;
+    } else if (item.cooldown > kMaxCooldown) {
+      warn(std::string("the cooldown of ") + name +
+           " is more than seven days; seven days are used");
+      item.cooldown = kMaxCooldown;
+    }
+    // Interstitials (no reward, no choice) are only for the day end.
+    const AdType own =
+        item.placement == AdPlacement::DayEnd ? AdType::Interstitial : AdType::Rewarded;
+    const bool knownType = item.type == AdType::Interstitial || item.type == AdType::Rewarded;
+    if (!knownType || (item.type == AdType::Interstitial && own != AdType::Interstitial)) {
+      warn(std::string("the type of ") + name + " is not allowed there; " +
+           (own == AdType::Rewarded ? "rewarded" : "interstitial") + " is used");
+      item.type = own;
+    }
+    kept.push_back(item);
+  }
+  items = std::move(kept);
 }
 
 // ---- the record -----------------------------------------------------------------------------
@@ -91,7 +136,24 @@ AdType Ads::GetAdType(AdPlacement placement) const {
 
 bool Ads::Ready(AdPlacement placement) {
   if (GetAdType(placement) == AdType::Interstitial && data->interstitialDisabled) return false;
-  return data->Ready(AdPlacementName(placement), Now());
+  const int64_t now = Now();
+  const char* name = AdPlacementName(placement);
+  if (Data::Ad* item = data->GetItem(name)) {
+    // A cooldown cannot lie further ahead than a whole cooldown from now: the device clock was
+    // set back since it was saved. Without this the placement would not come back for as long
+    // as the clock was moved.
+    const AdsConfig::AdConfig* entry = config->GetItem(placement);
+    const int64_t cooldownTicks =
+        static_cast<int64_t>(entry ? std::max(entry->cooldown, 0) : 0) * 10'000'000;
+    const int64_t latest = now > INT64_MAX - cooldownTicks ? INT64_MAX : now + cooldownTicks;
+    if (item->next > latest) {
+      engine::Log::Warning(std::string("Ads: the saved cooldown of ") + name +
+                           " lies beyond a whole cooldown from now (the clock was set back); "
+                           "it ends a cooldown from now");
+      item->next = latest;
+    }
+  }
+  return data->Ready(name, now);
 }
 
 void Ads::Show(AdPlacement placement) {

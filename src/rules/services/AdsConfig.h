@@ -13,6 +13,8 @@ class Assets;
 
 struct AdsConfig {
   static constexpr const char* PATH = "Ads";
+  // The longest cooldown a placement may have (seven days); longer ones are cut to it.
+  static constexpr int32_t kMaxCooldown = 7 * 24 * 3600;
 
   struct AdConfig {
     AdPlacement placement = AdPlacement::DayEnd;
@@ -43,6 +45,13 @@ struct AdsConfig {
 
   // The first entry of that placement, or null.
   const AdConfig* GetItem(AdPlacement placement) const;
+
+  // Safe values for what a designer may get wrong, each with a warning: entries of an unknown
+  // placement or a repeated one are dropped; a cooldown below 0 becomes 0 and one above
+  // kMaxCooldown becomes kMaxCooldown; an unknown type, or an interstitial anywhere but the
+  // day end, becomes the placement's own kind (interstitial at the day end, rewarded
+  // elsewhere); a negative minimum day becomes 0.
+  void AfterRead();
 
   template <class V>
   void Fields(V& v) {

@@ -28,7 +28,18 @@ void Settings::SetMusic(bool value) {
   listeners_.Notify([value](ISettingsListener& l) { l.OnMusicChanged(value); });
 }
 
+void Settings::SetVideos(bool value) {
+  data->videos = value;
+  Save();
+  listeners_.Notify([value](ISettingsListener& l) { l.OnVideosChanged(value); });
+}
+
 void Settings::SetLanguage(LanguageId language) {
   data->language = language;
+  Save();
+}
+
+void Settings::SetQuickBolts(bool value) {
+  data->quickBolts = value;
   Save();
 }

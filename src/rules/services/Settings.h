@@ -1,5 +1,7 @@
 #pragma once
-// The player's settings: music, sound and the language of the texts. Saved under "Settings".
+// The player's settings: music, sound, the language of the texts, whether videos are offered
+// at all, and quick bolts (one tap on a bolt does all of a part's bolts; off by default).
+// Saved under "Settings".
 #include <cstdint>
 #include <memory>
 
@@ -19,12 +21,17 @@ class Settings {
     bool music = true;
     bool sound = true;
     LanguageId language = LanguageId::English;
+    // Off: no video placement is ever ready and nothing is ever shown.
+    bool videos = true;
+    bool quickBolts = false;
 
     template <class V>
     void Fields(V& v) {
       v("music", music);
       v("sound", sound);
       v("language", language);
+      v("videos", videos);
+      v("quickBolts", quickBolts);
     }
   };
 
@@ -49,9 +56,16 @@ class Settings {
   void SetMusic(bool value);
   void SoundTurn() { SetSound(!Sound()); }
   void MusicTurn() { SetMusic(!Music()); }
+  // "Offer videos": saves and tells every listener, like the two above.
+  bool Videos() const { return data->videos; }
+  void SetVideos(bool value);
+  void VideosTurn() { SetVideos(!Videos()); }
   // Writing saves without telling anybody: a new language takes effect with the scene reload.
   LanguageId Language() const { return data->language; }
   void SetLanguage(LanguageId language);
+  // Writing saves; the bolt screen reads it at every tap.
+  bool QuickBolts() const { return data->quickBolts; }
+  void SetQuickBolts(bool value);
 
  private:
   Data Load(LanguageId deviceLanguage) const;

@@ -121,6 +121,36 @@ TEST(RenderQueueTest, CollectsWhatTheCameraDrawsOpaqueFirst) {
   EXPECT_TRUE(q.Meshes()[1].transparent);
 }
 
+// A body with its windows in one mesh: the body draws (and writes depth) with the opaque
+// meshes, its glass with the transparent ones, so the glass never hides what is inside.
+TEST(RenderQueueTest, AMeshWithBothKindsOfSlotsDrawsInBothPasses) {
+  Scene scene;
+  Camera* cam = scene.CreateNode("cam")->AddComponent<Camera>();
+  auto mesh = std::make_shared<const Mesh>("shell", std::vector<Vertex>(3),
+                                           std::vector<uint32_t>{0, 1, 2, 0, 1, 2},
+                                           std::vector<SubMesh>{{0, 0, 3}, {1, 3, 3}});
+  auto glass = Material::Create("Glass");
+  glass->blend = BlendMode::Transparent;
+  auto* shell = scene.CreateNode("shell")->AddComponent<MeshRenderer>();
+  shell->mesh = mesh;
+  shell->materials = {Material::Create("Body"), glass};
+  auto* seat = scene.CreateNode("seat")->AddComponent<MeshRenderer>();
+  seat->mesh = mesh;
+  seat->materials = {Material::Create("Interior")};  // its second slot is empty: nothing to blend
+
+  RenderQueue q;
+  q.Collect(scene, *cam);
+  ASSERT_EQ(q.Meshes().size(), 3u);
+  EXPECT_EQ(q.Meshes()[0].renderer, shell);
+  EXPECT_FALSE(q.Meshes()[0].transparent);
+  EXPECT_EQ(q.Meshes()[1].renderer, seat);
+  EXPECT_FALSE(q.Meshes()[1].transparent);
+  EXPECT_EQ(q.Meshes()[2].renderer, shell);
+  EXPECT_TRUE(q.Meshes()[2].transparent);
+  EXPECT_TRUE(DrawsTransparent(glass.get()));
+  EXPECT_FALSE(DrawsTransparent(nullptr));
+}
+
 TEST(RenderQueueTest, PerObjectMaterialCopiesLeaveTheSharedOneAlone) {
   Scene scene;
   auto shared = Material::Create("Body", Color{1, 1, 1, 1});

@@ -3,6 +3,7 @@
 #include "UiFixture.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/TextLayout.h"
+#include "engine/ui/TrueTypeMetrics.h"
 #include "engine/ui/UiDrawList.h"
 
 namespace engine {
@@ -75,6 +76,9 @@ TEST(TextLayoutTest, WrapsAtSpacesBreaksLongWordsAndShrinksToFit) {
   LayoutText("abcdefghij", 30, 100, o, m, r);  // 55 wide in a 30 box: broken between letters
   ASSERT_EQ(r.lines.size(), 2u);
   EXPECT_EQ(r.lines[0].length, 5u);
+  EXPECT_TRUE(r.brokenWord);
+  LayoutText(text, 50, 100, o, m, r);
+  EXPECT_FALSE(r.brokenWord) << "breaking at spaces cuts no word";
 
   LayoutText("line one\nline two", 1000, 100, o, m, r);
   EXPECT_EQ(r.lines.size(), 2u) << "a newline always breaks";
@@ -93,6 +97,58 @@ TEST(TextLayoutTest, WrapsAtSpacesBreaksLongWordsAndShrinksToFit) {
 
   // Cyrillic letters are one character each, not two bytes.
   EXPECT_FLOAT_EQ(m.TextWidth("\xD0\x94\xD0\xB0", 10), 11.0f);
+}
+
+// A long compound word: shrinking to fit tries smaller sizes before cutting it, and says so
+// when even the smallest size has to cut it.
+TEST(TextLayoutTest, ShrinkingKeepsLongWordsWholeWhileItCan) {
+  ApproxFontMetrics m;
+  TextLayoutResult r;
+  TextLayoutOptions o;
+  o.fontSize = 10;
+  o.shrinkToFit = true;
+  o.minFontSize = 5;
+  const std::string word = "Kofferraumdeckel";  // 16 letters: 88 wide at 10, 44 at 5
+  LayoutText("Ein " + word, 60, 100, o, m, r);
+  EXPECT_FALSE(r.brokenWord);
+  EXPECT_LT(r.fontSize, 10.0f) << "the box is high enough for the cut word at full size";
+  EXPECT_LE(r.width, 60.0f);
+  LayoutText(word, 40, 100, o, m, r);
+  EXPECT_TRUE(r.brokenWord);
+  EXPECT_FLOAT_EQ(r.fontSize, 5.0f);
+
+  // A compound with a hyphen may break after it, and only there; a sign is no hyphen.
+  o.shrinkToFit = false;
+  const std::string compound = "Motor-Reparaturset";  // 6 and 12 letters
+  LayoutText(compound, 70, 100, o, m, r);
+  ASSERT_EQ(r.lines.size(), 2u);
+  EXPECT_EQ(compound.substr(r.lines[0].begin, r.lines[0].length), "Motor-");
+  EXPECT_EQ(compound.substr(r.lines[1].begin, r.lines[1].length), "Reparaturset");
+  EXPECT_FALSE(r.brokenWord);
+  LayoutText(compound, 200, 100, o, m, r);
+  EXPECT_EQ(r.lines.size(), 1u) << "no break where the line has room";
+  LayoutText("-20 +5", 20, 100, o, m, r);
+  EXPECT_EQ(r.lines.size(), 2u);
+  EXPECT_EQ(r.lines[0].length, 3u) << "\"-20\" stays whole";
+}
+
+// Bold text is measured with the bold face where the metrics have one.
+TEST(TextLayoutTest, BoldTextIsMeasuredWithTheBoldFace) {
+  struct WideBold : ApproxFontMetrics {
+    float BoldTextWidth(std::string_view utf8, float size) const override {
+      return 1.5f * TextWidth(utf8, size);
+    }
+  } m;
+  TextLayoutResult r;
+  TextLayoutOptions o;
+  o.fontSize = 10;
+  o.wrap = false;
+  LayoutText("abcd", 30, 100, o, m, r);  // 22 wide, 33 in bold
+  EXPECT_TRUE(r.fits);
+  o.bold = true;
+  LayoutText("abcd", 30, 100, o, m, r);
+  EXPECT_FLOAT_EQ(r.width, 33.0f);
+  EXPECT_FALSE(r.fits);
 }
 
 TEST_F(UiFixture, DrawListFollowsCanvasOrderTreeOrderGroupsAndClipping) {
@@ -121,6 +177,33 @@ TEST_F(UiFixture, DrawListFollowsCanvasOrderTreeOrderGroupsAndClipping) {
   EXPECT_EQ(list.Items()[2].image->GetNode(), faded);
   EXPECT_FLOAT_EQ(list.Items()[2].opacity, 0.5f);
   EXPECT_EQ(list.Items()[3].canvas, top);
+}
+
+}  // namespace
+}  // namespace engine
+
+namespace engine {
+namespace {
+
+// The interface font read without a window: every letter the shipped languages use has its
+// own glyph (none falls back to "?"), bold is wider, and bad UTF-8 does not run past the text.
+TEST(TrueTypeMetricsTest, MeasuresTheShippedLettersWithTheirOwnGlyphs) {
+  TrueTypeMetrics font;
+  ASSERT_TRUE(font.Load(std::string(SPANNER_SOURCE_DIR) + "/assets"));
+  const float question = font.TextWidth("?", 100);
+  EXPECT_GT(question, 20.0f);
+  EXPECT_LT(question, 80.0f);
+  for (const char* letter : {"ä", "ö", "ü", "ß", "Ä", "Ü", "ж", "Ы", "щ", "–", "„"})
+    EXPECT_NE(font.TextWidth(letter, 100), question) << letter << " is drawn as ?";
+  EXPECT_FLOAT_EQ(font.TextWidth("Straße", 50), 2.0f * font.TextWidth("Straße", 25));
+  EXPECT_FLOAT_EQ(font.TextWidth("ab", 40), font.TextWidth("a", 40) + font.TextWidth("b", 40));
+  EXPECT_GT(font.BoldTextWidth("Werkstatt", 40), font.TextWidth("Werkstatt", 40));
+  const std::string cut = std::string("ab") + '\xD0';  // a two-byte letter cut short
+  EXPECT_GT(font.TextWidth(cut, 40), font.TextWidth("ab", 40));
+
+  TrueTypeMetrics missing;
+  EXPECT_FALSE(missing.Load("/nonexistent"));
+  EXPECT_FLOAT_EQ(missing.TextWidth("abc", 10), ApproxFontMetrics().TextWidth("abc", 10));
 }
 
 }  // namespace

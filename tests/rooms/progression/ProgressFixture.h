@@ -14,6 +14,7 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Button.h"
+#include "rooms/ads/IAdsController.h"
 #include "rooms/progression/ProgressController.h"
 #include "rooms/progression/ProgressDayChart.h"
 #include "rooms/progression/ProgressDayEndScreen.h"
@@ -22,7 +23,6 @@
 #include "rooms/progression/ProgressHud.h"
 #include "rooms/progression/ProgressStatView.h"
 #include "rooms/progression/Progression.h"
-#include "rooms/services/IVideoAds.h"
 #include "rooms/services/MusicBox.h"
 #include "rooms/services/SoundBox.h"
 #include "rooms/ui/ConfirmScreen.h"
@@ -51,22 +51,23 @@ inline const char* const kProgressWithEvents = R"({"time":720,"timeOffset":540,"
 ]})";
 
 // A video service that is ready when told and keeps the callback of the video it shows.
-class FakeVideoAds : public IVideoAds {
+class FakeVideoAds : public IAdsController {
  public:
   bool ready = false;
   std::vector<AdPlacement> shown;
-  std::function<void(bool)> pending;
+  AdCallback pending;
 
   bool Ready(AdPlacement) override { return ready; }
-  void Show(AdPlacement placement, std::function<void(bool)> callback) override {
+  void Show(AdPlacement placement, AdCallback callback) override {
     shown.push_back(placement);
     pending = std::move(callback);
   }
+  bool Showing() const override { return pending != nullptr; }
   // The video closes.
   void Finish(bool rewarded = false) {
     auto call = std::move(pending);
     pending = nullptr;
-    if (call) call(rewarded);
+    if (call) call(rewarded ? AdResult::Finished : AdResult::Skipped);
   }
 };
 

@@ -12,7 +12,6 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/Time.h"
 #include "engine/ui/UiSystem.h"
-#include "rooms/services/PinchZoom.h"
 #include "rooms/services/WorkshopCamera.h"
 #include "rooms/services/WorkshopCameraRotator.h"
 #include "rooms/services/WorkshopClouds.h"
@@ -234,58 +233,30 @@ TEST(WorkshopClouds, NoPrewarmStartsEmpty) {
 
 namespace {
 
-// The wheel and the pinch: zoom is a factor of the view's distance within the room's range.
-TEST(WorkshopCameraZoom, WheelAndPinchZoomWithinTheRoomsRange) {
-  engine::UiSystem ui;
-  ui.SetScreen({1000, 500});
-  engine::Scene scene("Zoom", engine::SceneServices{nullptr, &ui, nullptr, nullptr});
+// Zoom steps (the wheel, a pinch through the touch area) come nearer a tenth each, within the
+// room's range of the distance the view was set up with.
+TEST(WorkshopCameraZoom, StepsZoomWithinTheRoomsRange) {
+  engine::Scene scene("Zoom");
   engine::Node* node = scene.CreateNode("Camera");
   auto* cam = node->AddComponent<WorkshopCamera>();
   cam->cam = node->AddComponent<engine::Camera>();
   cam->zoomRange = {0.5f, 1.0f};
   cam->Setup(PlayerCameraSettings{{0, 1, 0}, 6, {-10, 80}}, true);
-  auto frame = [&](float wheel) {
-    ui.SetZoomInput(wheel);
+  auto placed = [&] {
     scene.GetTime().BeginFrame(0.02f);
     scene.Update();
+    return glm::length(node->Position() - glm::vec3(0, 1, 0));
   };
-  auto placed = [&] { return glm::length(node->Position() - glm::vec3(0, 1, 0)); };
-
-  frame(1);  // one step towards the car
-  EXPECT_NEAR(placed(), 6 * cam->wheelStep, 1e-4f);
-  EXPECT_FLOAT_EQ(cam->Distance(), 6) << "the view's own distance is untouched";
-  frame(-5);  // far back: held at the room's farthest
-  EXPECT_NEAR(placed(), 6, 1e-4f);
-  frame(40);  // far in: held at the nearest
-  EXPECT_NEAR(placed(), 3, 1e-4f);
-  frame(0);
-  EXPECT_NEAR(placed(), 3, 1e-4f) << "no wheel, no change";
-
-  // Fingers spreading from 100 to 150 pixels apart come nearer by that ratio.
-  cam->Setup(PlayerCameraSettings{{0, 1, 0}, 6, {-10, 80}}, true);
-  EXPECT_FLOAT_EQ(cam->ZoomFactor(), 1) << "a reset view resets the zoom";
-  PinchZoom pinch;
-  pinch.Down(1, {400, 250});
-  EXPECT_FALSE(pinch.Pinching());
-  pinch.Down(2, {500, 250});
-  ASSERT_TRUE(pinch.Pinching());
-  pinch.Move(2, {550, 250});
-  cam->Zoom(1.0f / pinch.TakeScale());
-  EXPECT_NEAR(placed(), 4, 1e-3f);
-  pinch.Move(1, {450, 250});  // closing again by 100 / 50: back out, held at the farthest
-  cam->Zoom(1.0f / pinch.TakeScale());
+  cam->Zoom(1);  // one step towards the car
+  EXPECT_NEAR(placed(), 6 * 0.9f, 1e-3f);
+  cam->Zoom(-5);  // far back: held at the room's farthest
   EXPECT_NEAR(placed(), 6, 1e-3f);
-  pinch.Up(1);
-  EXPECT_FALSE(pinch.Pinching());
-  EXPECT_FLOAT_EQ(pinch.TakeScale(), 1) << "one finger is a drag, not a pinch";
-  // A view change that keeps the angle keeps the zoom, within the range.
-  cam->Zoom(0.7f);
-  cam->Setup(PlayerCameraSettings{{0, 1, 0}, 2, {-10, 80}}, false);
-  EXPECT_NEAR(cam->PlacedDistance(), 2 * 0.7f, 1e-4f);
-  // Nonsense factors change nothing.
+  cam->Zoom(40);  // far in: held at the nearest
+  EXPECT_NEAR(placed(), 3, 1e-3f);
+  // Nonsense steps change nothing.
   cam->Zoom(0);
   cam->Zoom(std::numeric_limits<float>::quiet_NaN());
-  EXPECT_NEAR(cam->ZoomFactor(), 0.7f, 1e-5f);
+  EXPECT_NEAR(placed(), 3, 1e-3f);
 }
 
 }  // namespace

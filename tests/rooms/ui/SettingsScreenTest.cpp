@@ -12,6 +12,7 @@
 #include "rooms/ui/SettingsScreen.h"
 #include "rooms/ui/SettingsSocialView.h"
 #include "rooms/ui/UiFixture.h"
+#include "rooms/ui/UiIcons.h"
 #include "rules/facade/GameData.h"
 #include "rules/services/Settings.h"
 
@@ -179,8 +180,12 @@ TEST(SettingsConfigTest, ShippedConfigOffersTheShippedLanguages) {
     EXPECT_FALSE(language.title.empty());
     EXPECT_TRUE(assets.Exists("Localization/" + std::string(LanguageName(language.language))))
         << language.title;
+    // Each has its flag (painted, or a picture among the assets).
+    EXPECT_TRUE(ui_icons::Find(language.icon) || assets.FindPicture(language.icon))
+        << language.title << ": no picture " << language.icon;
   }
-  EXPECT_EQ(languages, (std::vector<LanguageId>{LanguageId::English, LanguageId::Russian}));
+  EXPECT_EQ(languages, (std::vector<LanguageId>{LanguageId::English, LanguageId::German,
+                                                LanguageId::Russian}));
 }
 
 }  // namespace

@@ -149,15 +149,28 @@ TEST_F(WorkshopStereoTest, TheRoomCameraHitsTheRadioInEveryLevel) {
 }
 
 TEST_F(WorkshopStereoTest, DestroyedRadioNoLongerListens) {
+  // Subscribed behind the radios: it hears every notification only if the walk over the
+  // listeners gets past them.
+  struct Probe : ISettingsListener {
+    std::vector<bool> heard;
+    void OnSoundChanged(bool) override {}
+    void OnMusicChanged(bool value) override { heard.push_back(value); }
+  } probe;
+
   WorkshopStereo* stereo = AddStereo();
   Frame();
+  GameData::settings().Subscribe(&probe);
   scene->Destroy(stereo->GetNode());
   Frame();
+  ASSERT_EQ(scene->FindNode("Stereo"), nullptr);
   // Would reach freed memory if the radio were still subscribed.
   GameData::settings().MusicTurn();
   GameData::settings().MusicTurn();
+  EXPECT_EQ(probe.heard, (std::vector<bool>{false, true}));
+  GameData::settings().Unsubscribe(&probe);
 
-  // A listener ahead of the radio destroys it in the middle of a notification.
+  // A listener ahead of the radio destroys it in the middle of a notification: the radio is
+  // not called any more, and the listeners behind it still are.
   struct Destroyer : ISettingsListener {
     engine::Scene* scene = nullptr;
     engine::Node* victim = nullptr;
@@ -171,9 +184,16 @@ TEST_F(WorkshopStereoTest, DestroyedRadioNoLongerListens) {
   GameData::settings().Subscribe(&destroyer);
   WorkshopStereo* second = AddStereo();
   Frame();
+  ASSERT_TRUE(second->anim->Playing());
+  probe.heard.clear();
+  GameData::settings().Subscribe(&probe);
   destroyer.victim = second->GetNode();
   GameData::settings().MusicTurn();
+  EXPECT_EQ(scene->FindNode("Stereo"), nullptr);
   GameData::settings().MusicTurn();
+  EXPECT_EQ(probe.heard, (std::vector<bool>{false, true}));
+  EXPECT_TRUE(GameData::settings().Music());
+  GameData::settings().Unsubscribe(&probe);
   GameData::settings().Unsubscribe(&destroyer);
 }
 

@@ -12,6 +12,7 @@
 #include "rules/cars/CarTemplates.h"
 #include "rules/cars/MaterialManager.h"
 #include "rules/text/Localization.h"
+#include "support/LocalizationTestSupport.h"
 #include "support/LogCapture.h"
 
 namespace {
@@ -135,16 +136,18 @@ TEST_F(CarContentTest, EveryEngineSoundIsAShippedClip) {
   EXPECT_GE(engines, static_cast<int>(Models().size()));
 }
 
-TEST_F(CarContentTest, EveryModelVariantAndPartHasEnglishAndRussianTitles) {
-  for (LanguageId language : {LanguageId::English, LanguageId::Russian}) {
+TEST_F(CarContentTest, EveryModelVariantAndPartHasATitleInEveryShippedLanguage) {
+  const std::vector<LanguageId> languages = ShippedLanguages(assets_);
+  ASSERT_FALSE(languages.empty());
+  for (LanguageId language : languages) {
     ASSERT_TRUE(Localization::Init(assets_, language));
     for (const std::string& id : Models()) {
-      EXPECT_TRUE(Localization::Has(id)) << id;
+      EXPECT_TRUE(Localization::Has(id)) << LanguageName(language) << " " << id;
       for (const CarPart* p : CarConfig::Find(assets_, id)->carModel.Parts())
-        EXPECT_TRUE(Localization::Has(p->id)) << p->id;
+        EXPECT_TRUE(Localization::Has(p->id)) << LanguageName(language) << " " << p->id;
       for (const CarTemplatePtr& t : CarTemplates::GetItemsByCar(id))
         if (!t->factory) {
-          EXPECT_TRUE(Localization::Has(t->id)) << t->id;
+          EXPECT_TRUE(Localization::Has(t->id)) << LanguageName(language) << " " << t->id;
         }
     }
   }

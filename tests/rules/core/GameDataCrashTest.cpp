@@ -8,6 +8,7 @@
 #include "rules/facade/GameData.h"
 #include "rules/progression/History.h"
 #include "rules/progression/Progress.h"
+#include "rules/services/Ads.h"
 #include "support/TestWorld.h"
 
 namespace {
@@ -23,6 +24,7 @@ void StartGame(test::TestWorld& world) {
   GameData::TryPurchaseCar(car, Money::Cash(1500));
   GameData::warehouse().AddPart("hatch", std::make_shared<CarPartData>("hood", 0.6f));
   GameData::progress().ChangeTime(120);
+  GameData::warehouse().AddTool(std::make_shared<ToolData>("kit"));
 }
 
 CarPartDataPtr StoredPart() {
@@ -75,6 +77,9 @@ const Operation kOperations[] = {
      }},
     {"DetachPart", false, [](test::TestWorld&) { GameData::DetachPart(CarPart()); }},
     {"AttachPart", false, [](test::TestWorld&) { GameData::AttachPart(StoredPart()); }},
+    {"MendCar", false, [](test::TestWorld&) { GameData::MendCar({CarPart()}, {}); }},
+    {"UseTool", false,
+     [](test::TestWorld&) { GameData::UseTool(GameData::warehouse().GetTools().at(0)); }},
     {"PassTime", false, [](test::TestWorld&) { GameData::PassTime(25); }},
     {"ChangeDay", false, [](test::TestWorld&) { GameData::ChangeDay(); }},
     // The history is full: the oldest day goes as the new one comes, still in the one commit.
@@ -92,6 +97,16 @@ const Operation kOperations[] = {
      [](test::TestWorld&) { GameData::Levelup(Money::Cash(500), Money::Premium(5)); }},
     {"UnlockCarTemplate", false,
      [](test::TestWorld&) { GameData::UnlockCarTemplate("brand-new-variant"); }},
+    {"StartAdCooldown", false,
+     [](test::TestWorld&) {
+       // The test world's "Ads" asset has no entries; this game's has one for the sale.
+       auto config = std::make_shared<AdsConfig>(*GameData::ads().config);
+       config->items.push_back({AdPlacement::CarSale, AdType::Rewarded, 120});
+       GameData::ads().config = config;
+       GameData::ads().Ready(AdPlacement::CarSale);
+       GameData::StartAdCooldown(AdPlacement::CarSale);
+     }},
+    {"DisableIntestital", false, [](test::TestWorld&) { GameData::DisableIntestital(); }},
 };
 
 // Writes the operation's own starting records and starts the game again from them.

@@ -6,6 +6,7 @@
 #include "rules/core/Warehouse.h"
 #include "rules/facade/GameData.h"
 #include "rules/progression/Experience.h"
+#include "rules/progression/Garage.h"
 #include "rules/progression/Progress.h"
 #include "support/TestCars.h"
 #include "support/TestWorld.h"
@@ -59,6 +60,59 @@ TEST_F(GameDataWorkshopTest, PartsMoveBetweenCarAndWarehouseInOneCommitOrNotAtAl
   // Without a car nothing can move.
   GameData::warehouse().SetCar(nullptr);
   EXPECT_FALSE(GameData::AttachPart(door));
+}
+
+TEST_F(GameDataWorkshopTest, AnElementOfTheListItLeavesMovesItselfNotItsNeighbour) {
+  // The caller hands in the list's own element: once it is erased, the reference would name
+  // the next one.
+  auto hood = std::make_shared<CarPartData>("hood", 0.5f);
+  car->parts.push_back(hood);
+  ASSERT_TRUE(GameData::DetachPart(car->parts.front()));
+  EXPECT_EQ(car->parts, (std::vector<CarPartDataPtr>{hood}));
+  Warehouse& w = GameData::warehouse();
+  ASSERT_EQ(w.GetParts("testcar"), (std::vector<CarPartDataPtr>{door}));
+
+  w.AddPart("testcar", std::make_shared<CarPartData>("wheel", 0.2f));
+  const CarPartDataPtr wheel = w.GetParts("testcar")[1];
+  GameData::RecyclePart("testcar", w.data->GetParts("testcar").parts.front(), Money::Cash(10));
+  EXPECT_EQ(door->damage, 1.0f) << "the recycled record is left as scrap";
+  EXPECT_EQ(wheel->damage, 0.2f) << "its neighbour is untouched";
+  EXPECT_EQ(w.GetParts("testcar"), (std::vector<CarPartDataPtr>{wheel}));
+}
+
+TEST_F(GameDataWorkshopTest, TheWarehousesOwnCarMovesToTheGarageWhole) {
+  // The natural call hands in the warehouse's own pointer, which the move clears first.
+  GameData::MoveCarToGarage(GameData::warehouse().Car());
+  EXPECT_FALSE(GameData::warehouse().HasCar());
+  ASSERT_EQ(GameData::garage().Cars(), 1);
+  EXPECT_EQ(GameData::garage().GetCars()[0], car);
+}
+
+TEST_F(GameDataWorkshopTest, AMendedCarLeavesTheUnfitPartsInOneCommit) {
+  auto ghost = std::make_shared<CarPartData>("ghost", 0.0f);
+  auto second = std::make_shared<CarPartData>("door", 0.7f);
+  car->parts.push_back(ghost);
+  car->parts.push_back(second);
+  const int commits = world.Store().CommitCount();
+  ASSERT_TRUE(GameData::MendCar({second}, {ghost}));
+  EXPECT_EQ(world.Store().CommitCount(), commits + 1);
+  EXPECT_EQ(car->parts, (std::vector<CarPartDataPtr>{door}));
+  EXPECT_EQ(GameData::warehouse().GetParts("testcar"), (std::vector<CarPartDataPtr>{second}));
+  // Nothing of it on the car any more: nothing changes, nothing is written.
+  world.Store().ClearWrites();
+  EXPECT_FALSE(GameData::MendCar({second}, {ghost}));
+  EXPECT_TRUE(world.Store().WrittenKeys().empty());
+}
+
+TEST_F(GameDataWorkshopTest, AUsedToolLeavesTheWarehouseWithTheCarAsItLeftIt) {
+  auto kit = std::make_shared<ToolData>("kit");
+  GameData::warehouse().AddTool(kit);
+  door->SetDamage(0);
+  ASSERT_TRUE(GameData::UseTool(kit));
+  EXPECT_TRUE(GameData::warehouse().GetTools().empty());
+  const std::string saved = world.Committed("Warehouse");
+  EXPECT_NE(saved.find(R"({"id":"door","damage":0})"), std::string::npos) << saved;
+  EXPECT_FALSE(GameData::UseTool(kit)) << "a tool no longer owned";
 }
 
 TEST_F(GameDataWorkshopTest, PassingTimeBooksTheMinutesOnTheClockAndTheCarInTheWorkshop) {

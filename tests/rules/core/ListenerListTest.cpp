@@ -172,6 +172,14 @@ TEST(Subscription, UnsubscribesWhenResetMovedOrDestroyedAndSurvivesItsList) {
   b.subscription = list->Listen(nullptr);
   EXPECT_EQ(list->Count(), 0u);
 
+  // Listening again while the handle holds the place keeps the listener subscribed.
+  b.subscription = list->Listen(&b);
+  b.subscription = list->Listen(&b);
+  EXPECT_EQ(list->Count(), 1u);
+  EXPECT_TRUE(b.subscription.Active());
+  b.subscription.Reset();
+  EXPECT_EQ(list->Count(), 0u);
+
   // The list (the model) goes first: the handle forgets it and its destruction is safe.
   b.subscription = list->Listen(&b);
   list.reset();

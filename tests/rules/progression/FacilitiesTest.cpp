@@ -121,4 +121,41 @@ TEST(FacilityConfigTest, EmptyTablesAreSafe) {
   EXPECT_EQ(PaintshopConfig{}.MaxAvailableMode(2), 0);
 }
 
+// The table look-ups every facility config shares, at the edges of a three-entry table.
+TEST(FacilityConfigTest, TableLookUpsAtTheEdges) {
+  const std::vector<int32_t> table = {10, 20, 30};
+  struct Case {
+    int32_t level;
+    bool upgrade;     // entry i is the upgrade from level i
+    bool upgradeTop;  // the last entry is the top level itself
+    int32_t clamped;
+    int32_t within;
+  };
+  const Case cases[] = {
+      {-1, false, false, 10, -7}, {0, true, true, 10, 10},   {1, true, true, 20, 20},
+      {2, true, false, 30, 30},   {3, false, false, 30, -7}, {INT32_MAX, false, false, 30, -7},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE("level " + std::to_string(c.level));
+    EXPECT_EQ(FacilityLevels::CanUpgrade(c.level, table.size()), c.upgrade);
+    EXPECT_EQ(FacilityLevels::CanUpgrade(c.level, table.size(), 1), c.upgradeTop);
+    EXPECT_EQ(FacilityLevels::Clamped(table, c.level), c.clamped);
+    EXPECT_EQ(FacilityLevels::Within(table, c.level, -7), c.within);
+  }
+  EXPECT_FALSE(FacilityLevels::CanUpgrade(0, 0, 1));
+  EXPECT_EQ(FacilityLevels::Clamped(std::vector<int32_t>{}, 1, 5), 5);
+}
+
+// A stored level at the top of the integer range stays there instead of wrapping round.
+TEST_F(FacilitiesTest, UpgradeNeverWrapsTheLevel) {
+  GameData::garage().data->level = INT32_MAX;
+  GameData::garage().Upgrade();
+  EXPECT_EQ(GameData::garage().Level(), INT32_MAX);
+  // Read back, a level past the designer's table is brought back to its top.
+  world.Restart();
+  ASSERT_FALSE(GameData::garage().config->levels.empty());
+  EXPECT_EQ(GameData::garage().Level(),
+            static_cast<int32_t>(GameData::garage().config->levels.size()));
+}
+
 }  // namespace

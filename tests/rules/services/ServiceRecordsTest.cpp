@@ -27,7 +27,7 @@ TEST(ServiceRecordsTest, NewRecordsAndTheirText) {
   EXPECT_STREQ(Ads::KEY, "Ads");
   EXPECT_EQ(ToJson(Read<Tutorial::Data>("Tutorial", "")), R"({"tutorialSteps":[]})");
   EXPECT_EQ(ToJson(Read<Settings::Data>("Settings", "")),
-            R"({"music":true,"sound":true,"language":10})");
+            R"({"music":true,"sound":true,"language":10,"videos":true,"quickBolts":false})");
   EXPECT_EQ(ToJson(Read<Ads::Data>("Ads", "")), R"({"items":[],"interstitialDisabled":false})");
 }
 

@@ -1,6 +1,7 @@
 // Content checks of the shipped language files in assets/.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <filesystem>
 #include <fstream>
 #include <map>
@@ -220,12 +221,36 @@ std::set<int> PlaceholderSet(const std::string& value, bool* ok) {
   return {indices.begin(), indices.end()};
 }
 
-const LanguageId kShipped[] = {LanguageId::English, LanguageId::Russian};
+// The shipped languages (the settings' list); English, the default, is one of them.
+std::vector<LanguageId> Shipped(engine::Assets& assets) {
+  std::vector<LanguageId> languages = ShippedLanguages(assets);
+  EXPECT_GE(languages.size(), 3u) << "the settings' language list could not be read";
+  EXPECT_NE(std::find(languages.begin(), languages.end(), LanguageId::English), languages.end());
+  return languages;
+}
+
+// One failure per language for all the keys it lacks, written as the lines to add to its file
+// (with the English text to translate), so a language that fell behind is brought up to date
+// in one go.
+void ReportMissing(LanguageId language, const std::vector<std::string>& missing,
+                   const std::map<std::string, std::string>& english, const std::string& what) {
+  if (missing.empty()) return;
+  std::string lines;
+  for (const std::string& key : missing) {
+    auto it = english.find(key);
+    lines += "  {\"key\": " + nlohmann::json(key).dump() + ", \"value\": " +
+             nlohmann::json(it == english.end() ? std::string("?") : it->second).dump() + "},\n";
+  }
+  ADD_FAILURE() << LanguageName(language) << " lacks " << missing.size() << " " << what
+                << "; add to assets/Localization/" << LanguageName(language)
+                << ".json (translated):\n"
+                << lines;
+}
 
 TEST(LocalizationContentTest, ShippedFilesAreCleanAndNameTheirLanguage) {
   engine::Assets assets(AssetRoot());
   LocalizationLogRecorder log;
-  for (LanguageId language : kShipped) {
+  for (LanguageId language : Shipped(assets)) {
     std::vector<std::string> duplicates;
     auto texts = ReadLanguage(assets, language, &duplicates);
     EXPECT_TRUE(duplicates.empty()) << LanguageName(language) << " repeats " << duplicates.front();
@@ -242,12 +267,14 @@ TEST(LocalizationContentTest, ShippedFilesAreCleanAndNameTheirLanguage) {
 
 TEST(LocalizationContentTest, EveryUsedKeyHasATextWithTheRightPlaceholders) {
   engine::Assets assets(AssetRoot());
-  for (LanguageId language : kShipped) {
+  const auto english = ReadLanguage(assets, LanguageId::English);
+  for (LanguageId language : Shipped(assets)) {
     auto texts = ReadLanguage(assets, language);
+    std::vector<std::string> missing;
     for (const auto& used : kUsedKeys) {
       auto it = texts.find(used.key);
       if (it == texts.end()) {
-        ADD_FAILURE() << LanguageName(language) << " lacks " << used.key;
+        missing.push_back(used.key);
         continue;
       }
       bool ok = false;
@@ -259,6 +286,7 @@ TEST(LocalizationContentTest, EveryUsedKeyHasATextWithTheRightPlaceholders) {
       EXPECT_EQ(indices, expected)
           << LanguageName(language) << " " << used.key << ": " << it->second;
     }
+    ReportMissing(language, missing, english, "keys the code uses");
   }
 }
 
@@ -279,7 +307,7 @@ std::string FormatWith(const std::string& text, int count) {
 TEST(LocalizationContentTest, EveryUsedTextFormatsCleanlyWithItsArguments) {
   engine::Assets assets(AssetRoot());
   LocalizationLogRecorder log;
-  for (LanguageId language : kShipped) {
+  for (LanguageId language : Shipped(assets)) {
     auto texts = ReadLanguage(assets, language);
     for (const auto& used : kUsedKeys) {
       ASSERT_LE(used.arguments, 3);
@@ -299,8 +327,9 @@ TEST(LocalizationContentTest, EveryUsedTextFormatsCleanlyWithItsArguments) {
 // Key literals handed straight to GetText anywhere in the game's sources must have texts too.
 TEST(LocalizationContentTest, KeyLiteralsInTheSourcesHaveTexts) {
   engine::Assets assets(AssetRoot());
+  const std::vector<LanguageId> shipped = Shipped(assets);
   std::map<LanguageId, std::map<std::string, std::string>> texts;
-  for (LanguageId language : kShipped)
+  for (LanguageId language : shipped)
     texts[language] = ReadLanguage(assets, language);
 
   const std::regex literal(R"re(GetText\(\s*"([^"]+)"\s*\))re");
@@ -316,7 +345,7 @@ TEST(LocalizationContentTest, KeyLiteralsInTheSourcesHaveTexts) {
     for (std::sregex_iterator m(code.begin(), code.end(), literal), end; m != end; ++m) {
       std::string key = (*m)[1];
       ++found;
-      for (LanguageId language : kShipped)
+      for (LanguageId language : shipped)
         EXPECT_TRUE(texts[language].count(key))
             << LanguageName(language) << " lacks " << key << ", used in "
             << entry.path().lexically_relative(src).string();
@@ -328,13 +357,14 @@ TEST(LocalizationContentTest, KeyLiteralsInTheSourcesHaveTexts) {
 TEST(LocalizationContentTest, TranslationsCoverEnglishWithTheSamePlaceholders) {
   engine::Assets assets(AssetRoot());
   auto english = ReadLanguage(assets, LanguageId::English);
-  for (LanguageId language : kShipped) {
+  for (LanguageId language : Shipped(assets)) {
     if (language == LanguageId::English) continue;
     auto texts = ReadLanguage(assets, language);
+    std::vector<std::string> missing;
     for (const auto& [key, value] : english) {
       auto it = texts.find(key);
       if (it == texts.end()) {
-        ADD_FAILURE() << LanguageName(language) << " lacks " << key;
+        missing.push_back(key);
         continue;
       }
       if (key == "Language") continue;
@@ -345,6 +375,7 @@ TEST(LocalizationContentTest, TranslationsCoverEnglishWithTheSamePlaceholders) {
     for (const auto& [key, value] : texts)
       EXPECT_TRUE(english.count(key))
           << LanguageName(language) << " has " << key << ", which English lacks";
+    ReportMissing(language, missing, english, "of English's keys");
   }
 }
 
@@ -365,6 +396,7 @@ TEST(LocalizationContentTest, ShippedConfigurationLoadsEveryOfferedLanguage) {
   };
   for (auto c : {Case{LanguageId::English, LanguageId::English},
                  Case{LanguageId::Russian, LanguageId::Russian},
+                 Case{LanguageId::German, LanguageId::German},
                  Case{LanguageId::Belarusian, LanguageId::Russian},
                  Case{LanguageId::Japanese, LanguageId::English}}) {
     ASSERT_TRUE(Localization::Init(assets, c.requested));

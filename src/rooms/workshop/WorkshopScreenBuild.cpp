@@ -1,0 +1,152 @@
+// The layouts of the workshop screen (the whole-car view) and of bolt mode, in the shell's
+// look: large buttons in two columns clear of the car, the repair button at the bottom.
+#include <cmath>
+
+#include "engine/scene/Node.h"
+#include "engine/ui/Group.h"
+#include "rooms/services/SoundBox.h"
+#include "rooms/services/Touhpad.h"
+#include "rooms/ui/Shell.h"
+#include "rooms/ui/ShellWidgets.h"
+#include "rooms/ui/UiIcons.h"
+#include "rooms/workshop/BoltsScreen.h"
+#include "rooms/workshop/WorkshopBuild.h"
+#include "rooms/workshop/WorkshopScreen.h"
+#include "rules/text/Localization.h"
+#include "rules/text/LocalizationValues.h"
+
+using namespace shell_widgets;
+
+namespace {
+
+constexpr int kOrder = 10;  // under the HUD and the dialogs
+constexpr glm::vec2 kSide{330, 120};
+constexpr float kTop = 170;  // below the HUD
+constexpr float kGap = 22;
+
+// A padlock: a shackle over a rounded body, dark on a light disc so it reads on any button.
+engine::Color LockShape(glm::vec2 p) {
+  const glm::vec2 c{0.5f, 0.5f};
+  const float disc = glm::length(p - c);
+  if (disc > 0.5f) return {0, 0, 0, 0};
+  const engine::Color ink{0.12f, 0.12f, 0.14f, 1};
+  const bool body = p.x > 0.27f && p.x < 0.73f && p.y > 0.2f && p.y < 0.52f;
+  const float shackle = glm::length(p - glm::vec2(0.5f, 0.55f));
+  const bool ring = p.y > 0.5f && shackle > 0.11f && shackle < 0.19f;
+  if (body || ring) return ink;
+  return disc > 0.46f ? ink : engine::Color{0.98f, 0.84f, 0.35f, 1};
+}
+
+engine::Button* SideButton(engine::Node* parent, const std::string& name, const std::string& text,
+                           glm::vec2 anchor, glm::vec2 position, glm::vec2 pivot,
+                           const engine::Color& color, std::function<void()> onClick,
+                           glm::vec2 size = kSide) {
+  const engine::Theme& theme = Theme();
+  engine::Node* node = Place(parent, name, anchor, position, size, pivot);
+  engine::Label* caption = nullptr;
+  engine::Button* button = MakeButton(node, text, color, std::move(onClick), &caption);
+  const bool light = color.r + color.g + color.b > 1.8f;
+  caption->color = light ? theme.textDark : theme.text;
+  caption->shrinkToFit = true;
+  // The lock mark, top right, hidden until the feature is locked.
+  engine::Node* lock = Place(node, "Lock", {1, 1}, {12, 12}, {58, 58}, {1, 1});
+  lock->AddComponent<engine::Image>()->picture = ui_icons::Painted("lock", LockShape);
+  lock->SetActive(false);
+  return button;
+}
+
+}  // namespace
+
+WorkshopScreen* BuildWorkshopScreen(engine::Scene& scene, const Shell& shell) {
+  const engine::Theme& theme = Theme();
+  engine::Canvas* canvas = MakeCanvas(scene, "WorkshopScreen", kOrder);
+  engine::Node* root = canvas->GetNode();
+  auto* screen = root->AddComponent<WorkshopScreen>();
+  screen->canvas = canvas;
+  screen->raycaster = root->AddComponent<engine::Group>();
+  screen->touhpad = Touhpad::Build(root);
+  screen->screenLabel = shell.screenLabel;
+  screen->infoScreen = shell.infoScreen;
+
+  const engine::Color side = theme.panel;
+  auto left = [&](int row, const std::string& name, const std::string& text, auto click) {
+    return SideButton(root, name, text, {0, 1}, {theme.margin, -kTop - row * (kSide.y + kGap)},
+                      {0, 1}, side, click);
+  };
+  auto right = [&](int row, const std::string& name, const std::string& text, auto click) {
+    return SideButton(root, name, text, {1, 1}, {-theme.margin, -kTop - row * (kSide.y + kGap)},
+                      {1, 1}, side, click);
+  };
+  screen->mapButton =
+      left(0, "MapButton", LocalizationValues::LabelMap(), [screen] { screen->MapClicked(); });
+  screen->warehouseButton = left(1, "WarehouseButton", LocalizationValues::LabelWarehouse(),
+                                 [screen] { screen->WarehouseClicked(); });
+  screen->paintshopButton = left(2, "PaintshopButton", LocalizationValues::LabelPaintshop(),
+                                 [screen] { screen->PaintshopClicked(); });
+  screen->tuningButton = left(3, "TuningButton", LocalizationValues::LabelTuning(),
+                              [screen] { screen->TuningClicked(); });
+  screen->infoButton = right(0, "InfoButton", Localization::GetText("Workshop_info"),
+                             [screen] { screen->InfoClicked(); });
+  screen->taskButton = right(1, "TaskButton", Localization::GetText("Workshop_task"),
+                             [screen] { screen->MissionClicked(); });
+  screen->upgradeButton = right(2, "UpgradeButton", Localization::GetText("Workshop_upgrade"),
+                                [screen] { screen->UpgradeClicked(); });
+  engine::Button* repair = SideButton(
+      root, "RepairButton", Localization::GetText("Workshop_repair"), {0.5f, 0}, {0, theme.margin},
+      {0.5f, 0}, theme.buttonNormal, [screen] { screen->RepairClicked(); }, {520, 150});
+  if (engine::Node* caption = repair->GetNode()->Find("Caption"))
+    caption->GetComponent<engine::Label>()->fontSize = theme.fontTitle;
+  screen->waitButton = SideButton(root, "WaitButton", Localization::GetText("Workshop_wait"),
+                                  {1, 0}, {-theme.margin, theme.margin}, {1, 0}, theme.secondary,
+                                  [screen] { screen->WaitTimeClicked(); });
+
+  // Which buttons each state of the workshop lets react.
+  engine::Button* map = screen->mapButton;
+  engine::Button* warehouse = screen->warehouseButton;
+  engine::Button* paint = screen->paintshopButton;
+  engine::Button* tuning = screen->tuningButton;
+  engine::Button* info = screen->infoButton;
+  engine::Button* task = screen->taskButton;
+  engine::Button* upgrade = screen->upgradeButton;
+  engine::Button* wait = screen->waitButton;
+  screen->allButtons = {map, warehouse, paint, tuning, info, task, upgrade, repair, wait};
+  screen->warehouseButtons = screen->allButtons;
+  screen->noCarButtons = {map, warehouse, task, upgrade, wait};
+  // An order's car belongs to the client: it is worked on, not painted, sold or parked.
+  screen->missionButtons = {warehouse, task, upgrade, repair, wait};
+  screen->jobButtons = {warehouse, task, upgrade, repair, wait};
+  return screen;
+}
+
+BoltsScreen* BuildBoltsScreen(engine::Scene& scene) {
+  const engine::Theme& theme = Theme();
+  engine::Canvas* canvas = MakeCanvas(scene, "BoltsScreen", kOrder);
+  engine::Node* root = canvas->GetNode();
+  auto* screen = root->AddComponent<BoltsScreen>();
+  screen->canvas = canvas;
+  screen->touhpad = Touhpad::Build(root);
+
+  engine::Node* banner = Place(root, "Banner", {0.5f, 1}, {0, -kTop}, {1200, 120}, {0.5f, 1});
+  Panel(banner, theme.panel, theme.cornerRadius * 2);
+  engine::Node* text =
+      Place(banner, "Mode", {0, 0.5f}, {theme.padding * 1.5f, 0}, {920, 100}, {0, 0.5f});
+  screen->boltsModeLabel = Text(text, "", theme.fontLarge, theme.text, engine::HAlign::Left);
+  screen->boltsModeLabel->bold = true;
+  engine::Node* count =
+      Place(banner, "Count", {1, 0.5f}, {-theme.padding * 1.5f, 0}, {200, 100}, {1, 0.5f});
+  screen->countLabel = Text(count, "", theme.fontTitle, theme.accent, engine::HAlign::Right);
+  screen->countLabel->bold = true;
+
+  engine::Node* cancel =
+      Place(root, "CancelButton", {0.5f, 0}, {0, theme.margin}, {420, 130}, {0.5f, 0});
+  engine::Label* caption = nullptr;
+  MakeButton(
+      cancel, LocalizationValues::LabelCancel(), theme.danger,
+      [screen] {
+        SoundBox::PlayButtonSound();
+        screen->CancelClicked();
+      },
+      &caption);
+  caption->color = theme.text;
+  return screen;
+}
