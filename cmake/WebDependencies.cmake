@@ -28,7 +28,9 @@ target_include_directories(spanner_headless_deps SYSTEM INTERFACE "${WEB_HOST_IN
 target_compile_definitions(spanner_headless_deps INTERFACE FMT_HEADER_ONLY GLM_FORCE_RADIANS
                                                            GLM_ENABLE_EXPERIMENTAL)
 
-# libogg and libvorbis (decoder and vorbisfile only), for the OGG decoder built on them.
+# libogg and libvorbis (the decoder and vorbisfile; no encoder), for the OGG decoder built on
+# vorbisfile. Linked into the engine's dependencies as the desktop links the system's
+# vorbisfile; while the engine decodes with stb_vorbis alone the linker takes nothing from them.
 set(OGG_DIR "${SPANNER_WEB_SOURCES}/libogg")
 set(VORBIS_DIR "${SPANNER_WEB_SOURCES}/libvorbis")
 set(OGG_CONFIG_DIR "${CMAKE_BINARY_DIR}/ogg-config")
@@ -51,20 +53,9 @@ target_include_directories(web_vorbis SYSTEM PUBLIC "${VORBIS_DIR}/include"
                            PRIVATE "${VORBIS_DIR}/lib")
 target_link_libraries(web_vorbis PUBLIC web_ogg)
 set_target_properties(web_ogg web_vorbis PROPERTIES COMPILE_OPTIONS "-w")
-# Targets under the names the desktop build uses for the same libraries.
-add_library(Ogg::ogg ALIAS web_ogg)
-add_library(Vorbis::vorbis ALIAS web_vorbis)
-add_library(Vorbis::vorbisfile ALIAS web_vorbis)
-# The engine links them once its OGG decoder is built on vorbisfile; while it decodes with
-# stb_vorbis (compiled in src/engine/web/StbImplementations.cpp) they stay unbuilt.
-file(GLOB SPANNER_AUDIO_SOURCES CONFIGURE_DEPENDS "${CMAKE_SOURCE_DIR}/src/engine/audio/*.cpp")
-foreach(source ${SPANNER_AUDIO_SOURCES})
-  file(STRINGS "${source}" uses_vorbisfile REGEX "vorbis/vorbisfile\\.h")
-  if(uses_vorbisfile)
-    target_link_libraries(spanner_headless_deps INTERFACE web_vorbis)
-    break()
-  endif()
-endforeach()
+target_link_libraries(spanner_headless_deps INTERFACE web_vorbis)
+# The target the desktop build has for the same library (pkg-config's vorbisfile).
+add_library(PkgConfig::VORBISFILE ALIAS web_vorbis)
 
 # SDL2 with its emscripten backends (video on a canvas with WebGL, audio on Web Audio, touch,
 # locale, URLs), as a static library. Its own build runs a long list of compiler checks, each a
