@@ -1,11 +1,11 @@
 // The web build in a real browser: Debian's Chromium, headless, as a phone held sideways
 // (844 x 390 CSS pixels, device pixel ratio 3, touch). Loads the game from a local server,
 // waits for the title, switches the language and taps Start by touch, drags the camera with one
-// finger and zooms it with two, opens
-// the settings, reloads and checks the save kept the language, turns the phone upright, quits
-// to the thanks page, and fails on any error in the browser's console. Then the browser's HTTP
-// client runs under Node against a local server (FetchHttpClientTest.cpp). Screenshots go to the
-// output folder; the figures (download sizes, start-up times, frame time, memory) are printed.
+// finger and zooms it with two, opens the settings, reloads and checks the save kept the
+// language, turns the phone upright, quits to the thanks page, and fails on any error in the
+// browser's console. Then the browser's HTTP client runs under Node against a local server
+// (FetchHttpClientTest.cpp). Screenshots go to the output folder; the figures (download sizes,
+// start-up times, frame time, memory) are printed.
 //
 //   node tests/web/browser-test.mjs SITE_DIR OUT_DIR [--desktop BINARY]
 // With --desktop, the desktop binary renders the same scene under Xvfb for the frame-time
@@ -209,9 +209,11 @@ try {
   await page.waitForTimeout(500);
   await frames(3);
   const pinched = await shot("web-pinched.png");
-  // No room zooms its camera yet: the check is that the pinch reached the game as zoom steps.
+  // The pinch reaches the game as zoom steps, and the workshop's camera moves in.
   const zoom = await page.evaluate(() => Module.spanner.stats.zoomSteps);
-  check("a two-finger pinch reaches the game as zoom", zoom > 2, `${zoom.toFixed(1)} steps`);
+  const zoomed = changedShare(dragged, pinched);
+  check("a two-finger pinch zooms the camera", zoom > 2 && zoomed > 0.05,
+        `${zoom.toFixed(1)} steps, ${(zoomed * 100).toFixed(0)}% of the picture changed`);
   const scroll = await page.evaluate(() => [window.scrollX, window.scrollY, visualViewport.scale]);
   check("the page neither scrolls nor zooms on drags", scroll[0] === 0 && scroll[1] === 0 && scroll[2] === 1,
         scroll.join(","));
