@@ -8,7 +8,7 @@ cd "$(dirname "$0")"
 
 ./scripts/install-deps.sh --web
 
-jobs=$(nproc 2>/dev/null || echo 2)
+jobs=${SPANNER_JOBS:-$(nproc 2>/dev/null || echo 2)}
 status=0
 
 echo "== format check"

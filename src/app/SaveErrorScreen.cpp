@@ -39,11 +39,7 @@ SaveErrorScreen* SaveErrorScreen::Build(engine::Scene& scene, engine::SaveFault 
   const glm::vec2 size{1240, 700};
   engine::Node* panel = Place(root, "Panel", {0.5f, 0.5f}, {0, 0}, size);
   Panel(panel, theme.panel, theme.cornerRadius * 2);
-  engine::Node* band = Place(panel, "TitleBand", {0.5f, 1}, {0, 0}, {size.x, 132}, {0.5f, 1});
-  Panel(band, theme.panelLight, theme.cornerRadius * 2);
-  engine::Node* accent =
-      Place(band, "Accent", {0.5f, 0}, {0, 0}, {size.x - 4 * theme.padding, 6}, {0.5f, 0});
-  Panel(accent, theme.accent, 3);
+  engine::Node* band = TitleBand(panel, 132);
   screen->title = Text(Fill(band, "Title", theme.padding), Localization::GetText("SaveOpen_title"),
                        theme.fontTitle, theme.text);
   screen->title->bold = true;

@@ -29,16 +29,6 @@ engine::Color Opaque(engine::Color c) {
   return c;
 }
 
-// A rect filling `parent` between the given distances from its edges.
-engine::Node* Inside(engine::Node* parent, const std::string& name, float left, float bottom,
-                     float right, float top) {
-  engine::Node* node = Fill(parent, name);
-  auto* rect = node->GetComponent<engine::Rect>();
-  rect->offsetMin = {left, bottom};
-  rect->offsetMax = {-right, -top};
-  return node;
-}
-
 // One plot's part of the height: its caption with its key (a short line for the cash, a square
 // of each colour for the profit) on top, the plot's area with its grid and values below.
 ProgressHistoryScreen::Scale MakeSection(engine::Node* section, const std::string& text,
@@ -82,23 +72,10 @@ ProgressHistoryScreen* BuildProgressHistory(engine::Scene& scene) {
   screen->gain = theme.gain;
   screen->loss = theme.loss;
 
-  engine::Node* panel = Place(root, "Panel", {0.5f, 0.5f}, {0, 0}, kPanel);
   // Opaque: nothing of the screen below shows through the plots.
-  Panel(panel, Opaque(theme.panel), theme.cornerRadius * 2);
-  auto* fit = root->AddComponent<FitPanel>();
-  fit->panel = panel->GetComponent<engine::Rect>();
-  fit->preferred = kPanel;
-  fit->insetTop = fit->insetBottom = fit->insetSides = theme.margin;
-
+  engine::Node* panel = DialogPanel(root, kPanel, Opaque(theme.panel));
   // The band: the title, the days shown and the close button.
-  engine::Node* band = Inside(panel, "TitleBand", 0, 0, 0, 0);
-  band->GetComponent<engine::Rect>()->anchorMin.y = 1;
-  band->GetComponent<engine::Rect>()->offsetMin.y = -kTitleBand;
-  Panel(band, theme.panelLight, theme.cornerRadius * 2);
-  engine::Node* accent = Inside(band, "Accent", 2 * theme.padding, 0, 2 * theme.padding, 0);
-  accent->GetComponent<engine::Rect>()->anchorMax.y = 0;
-  accent->GetComponent<engine::Rect>()->offsetMax.y = 6;
-  Panel(accent, theme.accent, 3);
+  engine::Node* band = TitleBand(panel, kTitleBand);
   engine::Node* title =
       Place(band, "Title", {0, 0.5f}, {2 * theme.padding, 0}, {620, 90}, {0, 0.5f});
   screen->titleLabel = Text(title, Localization::GetText("ProgressHistory_title"), theme.fontTitle,

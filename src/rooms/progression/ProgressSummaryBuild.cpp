@@ -61,16 +61,6 @@ class RowsLayout : public engine::Widget {
   }
 };
 
-// A rect filling `parent` between the given distances from its edges.
-engine::Node* Inside(engine::Node* parent, const std::string& name, float left, float bottom,
-                     float right, float top) {
-  engine::Node* node = Fill(parent, name);
-  auto* rect = node->GetComponent<engine::Rect>();
-  rect->offsetMin = {left, bottom};
-  rect->offsetMax = {-right, -top};
-  return node;
-}
-
 ProgressStatView* BuildLine(engine::Node* parent) {
   const engine::Theme& theme = Theme();
   engine::Node* line =
@@ -117,22 +107,9 @@ ProgressDayEndScreen* BuildProgressSummary(engine::Scene& scene) {
   screen->anim->to = 1;
   screen->anim->duration = 0.35f;
 
-  engine::Node* panel = Place(root, "Panel", {0.5f, 0.5f}, {0, 0}, kPanel);
   // Opaque: nothing of the screen below shows through the numbers.
-  Panel(panel, Opaque(theme.panel), theme.cornerRadius * 2);
-  auto* fit = root->AddComponent<FitPanel>();
-  fit->panel = panel->GetComponent<engine::Rect>();
-  fit->preferred = kPanel;
-  fit->insetTop = fit->insetBottom = fit->insetSides = theme.margin;
-
-  engine::Node* band = Inside(panel, "TitleBand", 0, 0, 0, 0);
-  band->GetComponent<engine::Rect>()->anchorMin.y = 1;
-  band->GetComponent<engine::Rect>()->offsetMin.y = -kTitleBand;
-  Panel(band, theme.panelLight, theme.cornerRadius * 2);
-  engine::Node* accent = Inside(band, "Accent", 2 * theme.padding, 0, 2 * theme.padding, 0);
-  accent->GetComponent<engine::Rect>()->anchorMax.y = 0;
-  accent->GetComponent<engine::Rect>()->offsetMax.y = 6;
-  Panel(accent, theme.accent, 3);
+  engine::Node* panel = DialogPanel(root, kPanel, Opaque(theme.panel));
+  engine::Node* band = TitleBand(panel, kTitleBand);
   screen->titleLabel =
       Text(Fill(band, "Title", theme.padding / 2), "", theme.fontTitle, theme.text);
   screen->titleLabel->bold = true;

@@ -37,18 +37,8 @@ DialogFrame MakeFrame(engine::Scene& scene, const std::string& name, int order,
   const engine::Theme& theme = Theme();
   engine::Canvas* canvas = MakeCanvas(scene, name, order);
   Dim(canvas->GetNode());
-  engine::Node* panel = Place(canvas->GetNode(), "Panel", {0.5f, 0.5f}, {0, 0}, size);
-  Panel(panel, theme.panel, theme.cornerRadius * 2);
-  auto* fit = canvas->GetNode()->AddComponent<FitPanel>();
-  fit->panel = panel->GetComponent<engine::Rect>();
-  fit->preferred = size;
-  fit->insetTop = fit->insetBottom = fit->insetSides = theme.margin;
-  engine::Node* band =
-      Place(panel, "TitleBand", {0.5f, 1}, {0, 0}, {size.x, kTitleBand}, {0.5f, 1});
-  Panel(band, theme.panelLight, theme.cornerRadius * 2);
-  engine::Node* accent =
-      Place(band, "Accent", {0.5f, 0}, {0, 0}, {size.x - 4 * theme.padding, 6}, {0.5f, 0});
-  Panel(accent, theme.accent, 3);
+  engine::Node* panel = DialogPanel(canvas->GetNode(), size, theme.panel);
+  engine::Node* band = TitleBand(panel, kTitleBand);
   engine::Label* title = Text(Fill(band, "Title", theme.padding), "", theme.fontTitle, theme.text);
   title->bold = true;
   title->wrap = false;

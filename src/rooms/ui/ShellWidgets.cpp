@@ -88,6 +88,39 @@ engine::Node* Fill(engine::Node* parent, const std::string& name, float inset) {
   return node;
 }
 
+engine::Node* Inside(engine::Node* parent, const std::string& name, float left, float bottom,
+                     float right, float top) {
+  engine::Node* node = Fill(parent, name);
+  auto* rect = node->GetComponent<engine::Rect>();
+  rect->offsetMin = {left, bottom};
+  rect->offsetMax = {-right, -top};
+  return node;
+}
+
+engine::Node* DialogPanel(engine::Node* root, glm::vec2 size, const engine::Color& color) {
+  const engine::Theme& theme = Theme();
+  engine::Node* panel = Place(root, "Panel", {0.5f, 0.5f}, {0, 0}, size);
+  Panel(panel, color, theme.cornerRadius * 2);
+  auto* fit = root->AddComponent<FitPanel>();
+  fit->panel = panel->GetComponent<engine::Rect>();
+  fit->preferred = size;
+  fit->insetTop = fit->insetBottom = fit->insetSides = theme.margin;
+  return panel;
+}
+
+engine::Node* TitleBand(engine::Node* panel, float height) {
+  const engine::Theme& theme = Theme();
+  engine::Node* band = Inside(panel, "TitleBand", 0, 0, 0, 0);
+  band->GetComponent<engine::Rect>()->anchorMin.y = 1;
+  band->GetComponent<engine::Rect>()->offsetMin.y = -height;
+  Panel(band, theme.panelLight, theme.cornerRadius * 2);
+  engine::Node* accent = Inside(band, "Accent", 2 * theme.padding, 0, 2 * theme.padding, 0);
+  accent->GetComponent<engine::Rect>()->anchorMax.y = 0;
+  accent->GetComponent<engine::Rect>()->offsetMax.y = 6;
+  Panel(accent, theme.accent, 3);
+  return band;
+}
+
 engine::Image* Panel(engine::Node* node, const engine::Color& color, float cornerRadius) {
   auto* image = node->AddComponent<engine::Image>();
   image->color = color;

@@ -61,6 +61,15 @@ engine::Node* Place(engine::Node* parent, const std::string& name, glm::vec2 anc
                     glm::vec2 position, glm::vec2 size, glm::vec2 pivot = {0.5f, 0.5f});
 // A child that fills the parent, inset on every side.
 engine::Node* Fill(engine::Node* parent, const std::string& name, float inset = 0.0f);
+// A child that fills the parent between the given distances from its edges.
+engine::Node* Inside(engine::Node* parent, const std::string& name, float left, float bottom,
+                     float right, float top);
+// A dialog's panel ("Panel", `size`, centred in `root`), shrunk to short screens and kept clear
+// of the HUD by a FitPanel on `root`.
+engine::Node* DialogPanel(engine::Node* root, glm::vec2 size, const engine::Color& color);
+// The panel's title band ("TitleBand") across its top, `height` tall, with the accent line
+// along its lower edge. The title itself is the caller's.
+engine::Node* TitleBand(engine::Node* panel, float height);
 engine::Image* Panel(engine::Node* node, const engine::Color& color, float cornerRadius);
 engine::Label* Text(engine::Node* node, const std::string& text, float size,
                     const engine::Color& color, engine::HAlign align = engine::HAlign::Center);
