@@ -23,7 +23,7 @@ const char* CommandLine::Usage() {
   return "usage: spanner-street [--data-dir DIR] [--language NAME] [--frames N]\n"
          "                      [--screenshot FILE] [--script FILE] [--window WxH]\n"
          "                      [--dpi N] [--fullscreen] [--mute] [--stats]\n"
-         "                      [--remote-log URL]\n";
+         "                      [--seed N] [--remote-log URL]\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args,
@@ -64,6 +64,11 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
     } else if (a == "--frames") {
       if (!value(v) || !ParseInt(v, out.frames) || out.frames < 1)
         return fail("--frames needs a positive number");
+    } else if (a == "--seed") {
+      int seed = 0;
+      if (!value(v) || !ParseInt(v, seed) || seed < 0)
+        return fail("--seed needs a number (0 or more)");
+      out.seed = static_cast<uint64_t>(seed);
     } else if (a == "--window") {
       if (!value(v) || !ParseSize(v, out.width, out.height))
         return fail("--window needs a size such as 1280x720 (at least 320x240)");

@@ -11,9 +11,12 @@
 //                       instead of the density the display reports
 //   --stats             print frame count, time to the first frame, mean frame time and peak
 //                       memory when the game ends
+//   --seed N            start the game's random numbers from N (the same offers, cars and events
+//                       on every run, for tests and demos); by default from the clock
 //   --remote-log URL    send warnings and errors to this log collector (http or https); by
 //                       default nothing leaves the device
 //   --fullscreen, --mute, --help
+#include <cstdint>
 #include <optional>
 #include <string>
 #include <vector>
@@ -31,6 +34,7 @@ struct CommandLine {
   bool mute = false;
   bool stats = false;
   std::string remoteLog;
+  std::optional<uint64_t> seed;
   bool help = false;
 
   // Null with `error` set for an unknown option, a missing or malformed value.

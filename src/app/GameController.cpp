@@ -5,6 +5,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneServices.h"
 #include "engine/scene/Time.h"
+#include "rooms/business/MapController.h"
 #include "rooms/progression/ProgressController.h"
 #include "rooms/workshop/WorkshopController.h"
 #include "rules/facade/GameData.h"
@@ -37,15 +38,17 @@ void GameController::InitRooms() {
   // The day flow opens the workshop when it first runs; the day-end video comes from the ads
   // of the scene.
   if (progressController) progressController->Init([this] { ShowWorkshop(); }, nullptr);
+  if (mapController) mapController->Init(this);
 }
 
 bool GameController::HasRoom(GameRoom room) const {
   switch (room) {
     case GameRoom::Workshop:
       return workshopController != nullptr;
+    case GameRoom::Map:
+      return mapController != nullptr;
     case GameRoom::Garage:
     case GameRoom::Paintshop:
-    case GameRoom::Map:
     case GameRoom::Museum:
     case GameRoom::Warehouse:
       break;
@@ -57,8 +60,11 @@ void GameController::ShowWorkshop() {
   if (workshopController) workshopController->Show();
 }
 
+void GameController::ShowMap() {
+  if (mapController) mapController->Show();
+}
+
 // The rooms below open their controller once it is in the game.
-void GameController::ShowMap() {}
 void GameController::ShowGarage() {}
 void GameController::ShowPaintshop() {}
 void GameController::ShowMuseum() {}

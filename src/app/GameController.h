@@ -12,6 +12,7 @@
 #include "engine/scene/Component.h"
 #include "rooms/services/IGameController.h"
 
+class MapController;
 class ProgressController;
 class WorkshopController;
 
@@ -21,6 +22,7 @@ class GameController : public engine::Component, public IGameController {
   // field here, and a line to HasRoom, InitRooms and its Show….
   WorkshopController* workshopController = nullptr;
   ProgressController* progressController = nullptr;
+  MapController* mapController = nullptr;
 
   // Whether the start-up ran to the end (false when the platform lacked a store or assets).
   bool StartupDone() const { return startupDone_; }

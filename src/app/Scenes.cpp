@@ -5,6 +5,10 @@
 #include "app/SceneController.h"
 #include "app/TitleScreen.h"
 #include "engine/scene/SceneLoader.h"
+#include "rooms/business/BusinessBuild.h"
+#include "rooms/business/CarInfoScreen.h"
+#include "rooms/business/CarSaleScreen.h"
+#include "rooms/business/LevelupController.h"
 #include "rooms/progression/ProgressController.h"
 #include "rooms/progression/Progression.h"
 #include "rooms/promo/AdsScene.h"
@@ -29,6 +33,21 @@ class DayFlowLink : public engine::Component, public IProgressController {
   }
 };
 
+// The workshop's finished car runs the level-up flow through this, then what follows it.
+class LevelupLink : public engine::Component, public ILevelupController {
+ public:
+  LevelupController* controller = nullptr;
+  std::function<void()> CheckLevelup(std::function<void()> next) override {
+    LevelupController* levelup = controller;
+    return [levelup, next = std::move(next)] {
+      if (levelup)
+        levelup->CheckLevelup(next);
+      else if (next)
+        next();
+    };
+  }
+};
+
 // Set by main() before the first scene; taken by the first main scene.
 std::string& PendingDamagedSave() {
   static std::string file;
@@ -40,8 +59,8 @@ void BuildBoot(engine::Scene& scene) {
 }
 
 // The main scene: the game controller first (its creation starts the game), then the
-// interface shell, the rooms (the workshop, the working day), the ads, the title screen over
-// the workshop, and the remote log.
+// interface shell, the rooms (the map and its dialogs, the workshop, the working day), the ads, the
+// title screen over the workshop, and the remote log.
 void BuildMain(engine::Scene& scene, const SceneOptions& options) {
   auto* game = scene.CreateNode("GameController")->AddComponent<GameController>();
   // The HUD, the shared dialogs, the settings, the sound and the music. The title screen has
@@ -54,8 +73,17 @@ void BuildMain(engine::Scene& scene, const SceneOptions& options) {
   Progression progression = BuildProgression(scene, shell);
   game->progressController = progression.controller;
   progression.controller->GetNode()->SetActive(false);
+  // The map, the car card, the sale dialog and the level-up flow.
+  Business business = BuildBusiness(scene, shell);
+  game->mapController = business.mapController;
   if (GameData::Initialized()) {
     game->workshopController = BuildWorkshop(scene, shell);
+    WorkshopController* workshop = game->workshopController;
+    workshop->carInfoScreen = business.carInfoScreen;
+    workshop->carSaleScreen = business.carSaleScreen;
+    auto* levelup = business.levelupController->GetNode()->AddComponent<LevelupLink>();
+    levelup->controller = business.levelupController;
+    workshop->levelupController = levelup;
     // The workshop's end-of-day button asks the day flow.
     auto* link = progression.controller->GetNode()->AddComponent<DayFlowLink>();
     link->controller = progression.controller;

@@ -93,8 +93,8 @@ int main(int argc, char** argv) {
   if (saveOk && !store->MovedAside().empty())
     TellDamagedSave(store->MovedAside().filename().string());
   engine::Assets assets(AssetDir());
-  engine::Random random(
-      static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count()));
+  engine::Random random(cl->seed.value_or(
+      static_cast<uint64_t>(std::chrono::system_clock::now().time_since_epoch().count())));
   Localization::SetAssets(&assets);
 
   std::optional<LanguageId> language;

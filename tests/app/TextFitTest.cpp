@@ -105,7 +105,10 @@ Place PlaceOf(const std::string& key) {
   if (Matches(key, "RepairCard_.*")) return Place::PriceCaption;
   if (Matches(key, "Label_(map|workshop|warehouse|garage|paintshop|catalogue|museum|tuning|store)"))
     return Place::RoomName;
-  if (Matches(key, "Label_(yes|no|ok|great|start|close|cancel|reject|next|wait)|CarSale_.*"))
+  if (Matches(key,
+              "Label_(yes|no|ok|great|start|close|cancel|reject|next|wait)|"
+              "CarSale_(normal|video|premium|sellButton|videoButton)|"
+              "CarInfo_(toGarage|toWorkshop|sell)|MapOffer_buy"))
     return Place::Button;
   if (Matches(key, ".*_title|Label_error")) return Place::Title;
   if (Matches(key, "ProgressDay_[0-6]")) return Place::Weekday;

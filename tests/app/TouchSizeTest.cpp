@@ -13,11 +13,19 @@
 #include "app/TitleScreen.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Label.h"
+#include "rooms/business/CarSaleScreen.h"
+#include "rooms/business/MapController.h"
+#include "rooms/business/MapOfferScreen.h"
+#include "rooms/business/MapOfferView.h"
+#include "rooms/business/MapScreen.h"
 #include "rooms/progression/ProgressController.h"
+#include "rooms/ui/CarUnlockedScreen.h"
 #include "rooms/ui/ConfirmScreenPurchase.h"
 #include "rooms/ui/InfoScreen.h"
+#include "rooms/ui/LevelupScreen.h"
 #include "rooms/ui/NotEnoughMoneyScreen.h"
 #include "rooms/ui/SettingsScreen.h"
+#include "rules/cars/CarTemplates.h"
 #include "rules/progression/History.h"
 #include "rules/progression/Progress.h"
 
@@ -70,8 +78,10 @@ class TouchSize : public test::MainSceneFixture, public ::testing::WithParamInte
           const std::string problem = test::TextProblem(ui, *label);
           EXPECT_EQ(problem, "") << name << " \"" << label->text << "\"";
         }
-        if (node->Name() == "Dim" || node->Name() == "Background" || node->Name() == "Band")
-          continue;  // full-screen layers and the title's band run past the edges on purpose
+        if (node->Name() == "Dim" || node->Name() == "Background" || node->Name() == "Band" ||
+            (node->Name() == "Picture" && canvas->GetNode()->Name() == "MapScreen"))
+          continue;  // full-screen layers, the title's band and the town map (which covers the
+                     // screen, cropped) run past the edges on purpose
         EXPECT_GE(box.min.x, -0.5f) << name;
         EXPECT_GE(box.min.y, -0.5f) << name;
         EXPECT_LE(box.max.x, screen.x + 0.5f) << name;
@@ -139,6 +149,36 @@ TEST_P(TouchSize, EveryScreenKeepsTheMinimumSizes) {
     GameData::history().Record(History::Entry{d, 250000 + 1000 * d, d % 3 ? 12000 : -8000});
   day->ShowHistory();
   CheckRule("history");
+
+  // The market: the map with its offers, the offer dialog, the sale, the level-up dialogs.
+  auto* map = Find<MapController>("MapController");
+  map->config.offersMaxCountCurve = engine::Curve({{0, 20}, {1000, 20}});
+  map->Show();
+  CheckRule("map");
+  for (MapOfferView* view : Find<MapScreen>("MapScreen")->views) {
+    ASSERT_FALSE(view->Available());
+    EXPECT_FALSE(Overlap(view->GetNode()->GetComponent<engine::Rect>()->ScreenBox(),
+                         Box("MapScreen", "Safe/Bar/WorkshopButton")))
+        << "a marker under the map's buttons";
+    for (const char* pill : pills)
+      EXPECT_FALSE(Overlap(view->GetNode()->GetComponent<engine::Rect>()->ScreenBox(),
+                           Box("Hud", std::string("Safe/Bar/") + pill)))
+          << "a marker under the HUD's " << pill;
+  }
+  map->ShowOffer(map->Offers().front());
+  CheckRule("offer");
+  Find<MapOfferScreen>("MapOfferScreen")->Hide();
+  map->Hide();
+  auto* sale = Find<CarSaleScreen>("CarSaleScreen");
+  sale->Show(CarInfo(map->Offers().front()->carData, 12345), nullptr);
+  CheckRule("sale");
+  sale->Hide();
+  Find<LevelupScreen>("LevelupScreen")->Show(4, Money::Cash(1000), Money::Premium(5), {});
+  CheckRule("level up");
+  Find<LevelupScreen>("LevelupScreen")->OkButtonClicked();
+  Current().FindNode("CarUnlockedScreen")->Find("Panel/Picture")->SetActive(true);
+  Find<CarUnlockedScreen>("CarUnlockedScreen")->Show(*CarTemplates::GetItem("minnowSport"), {});
+  CheckRule("car unlocked");
 }
 
 // The phone (a 6.3-inch 2340 x 1080 at about 400 dpi), a small phone (1280 x 720 at 320 dpi),

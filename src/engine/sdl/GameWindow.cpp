@@ -99,7 +99,19 @@ void GameWindow::ApplyPendingPointers(double now) {
   size_t done = 0;
   for (const PendingPointer& p : pending_) {
     if (p.frame > frames_) break;
-    input_->InjectPointer(0, p.action, p.pixels);
+    glm::vec2 at = p.pixels;
+    if (p.along >= 0.0f) {
+      if (!dragTo_) dragTo_ = TargetPoint(dragTarget_);
+      const bool last = p.action == static_cast<int>(UiSystem::PointerAction::Up);
+      if (dragTo_) {
+        at = dragFrom_ + (*dragTo_ - dragFrom_) * p.along;
+      } else {
+        // Not there yet: the finger moves a little, enough to pick up what it holds.
+        at = dragFrom_ + glm::vec2(6.0f * static_cast<float>(kScriptDragFrames) * p.along, 0.0f);
+        if (last) Log::Warning("input script: nothing called \"" + dragTarget_ + "\" to drag onto");
+      }
+    }
+    input_->InjectPointer(0, p.action, at);
     ++done;
   }
   pending_.erase(pending_.begin(), pending_.begin() + static_cast<std::ptrdiff_t>(done));
@@ -152,16 +164,15 @@ void GameWindow::ApplyNamedEvent(const ScriptEvent& e) {
     pending_.push_back({start + 1, static_cast<int>(Action::Up), *from});
     return;
   }
-  const std::optional<glm::vec2> to = TargetPoint(e.target2);
-  if (!to) {
-    Log::Warning("input script: nothing called \"" + e.target2 + "\" to drag onto");
-    return;
-  }
+  // The target is looked for as the drag goes: a drop area may show only once it has begun.
+  dragFrom_ = *from;
+  dragTarget_ = e.target2;
+  dragTo_.reset();
   pending_.push_back({start, static_cast<int>(Action::Down), *from});
   for (int i = 1; i <= kScriptDragFrames; ++i)
-    pending_.push_back({start + i, static_cast<int>(Action::Move),
-                        *from + (*to - *from) * (static_cast<float>(i) / kScriptDragFrames)});
-  pending_.push_back({start + kScriptDragFrames + 1, static_cast<int>(Action::Up), *to});
+    pending_.push_back({start + i, static_cast<int>(Action::Move), *from,
+                        static_cast<float>(i) / kScriptDragFrames});
+  pending_.push_back({start + kScriptDragFrames + 1, static_cast<int>(Action::Up), *from, 1.0f});
 }
 
 void GameWindow::WritePendingShot() {

@@ -136,7 +136,15 @@ class GameWindow {
     int frame;
     int action;
     glm::vec2 pixels;
+    // Part of a drag by name: how far along towards its target (found when this is applied,
+    // as a drop area may only show once the drag has begun); below 0: `pixels` as given.
+    float along = -1.0f;
   };
+  // The drag by name under way: where it started, the name of its target, the target's point
+  // once it has been found.
+  glm::vec2 dragFrom_{0.0f};
+  std::string dragTarget_;
+  std::optional<glm::vec2> dragTo_;
   std::vector<PendingPointer> pending_;
   std::filesystem::path pendingShot_;
   std::deque<ScriptEvent> steps_;

@@ -155,7 +155,25 @@ void BuildShellDialogs(engine::Scene& scene, Shell& shell) {
     if (auto* descr = panel->Find("Descr")->GetComponent<engine::Rect>()) descr->offsetMin.y += 100;
   }
   shell.carUnlockedScreen =
-      MakeInfo<CarUnlockedScreen>(scene, "CarUnlockedScreen", Shell::kDialogs);
+      MakeInfo<CarUnlockedScreen>(scene, "CarUnlockedScreen", Shell::kDialogs, {1200, 900});
+  {
+    // A picture of the car over a short text; whoever draws the car sets the picture.
+    engine::Node* panel = shell.carUnlockedScreen->canvas->GetNode()->Find("Panel");
+    constexpr float kDescr = 130;
+    engine::Node* picture = panel->CreateChild("Picture");
+    auto* rect = picture->AddComponent<engine::Rect>();
+    rect->Stretch(2 * theme.padding);
+    rect->offsetMax.y = -(kTitleBand + theme.padding);
+    rect->offsetMin.y = kButton.y + 2 * theme.padding + kDescr;
+    auto* image = picture->AddComponent<engine::Image>();
+    image->preserveAspect = true;
+    image->cornerRadius = theme.cornerRadius;
+    picture->SetActive(false);
+    if (auto* descr = panel->Find("Descr")->GetComponent<engine::Rect>()) {
+      descr->anchorMax.y = 0;
+      descr->offsetMax.y = kButton.y + 2 * theme.padding + kDescr;
+    }
+  }
   shell.levelupScreen = MakeInfo<LevelupScreen>(scene, "LevelupScreen", Shell::kDialogs);
   {
     engine::Node* panel = shell.levelupScreen->canvas->GetNode()->Find("Panel");

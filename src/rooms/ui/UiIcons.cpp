@@ -151,6 +151,45 @@ Rgba VideoIcon(glm::vec2 p) {
   return {0.86f, 0.3f, 0.27f, 1};
 }
 
+Rgba RingShape(glm::vec2 p) {
+  const float r = glm::length(p - glm::vec2(0.5f));
+  if (r > 0.5f || r < 0.36f) return kNone;
+  return {1, 1, 1, 1};
+}
+
+Rgba CarShape(glm::vec2 p) {
+  // A car from the side, facing right: white body and roof (tinted by the image's colour),
+  // light windows, dark wheels with light hubs.
+  for (float cx : {0.27f, 0.74f}) {
+    const float d = glm::length(p - glm::vec2(cx, 0.3f));
+    if (d < 0.05f) return {0.85f, 0.85f, 0.85f, 1};
+    if (d < 0.12f) return {0.12f, 0.12f, 0.14f, 1};
+    if (d < 0.145f) return kNone;  // the wheel arch
+  }
+  if (InRoundedBox(p, {0.05f, 0.3f}, {0.95f, 0.55f}, 0.08f)) return {1, 1, 1, 1};
+  // The cabin: a trapezoid over the body with two windows.
+  if (p.y >= 0.54f && p.y <= 0.76f) {
+    const float t = (p.y - 0.54f) / 0.22f;
+    const float left = 0.22f + 0.1f * t, right = 0.74f - 0.12f * t;
+    if (p.x >= left && p.x <= right) {
+      const bool window = p.y > 0.58f && p.y < 0.72f && p.x > left + 0.04f && p.x < right - 0.04f &&
+                          std::abs(p.x - 0.49f) > 0.025f;
+      return window ? Rgba{0.78f, 0.86f, 0.92f, 1} : Rgba{1, 1, 1, 1};
+    }
+  }
+  return kNone;
+}
+
+Rgba ArrowShape(glm::vec2 p, bool right) {
+  // A bold chevron.
+  const float x = right ? p.x : 1.0f - p.x;
+  const float y = std::abs(p.y - 0.5f);
+  const float edge = 0.72f - y * 0.8f;  // the chevron's tip points the way
+  if (y > 0.34f) return kNone;
+  if (x < edge && x > edge - 0.22f) return {1, 1, 1, 1};
+  return kNone;
+}
+
 std::shared_ptr<const engine::Picture> Cached(const std::string& name, const Shape& shape) {
   static std::map<std::string, std::shared_ptr<const engine::Picture>, std::less<>> cache;
   auto it = cache.find(name);
@@ -170,6 +209,22 @@ std::shared_ptr<const engine::Picture> Premium() {
 }
 std::shared_ptr<const engine::Picture> Gear() {
   return Cached("gear", GearShape);
+}
+
+std::shared_ptr<const engine::Picture> Ring() {
+  return Cached("ring", RingShape);
+}
+std::shared_ptr<const engine::Picture> CarSide() {
+  return Cached("car", CarShape);
+}
+std::shared_ptr<const engine::Picture> ArrowLeft() {
+  return Cached("arrow_left", [](glm::vec2 p) { return ArrowShape(p, false); });
+}
+std::shared_ptr<const engine::Picture> ArrowRight() {
+  return Cached("arrow_right", [](glm::vec2 p) { return ArrowShape(p, true); });
+}
+std::shared_ptr<const engine::Picture> Video() {
+  return Cached("social_video", VideoIcon);
 }
 
 std::shared_ptr<const engine::Picture> Painted(

@@ -63,9 +63,11 @@ void CarPartObject::Init(CarPartDataPtr data, const std::shared_ptr<engine::Mate
                          const std::shared_ptr<engine::Material>& windowsMat,
                          const std::shared_ptr<engine::Material>& wheelsMat) {
   engine::Node* node = GetNode();
-  // 1. This part's meshes (not those of parts or bolts below it), with the car's own paint.
+  // 1. This part's meshes (not those of parts or bolts below it), with the car's own paint;
+  //    inactive ones too, so a car built under an inactive node (off screen, a room that is
+  //    not shown) is painted all the same.
   renderersMats_.clear();
-  for (engine::MeshRenderer* r : node->GetComponentsInChildren<engine::MeshRenderer>()) {
+  for (engine::MeshRenderer* r : node->GetComponentsInChildren<engine::MeshRenderer>(true)) {
     if (!OwnedBy<CarPartObject>(r->GetNode(), this)) continue;
     std::vector<std::shared_ptr<engine::Material>> mats = r->materials;
     for (auto& m : mats) {

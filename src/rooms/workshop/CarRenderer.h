@@ -19,6 +19,9 @@ class CarRenderer : public engine::Component {
   CarRenderer(const CarRenderer& other) = default;
 
   engine::Camera* rendererCamera = nullptr;
+  // The scene layer the shown car is moved to (below 0: kept as built), so a camera that draws
+  // only that layer sees this car and nothing of the room around it.
+  int carLayer = -1;
 
   Car* Show(const CarDataPtr& carData);
   void Render(const glm::vec3& position, const glm::quat& rotation);

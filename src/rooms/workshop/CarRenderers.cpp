@@ -19,7 +19,13 @@ Car* CarRenderer::Show(const CarDataPtr& carData) {
     GetScene()->DestroyNow(car_->GetNode());
     car_ = nullptr;
   }
+  // The car is built while the node is active: a car set up under an inactive node would not
+  // find its meshes and would keep the model's unpainted materials.
+  const bool active = GetNode()->ActiveSelf();
+  GetNode()->SetActive(true);
   car_ = Car::Create(carData, GetNode());
+  if (car_ && carLayer >= 0) car_->GetNode()->SetLayerRecursively(carLayer);
+  GetNode()->SetActive(active);
   return car_;
 }
 

@@ -9,13 +9,13 @@
 #include <string>
 #include <vector>
 
+#include "rooms/ui/ICarSaleLogic.h"
 #include "rooms/workshop/CatalogueItemInfo.h"
 #include "rooms/workshop/IWorkshopLogic.h"
 #include "rules/cars/CarInfo.h"
 
 class WorkshopController;
 class Car;
-class ICarSaleLogic;
 
 // A client job or a story mission: the rule set while it runs, and the task button's dialogs.
 class IOrderController : public IWorkshopLogic {
@@ -77,18 +77,10 @@ class ICarSaleScreen {
   virtual void Show(const CarInfo& info, ICarSaleLogic* controller) = 0;
 };
 
-// The two ways a car card lets an owned car go, and the three ways to sell it.
+// The two ways a car card lets an owned car go (the three ways to sell it: ICarSaleLogic).
 class ICarInfoLogic {
  public:
   virtual ~ICarInfoLogic() = default;
   virtual void MoveCar() = 0;
   virtual void SellCar() = 0;
-};
-
-class ICarSaleLogic {
- public:
-  virtual ~ICarSaleLogic() = default;
-  virtual void Sale() = 0;
-  virtual void SaleVideo() = 0;
-  virtual void SalePremium() = 0;
 };

@@ -15,8 +15,6 @@ namespace {
 // Car condition classes run from 1 (good) to 5 (junk) on the market.
 constexpr float kBestDamage = 1.0f;
 constexpr float kWorstDamage = 5.0f;
-// A bag refill that keeps finding ids of no variant stops rather than spinning.
-constexpr int kMaxSkippedIds = 64;
 
 }  // namespace
 
@@ -48,13 +46,13 @@ MapOfferPtr MapConfig::CreateOffer(int32_t level, Context& context) {
   }
   CarTemplatePtr carTemplate = GetCarTemplateRandom(context);
   if (!carTemplate) {
-    engine::Log::Warning("Car market: no unlocked car variant to offer");
+    Warn("Car market: no unlocked car variant to offer");
     return nullptr;
   }
   CarConfigPtr config = CarConfig::Find(*context.assets, carTemplate->carId);
   if (!config || config->carModel.Parts().empty()) {
-    engine::Log::Warning("Car market: the model \"" + carTemplate->carId + "\" of variant \"" +
-                         carTemplate->id + "\" is missing; no offer made");
+    Warn("Car market: the model \"" + carTemplate->carId + "\" of variant \"" + carTemplate->id +
+         "\" is missing; no offer made");
     return nullptr;
   }
   engine::Random& random = *context.random;
@@ -75,8 +73,13 @@ MapOfferPtr MapConfig::CreateOffer(int32_t level, Context& context) {
 }
 
 CarTemplatePtr MapConfig::GetCarTemplateRandom(Context& context) {
-  for (int skipped = 0; skipped < kMaxSkippedIds; ++skipped) {
+  // Ids that name no variant are skipped; one whole filling of the bag without a variant
+  // means there is none to draw.
+  bool refilled = false;
+  for (;;) {
     if (templates_.empty()) {
+      if (refilled) return nullptr;
+      refilled = true;
       std::vector<std::string> copy = context.unlockedTemplates;
       while (!copy.empty()) {
         const auto index =
@@ -89,7 +92,11 @@ CarTemplatePtr MapConfig::GetCarTemplateRandom(Context& context) {
     const std::string id = templates_.front();
     templates_.pop_front();
     if (CarTemplatePtr item = CarTemplates::GetItem(id)) return item;
-    engine::Log::Warning("Car market: the unlocked variant \"" + id + "\" does not exist");
+    Warn("Car market: the unlocked variant \"" + id + "\" does not exist");
   }
-  return nullptr;
+}
+
+void MapConfig::Warn(const std::string& message) {
+  // The check runs every game minute: a fault in the data is told once, not every minute.
+  if (warned_.insert(message).second) engine::Log::Warning(message);
 }

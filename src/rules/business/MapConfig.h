@@ -5,6 +5,7 @@
 #include <cstdint>
 #include <deque>
 #include <memory>
+#include <set>
 #include <string>
 #include <vector>
 
@@ -62,5 +63,8 @@ class MapConfig {
   }
 
  private:
+  void Warn(const std::string& message);
+
   std::deque<std::string> templates_;
+  std::set<std::string> warned_;
 };

@@ -34,6 +34,9 @@ struct ProgressConfig {
   // The first event whose condition holds on that day, or null. At most one event a day.
   ProgressEventPtr GetEvent(int32_t day) const;
   const std::vector<ProgressEventPtr>& Events() const { return eventList_; }
+  // What a working day costs in rent at a level: every repeating rent event's charge spread
+  // over its period, rounded up. A rent charged once is not a running cost.
+  int32_t DailyRent(int32_t level) const;
 
  private:
   std::vector<ProgressEventPtr> eventList_;

@@ -48,7 +48,10 @@ bool ProgressEvent::InCondition(int32_t currentDay) {
 // ---- rent -----------------------------------------------------------------------------------
 
 Money ProgressEventRent::Price() const {
-  const int32_t level = eventHost ? eventHost->Level() : 0;
+  return PriceAt(eventHost ? eventHost->Level() : 0);
+}
+
+Money ProgressEventRent::PriceAt(int32_t level) const {
   const int32_t rent = engine::RoundToInt(rentCurve.Evaluate(static_cast<float>(level)));
   return Money::Cash(std::max(rent, 0));
 }

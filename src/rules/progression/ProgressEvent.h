@@ -67,6 +67,8 @@ class ProgressEventRent : public ProgressEvent {
 
   // The curve at the current level, to the nearest integer (halves to even), never negative.
   Money Price() const;
+  // The same at a given level, without the host.
+  Money PriceAt(int32_t level) const;
   // The text of `descr` with the rent as {0}, so the dialog that tells it names the sum.
   std::string DescrText() const override;
   // Withdraws the rent without a test (the balance stops at 0) and books it.

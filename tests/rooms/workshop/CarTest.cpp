@@ -118,6 +118,14 @@ TEST_F(CarTest, PartLooksFollowDamageAndStatus) {
   EXPECT_NE(boltMesh->materials[0]->name, "S0");
 }
 
+TEST_F(CarTest, ACarBuiltUnderAnInactiveNodeIsPaintedAllTheSame) {
+  parent_->SetActive(false);
+  Car* car = Make(test::TestCarData());
+  parent_->SetActive(true);
+  auto* frameMesh = car->GetPart("frame")->GetNode()->GetComponent<engine::MeshRenderer>();
+  EXPECT_EQ(frameMesh->materials[0], car->BodyMaterial());
+}
+
 TEST_F(CarTest, EachCarHasItsOwnPaint) {
   Car* a = Make(test::TestCarData());
   Car* b = Make(test::TestCarData());

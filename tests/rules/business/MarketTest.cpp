@@ -7,6 +7,7 @@
 
 #include "engine/core/Random.h"
 #include "rules/business/MapConfig.h"
+#include "rules/business/MapPlaces.h"
 #include "rules/business/OfferEstimate.h"
 #include "rules/cars/CarConfig.h"
 #include "rules/cars/CarTemplates.h"
@@ -154,6 +155,31 @@ TEST_F(MarketTest, TheEstimateCountsPartsCostsAndTheProfitRange) {
   EXPECT_EQ(e.profitHigh, 300);
   EXPECT_EQ(e.profitLow, 100);
   EXPECT_TRUE(e.GoodDeal());
+}
+
+TEST_F(MarketTest, PlacesOutsideThePictureOrListedTwiceAreLeftOutWithAWarning) {
+  test::LogCapture log;
+  world.WriteAsset("Map/Places", R"({"picture":"Textures/Map/Town","width":1000,"height":500,
+    "safeArea":{"x":100,"y":50,"width":800,"height":400},
+    "places":[
+      {"id":"farm","title":"MapPlace_farm","x":100,"y":60,"width":120,"height":80},
+      {"id":"farm","title":"MapPlace_farm","x":400,"y":60,"width":120,"height":80},
+      {"id":"pier","title":"MapPlace_pier","x":950,"y":60,"width":120,"height":80},
+      {"id":"flat","title":"MapPlace_flat","x":300,"y":300,"width":0,"height":80},
+      {"id":"yard","title":"MapPlace_yard","x":600,"y":300,"width":100,"height":100}]})");
+  auto places = MapPlaces::Find(world.Assets());
+  ASSERT_EQ(places->places.size(), 2u);
+  EXPECT_EQ(places->places[0].id, "farm");
+  EXPECT_FLOAT_EQ(places->places[0].x, 100);
+  EXPECT_EQ(places->places[1].id, "yard");
+  EXPECT_EQ(places->safeArea.width, 800);
+  for (const char* id : {"farm", "pier", "flat"})
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, std::string("\"") + id + "\"")) << id;
+
+  // Without the asset: no places and an error, never a crash.
+  test::TestWorld empty;
+  EXPECT_TRUE(MapPlaces::Find(empty.Assets())->places.empty());
+  EXPECT_TRUE(log.Contains(engine::LogType::Error, "Map/Places"));
 }
 
 }  // namespace

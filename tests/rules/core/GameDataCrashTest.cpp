@@ -39,6 +39,14 @@ struct Operation {
   std::function<void(test::TestWorld&)> prepare = {};
 };
 
+// Two variants that become ready together: both unlock in one operation.
+void ReadyVariants(test::TestWorld& world) {
+  for (const char* id : {"hatch_sport", "hatch_van"})
+    world.WriteAsset(
+        std::string("CarTemplates/") + id,
+        std::string(R"({"id":")") + id + R"(","carId":"hatch","unlockCondition":{"minLevel":0}})");
+}
+
 CarPartDataPtr CarPart() {
   return GameData::warehouse().Car()->parts.at(0);
 }
@@ -97,6 +105,8 @@ const Operation kOperations[] = {
      [](test::TestWorld&) { GameData::Levelup(Money::Cash(500), Money::Premium(5)); }},
     {"UnlockCarTemplate", false,
      [](test::TestWorld&) { GameData::UnlockCarTemplate("brand-new-variant"); }},
+    {"UnlockReadyCarTemplates", false,
+     [](test::TestWorld&) { GameData::UnlockReadyCarTemplates(); }, ReadyVariants},
     {"StartAdCooldown", false,
      [](test::TestWorld&) {
        // The test world's "Ads" asset has no entries; this game's has one for the sale.

@@ -85,6 +85,24 @@ TEST_F(DayEventsWorldTest, RentFollowsTheLevelRoundedToEvenAndEmptiesAShortBalan
   EXPECT_EQ(GameData::progress().data->stats[0].value, -250);
 }
 
+TEST_F(DayEventsWorldTest, ADayOfWorkCostsTheRentSpreadOverItsPeriodRoundedUp) {
+  const ProgressConfig& config = *GameData::progress().config;
+  // 250 a week is 35.7 a day: 36. 1000 a week: 143 (142.9). Only repeating rent counts.
+  EXPECT_EQ(config.DailyRent(0), 36);
+  EXPECT_EQ(config.DailyRent(2), 143);
+  ProgressConfig once;
+  ProgressEventData rent;
+  rent.kind = "Rent";
+  rent.rentCurve = engine::Curve({{0, 700}, {10, 700}});
+  once.events = {rent};
+  once.AfterRead();
+  EXPECT_EQ(once.DailyRent(0), 0) << "a rent charged once is not a running cost";
+  once.events[0].repeat = 7;
+  once.events.push_back(once.events[0]);
+  once.AfterRead();
+  EXPECT_EQ(once.DailyRent(4), 200) << "two weekly rents of 700";
+}
+
 TEST_F(DayEventsWorldTest, TheSocialLinkIsTheLastOneOfTheLanguageAndStaysChosen) {
   auto* social = dynamic_cast<ProgressEventSocial*>(EventOn(3).get());
   ASSERT_NE(social, nullptr);

@@ -1,0 +1,214 @@
+// The market in a real window, the game's own main scene: the town map with offers counting
+// down, the offer dialog at its first and last camera point (hood open), the purchase, the sale
+// dialog, the level-up and the car-unlocked dialogs, in English and Russian at 16:9 and 4:3.
+// The pictures go to SPANNER_SHOT_DIR when it is set; the checks make sure each shows what it
+// should: a drawn map, a rendered car in the dialog, lit panels with text.
+#include <gtest/gtest.h>
+
+#include <memory>
+#include <ostream>
+#include <string>
+
+#include "app/SceneController.h"
+#include "app/Scenes.h"
+#include "app/TitleScreen.h"
+#include "engine/assets/Assets.h"
+#include "engine/core/Clock.h"
+#include "engine/core/Device.h"
+#include "engine/core/Platform.h"
+#include "engine/core/Random.h"
+#include "engine/scene/Node.h"
+#include "engine/scene/Scene.h"
+#include "engine/sdl/GameWindow.h"
+#include "engine/storage/MemoryStore.h"
+#include "engine/ui/Rect.h"
+#include "rooms/business/CarInfoScreen.h"
+#include "rooms/business/CarSaleScreen.h"
+#include "rooms/business/LevelupController.h"
+#include "rooms/business/MapController.h"
+#include "rooms/business/MapOfferScreen.h"
+#include "rooms/business/MapOfferView.h"
+#include "rooms/business/MapScreen.h"
+#include "rooms/ui/CarUnlockedScreen.h"
+#include "rooms/ui/InfoScreen.h"
+#include "rooms/ui/LevelupScreen.h"
+#include "rooms/workshop/WorkshopScreen.h"
+#include "rules/core/Warehouse.h"
+#include "rules/facade/GameData.h"
+#include "rules/progression/Experience.h"
+#include "rules/services/Settings.h"
+#include "rules/text/Localization.h"
+#include "support/WindowPixels.h"
+
+namespace {
+
+struct ShotCase {
+  LanguageId language;
+  const char* suffix;
+  int width, height;
+};
+
+void PrintTo(const ShotCase& c, std::ostream* os) {
+  *os << c.suffix;
+}
+
+class MarketShots : public ::testing::TestWithParam<ShotCase> {
+ protected:
+  void SetUp() override {
+    platform_.store = &store_;
+    platform_.assets = &assets_;
+    platform_.clock = &clock_;
+    platform_.device = &device_;
+    platform_.random = &random_;
+    // A player at the market's level with money to spend, two minnows restored and enough
+    // experience for the next level, in the language of the case.
+    store_.Set("Experience", R"({"level":2,"exp":650,"unlockedCarTemplates":["minnowFactory"],)"
+                             R"("repairedCars":[{"carId":"minnow","count":2}]})");
+    Settings settings(store_, GetParam().language);
+    settings.SetLanguage(GetParam().language);
+    Localization::SetAssets(&assets_);
+
+    window_ = std::make_unique<engine::GameWindow>(platform_, assets_);
+    engine::WindowOptions options;
+    options.width = GetParam().width;
+    options.height = GetParam().height;
+    std::string error;
+    ASSERT_TRUE(window_->Open(options, false, &error)) << error;
+    RegisterScenes(window_->Loop().Scenes());
+    SceneController::SetLoader(&window_->Loop().Scenes());
+    window_->Loop().Scenes().LoadNow(static_cast<int>(Scene::Main));
+    Steps(3);
+    GameData::warehouse().SetMoney(Money::Type::Cash, 24500);
+  }
+  void TearDown() override {
+    SceneController::SetLoader(nullptr);
+    window_.reset();
+    GameData::Reset();
+    Localization::Reset();
+  }
+
+  engine::Scene& Current() { return *window_->Loop().CurrentScene(); }
+  template <class T>
+  T* Find(const std::string& node) {
+    engine::Node* n = Current().FindNode(node);
+    return n ? n->GetComponent<T>() : nullptr;
+  }
+  void Steps(int n, float dt = 1.0f / 60.0f) {
+    for (int i = 0; i < n; ++i)
+      window_->Step(dt);
+  }
+  engine::Picture Shoot(const std::string& name) {
+    Steps(20);
+    engine::Picture shot = window_->Capture();
+    test::SaveShot(shot, "market-" + name + "-" + GetParam().suffix + ".png");
+    return shot;
+  }
+  // Distinct colours inside a node's rectangle on the screen: a drawn car has many.
+  int ColoursIn(const engine::Picture& shot, const std::string& top, const std::string& path) {
+    engine::Node* node = Current().FindNode(top)->Find(path);
+    const engine::Box2 box = node->GetComponent<engine::Rect>()->ScreenBox();
+    engine::Picture part;
+    const int x0 = static_cast<int>(box.min.x), y0 = shot.height - static_cast<int>(box.max.y);
+    part.width = static_cast<int>(box.Width());
+    part.height = static_cast<int>(box.Height());
+    for (int y = 0; y < part.height; ++y)
+      for (int x = 0; x < part.width; ++x) {
+        const test::Pixel p = test::Pixel::At(shot, x0 + x, y0 + y);
+        part.pixels.insert(part.pixels.end(), {static_cast<uint8_t>(p.r), static_cast<uint8_t>(p.g),
+                                               static_cast<uint8_t>(p.b), 255});
+      }
+    return test::CountColours(part);
+  }
+  int BrightInCentre(const engine::Picture& shot) {
+    const test::Region centre{shot.width / 4, shot.height / 4, shot.width / 2, shot.height / 2};
+    return test::CountBright(shot, centre, 200);
+  }
+
+  engine::MemoryStore store_;
+  engine::Assets assets_{SPANNER_SOURCE_DIR "/assets"};
+  engine::ManualClock clock_;
+  engine::RecordingDevice device_;
+  engine::Random random_{11};
+  engine::Platform platform_;
+  std::unique_ptr<engine::GameWindow> window_;
+};
+
+TEST_P(MarketShots, TheMapTheOfferTheSaleAndTheLevelUpLookRight) {
+  Find<TitleScreen>("TitleCanvas")->StartClicked();
+  // The day's opening overlay comes and goes before the player reaches the map.
+  for (int i = 0; i < 12; ++i)
+    Steps(1, 0.5f);
+  Steps(10);
+  Find<WorkshopScreen>("WorkshopScreen")->MapClicked();
+  auto* map = Find<MapController>("MapController");
+  ASSERT_TRUE(map->Shown());
+  ASSERT_GE(map->Offers().size(), 3u);
+  // The offers count down: a third of the time gone for the first, the others made later.
+  Steps(1, 40.0f);
+  map->config.offersMaxCountCurve = engine::Curve({{0, 5}, {1000, 5}});
+  map->CheckOffers();
+  Steps(1, 15.0f);
+  const engine::Picture mapShot = Shoot("map");
+  EXPECT_GT(test::CountColours(mapShot), 200);
+  // The town's greens and the river's blue are there.
+  EXPECT_GT(test::CountNear(mapShot, {0, 0, mapShot.width, mapShot.height}, {131, 190, 226}, 30),
+            2000);
+
+  const MapOfferPtr offer = map->Offers().front();
+  map->ShowOffer(offer);
+  auto* dialog = Find<MapOfferScreen>("MapOfferScreen");
+  const engine::Picture first = Shoot("offer");
+  EXPECT_GT(ColoursIn(first, "MapOfferScreen", "Panel/View/Car"), 150) << "the car is drawn";
+  EXPECT_GT(BrightInCentre(first), 300);
+  dialog->NextClicked();
+  dialog->NextClicked();
+  const engine::Picture last = Shoot("offer-hood");
+  EXPECT_GT(ColoursIn(last, "MapOfferScreen", "Panel/View/Car"), 150);
+
+  const CarDataPtr car = offer->carData;
+  dialog->YesClicked();
+  EXPECT_EQ(GameData::warehouse().Car(), car);
+  Shoot("bought");
+  Find<InfoScreen>("InfoScreen")->OkButtonClicked();
+  map->ShowWorkshop();
+  Steps(10);
+  Find<WorkshopScreen>("WorkshopScreen")->InfoClicked();
+  auto* card = Find<CarInfoScreen>("CarInfoScreen");
+  ASSERT_TRUE(card->Visible());
+  EXPECT_GT(BrightInCentre(Shoot("card")), 300);
+  card->SellClicked();
+  auto* sale = Find<CarSaleScreen>("CarSaleScreen");
+  ASSERT_TRUE(sale->Visible());
+  const engine::Picture saleShot = Shoot("sale");
+  EXPECT_GT(BrightInCentre(saleShot), 300);
+  sale->SellButtonClicked();
+  EXPECT_FALSE(GameData::warehouse().HasCar());
+
+  Find<LevelupController>("LevelupController")->CheckLevelup({});
+  ASSERT_TRUE(Find<LevelupScreen>("LevelupScreen")->Visible());
+  const engine::Picture levelShot = Shoot("levelup");
+  EXPECT_GT(BrightInCentre(levelShot), 300);
+  Find<LevelupScreen>("LevelupScreen")->OkButtonClicked();
+  ASSERT_TRUE(Find<CarUnlockedScreen>("CarUnlockedScreen")->Visible());
+  const engine::Picture unlocked = Shoot("unlocked");
+  EXPECT_GT(ColoursIn(unlocked, "CarUnlockedScreen", "Panel/Picture"), 150);
+  Find<CarUnlockedScreen>("CarUnlockedScreen")->OkButtonClicked();
+  ASSERT_TRUE(Find<CarUnlockedScreen>("CarUnlockedScreen")->Visible()) << "the second variant";
+  Shoot("unlocked-second");
+}
+
+const ShotCase kCases[] = {
+    {LanguageId::English, "en-16x9", 1280, 720},
+    {LanguageId::Russian, "ru-16x9", 1280, 720},
+    {LanguageId::English, "en-4x3", 1024, 768},
+    {LanguageId::Russian, "ru-4x3", 1024, 768},
+};
+
+INSTANTIATE_TEST_SUITE_P(Screens, MarketShots, ::testing::ValuesIn(kCases), [](const auto& row) {
+  std::string name = row.param.suffix;
+  for (char& c : name)
+    if (c == '-') c = '_';
+  return name;
+});
+
+}  // namespace

@@ -1,0 +1,132 @@
+// The market in the real game window, played by the committed script
+// tests/window/scripts/market-buy-sell.txt: a player at the market's level buys the first offer
+// on the town map, repairs its hood in the workshop and sells the car from its card; the saved
+// records are checked afterwards. The game runs with a fixed seed, so the first offer is always
+// the same car (one with a hood worth repairing).
+#include <gtest/gtest.h>
+#include <stb_image.h>
+
+#include <cstdlib>
+#include <filesystem>
+#include <fstream>
+#include <optional>
+#include <string>
+
+#include <nlohmann/json.hpp>
+
+#include "engine/assets/Assets.h"
+#include "engine/core/Platform.h"
+#include "engine/core/Random.h"
+#include "engine/storage/SqliteStore.h"
+#include "rules/core/Warehouse.h"
+#include "rules/facade/GameData.h"
+#include "rules/progression/Experience.h"
+#include "support/WindowPixels.h"
+
+namespace {
+
+namespace fs = std::filesystem;
+
+class MarketWindow : public ::testing::Test {
+ protected:
+  void SetUp() override {
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    dir_ = fs::temp_directory_path() /
+           (std::string("spanner-market-") + info->name() + "-" + std::to_string(::getpid()));
+    fs::remove_all(dir_);
+    fs::create_directories(dir_);
+  }
+  void TearDown() override { fs::remove_all(dir_); }
+
+  // A saved game at level 3 (the map opens at level index 2) with 350 experience, enough cash
+  // for any offer and the starting premium.
+  void PlayerAtTheMarket() {
+    auto store = engine::SqliteStore::Open(dir_ / "save.db");
+    ASSERT_TRUE(store && store->Ok());
+    engine::Assets assets(std::string(SPANNER_SOURCE_DIR) + "/assets");
+    engine::Random random(3);
+    engine::Platform platform{store.get(), &assets, nullptr, nullptr, &random};
+    GameData::Init(platform);
+    GameData::experience().AddExp(350);
+    GameData::Levelup(Money::Cash(0), Money::Premium(0));
+    GameData::Levelup(Money::Cash(0), Money::Premium(0));
+    GameData::MoneyBonus(Money::Cash(20000 - GameData::warehouse().Cash()));
+    GameData::Reset();
+    store->Flush();
+  }
+  // Runs the game in the save's folder, where the script's shots are written.
+  int Run(const std::string& args) {
+    const std::string command = "cd \"" + dir_.string() + "\" && SDL_AUDIODRIVER=dummy \"" +
+                                std::string(SPANNER_GAME_BINARY) + "\" --data-dir \"" +
+                                dir_.string() + "\" " + args + " > \"" +
+                                (dir_ / "out.txt").string() + "\" 2>&1";
+    const int status = std::system(command.c_str());
+    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
+  }
+  std::string Output() const {
+    std::ifstream in(dir_ / "out.txt");
+    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
+  }
+  nlohmann::json Stored(const std::string& key) const {
+    auto store = engine::SqliteStore::Open(dir_ / "save.db");
+    if (!store || !store->Ok()) return {};
+    const std::optional<std::string> text = store->Get(key);
+    return text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
+  }
+  static int32_t Stat(const nlohmann::json& progress, int type) {
+    for (const auto& s : progress.at("stats"))
+      if (s.at("type").get<int>() == type) return s.at("value").get<int32_t>();
+    return 0;
+  }
+  fs::path dir_;
+};
+
+TEST_F(MarketWindow, BuysTheFirstOfferAndSellsTheCar) {
+  PlayerAtTheMarket();
+  const nlohmann::json before = Stored("Warehouse");
+  ASSERT_EQ(before.at("money").get<int32_t>(), 20000);
+  const int32_t premium = before.at("premium").get<int32_t>();
+  const fs::path shot = dir_ / "after.png";
+  const std::string script =
+      std::string(SPANNER_SOURCE_DIR) + "/tests/window/scripts/market-buy-sell.txt";
+  ASSERT_EQ(Run("--language English --seed 3 --script \"" + script + "\" --screenshot \"" +
+                shot.string() + "\""),
+            0)
+      << Output();
+  EXPECT_EQ(Output().find("nothing called"), std::string::npos) << Output();
+
+  // The car went through the workshop and left it: bought at its price, sold for a quarter
+  // more for 10 premium. The day's car statistic holds both, and the cash moved by exactly it.
+  const nlohmann::json warehouse = Stored("Warehouse");
+  EXPECT_EQ(warehouse.at("car").at("id").get<std::string>(), "") << warehouse.dump();
+  const nlohmann::json progress = Stored("Progress");
+  const int32_t cars = Stat(progress, 1);
+  EXPECT_GT(cars, 0) << "sold for more than it cost: " << progress.dump();
+  // The hood's repair was paid, under the parts statistic.
+  const int32_t parts = Stat(progress, 2);
+  EXPECT_LT(parts, 0) << "the hood was repaired: " << progress.dump();
+  EXPECT_EQ(warehouse.at("money").get<int32_t>(), 20000 + cars + parts);
+  EXPECT_EQ(warehouse.at("premium").get<int32_t>(), premium - 10);
+  // Buying and selling earn no experience; only a finished car does.
+  const nlohmann::json experience = Stored("Experience");
+  EXPECT_EQ(experience.at("exp").get<int32_t>(), 350);
+  EXPECT_EQ(experience.at("level").get<int32_t>(), 2);
+
+  // The shots along the way, for a person to look at; the last shows the workshop again.
+  for (const char* name : {"hood-off", "repair-ask", "after"}) {
+    SCOPED_TRACE(name);
+    int w = 0, h = 0, n = 0;
+    unsigned char* data =
+        stbi_load((dir_ / (std::string(name) + ".png")).string().c_str(), &w, &h, &n, 4);
+    ASSERT_NE(data, nullptr) << Output();
+    engine::Picture picture;
+    picture.width = w;
+    picture.height = h;
+    picture.pixels.assign(data, data + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
+    stbi_image_free(data);
+    test::SaveShot(picture, std::string("market-script-") + name + ".png");
+    EXPECT_GT(test::CountColours(picture), 200) << "a drawn scene";
+  }
+}
+
+}  // namespace
