@@ -10,6 +10,7 @@
 #include "engine/scene/Time.h"
 #include "engine/ui/BackHandler.h"
 #include "engine/ui/Group.h"
+#include "engine/ui/Image.h"
 #include "engine/ui/Rect.h"
 #include "engine/ui/Theme.h"
 #include "rooms/services/SoundBox.h"
@@ -17,6 +18,7 @@
 #include "rooms/ui/SettingsScreen.h"
 #include "rooms/ui/Shell.h"
 #include "rooms/ui/ShellWidgets.h"
+#include "rooms/ui/UiIcons.h"
 #include "rules/core/Warehouse.h"
 #include "rules/facade/GameData.h"
 #include "rules/progression/Progress.h"
@@ -57,16 +59,25 @@ TitleScreen* TitleScreen::Build(engine::Scene& scene) {
   engine::Node* status = shell_widgets::Place(
       root, "Status", {1, 1}, {-theme.margin, -theme.margin}, {kStatusWidth, 200}, {1, 1});
   shell_widgets::Panel(status, theme.panel, theme.cornerRadius);
-  auto row = [&](const char* n, float y, const engine::Color& color) {
+  // Each balance with its currency's icon, as the HUD shows them.
+  auto row = [&](const char* n, float y, const engine::Color& color,
+                 std::shared_ptr<const engine::Picture> icon) {
     engine::Node* node = shell_widgets::Place(status, n, {0, 1}, {theme.padding, y},
                                               {560 - 2 * theme.padding, 56}, {0, 1});
+    if (icon) {
+      engine::Node* mark =
+          shell_widgets::Place(node, "Icon", {0, 0.5f}, {0, 0}, {64, 48}, {0, 0.5f});
+      auto* image = mark->AddComponent<engine::Image>();
+      image->picture = std::move(icon);
+      image->preserveAspect = true;
+    }
     engine::Label* l = shell_widgets::Text(node, "", theme.fontLarge, color, engine::HAlign::Right);
     l->bold = true;
     return l;
   };
-  screen->cash = row("Cash", -theme.padding, theme.cash);
-  screen->premium = row("Premium", -theme.padding - 60, theme.premium);
-  screen->day = row("Day", -theme.padding - 120, theme.text);
+  screen->cash = row("Cash", -theme.padding, theme.cash, ui_icons::Cash());
+  screen->premium = row("Premium", -theme.padding - 60, theme.premium, ui_icons::Premium());
+  screen->day = row("Day", -theme.padding - 120, theme.text, nullptr);
 
   // The menu, bottom left.
   engine::Node* menu =
@@ -123,11 +134,11 @@ void TitleScreen::Refresh() {
   // Texts are made only when a value changed, not every frame.
   if (cash && warehouse.Cash() != shownCash_) {
     shownCash_ = warehouse.Cash();
-    cash->text = "$ " + engine::FormatText("{0}", {warehouse.Cash()});
+    cash->text = engine::FormatText("{0}", {warehouse.Cash()});
   }
   if (premium && warehouse.Premium() != shownPremium_) {
     shownPremium_ = warehouse.Premium();
-    premium->text = engine::FormatText("{0}", {warehouse.Premium()}) + " \u2666";
+    premium->text = engine::FormatText("{0}", {warehouse.Premium()});
   }
   if (day && dayNumber != shownDay_) {
     shownDay_ = dayNumber;

@@ -13,42 +13,18 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/storage/SqliteStore.h"
+#include "support/GameRun.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class DayFlowBinary : public ::testing::Test {
- protected:
-  void SetUp() override {
-    dir_ = fs::temp_directory_path() / ("spanner-dayflow-" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  int Run(const std::string& command) {
-    const int status =
-        std::system((command + " > \"" + (dir_ / "out.txt").string() + "\" 2>&1").c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  std::string Output() const {
-    std::ifstream in(dir_ / "out.txt");
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  }
-  nlohmann::json Stored(const std::string& key) const {
-    auto store = engine::SqliteStore::Open(dir_ / "save.db");
-    if (!store || !store->Ok()) return {};
-    const auto text = store->Get(key);
-    return text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
-  }
-  fs::path dir_;
-};
+class DayFlowBinary : public test::GameRun {};
 
 TEST_F(DayFlowBinary, TheScriptEndsTheDayAndTheNextDayChargesTheRent) {
   // 62 days: the game starts on day 63 (counted from 1), and day 64 is a rent day.
-  ASSERT_EQ(Run(std::string("\"") + SPANNER_SIM_BINARY + "\" --days 62 --seed 1 --data-dir \"" +
-                dir_.string() + "\""),
+  ASSERT_EQ(RunCommand(std::string("\"") + SPANNER_SIM_BINARY +
+                       "\" --days 62 --seed 1 --data-dir \"" + dir_.string() + "\""),
             0)
       << Output();
   const int64_t cash = Stored("Warehouse")["money"].get<int64_t>();
@@ -66,11 +42,7 @@ TEST_F(DayFlowBinary, TheScriptEndsTheDayAndTheNextDayChargesTheRent) {
     store->Set("Settings", settings.dump());
     ASSERT_TRUE(store->Flush());
   }
-  const std::string script = std::string(SPANNER_SOURCE_DIR) + "/tests/window/scripts/dayflow.txt";
-  ASSERT_EQ(Run(std::string("SDL_AUDIODRIVER=dummy \"") + SPANNER_GAME_BINARY + "\" --data-dir \"" +
-                dir_.string() + "\" --script \"" + script + "\""),
-            0)
-      << Output();
+  ASSERT_EQ(RunScript("dayflow.txt"), 0) << Output();
 
   const nlohmann::json progress = Stored("Progress");
   EXPECT_EQ(progress["day"], 63) << Output();

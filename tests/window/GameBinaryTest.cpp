@@ -13,58 +13,19 @@
 
 #include "engine/core/Log.h"
 #include "engine/storage/SqliteStore.h"
+#include "support/GameRun.h"
 #include "support/WindowPixels.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class GameBinary : public ::testing::Test {
- protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() /
-           (std::string("spanner-game-") + info->name() + "-" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
-  // Runs the game with the arguments; returns its exit code.
-  int Run(const std::string& args) {
-    const std::string command = std::string("SDL_AUDIODRIVER=dummy \"") + SPANNER_GAME_BINARY +
-                                "\" --data-dir \"" + dir_.string() + "\" " + args + " > \"" +
-                                (dir_ / "out.txt").string() + "\" 2>&1";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  std::string Output() const {
-    std::ifstream in(dir_ / "out.txt");
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  }
-  std::optional<engine::Picture> Load(const fs::path& file) const {
-    int w = 0, h = 0, n = 0;
-    unsigned char* data = stbi_load(file.string().c_str(), &w, &h, &n, 4);
-    if (!data) return std::nullopt;
-    engine::Picture p;
-    p.width = w;
-    p.height = h;
-    p.pixels.assign(data, data + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-    stbi_image_free(data);
-    return p;
-  }
-  std::optional<std::string> Stored(const std::string& key) const {
-    auto store = engine::SqliteStore::Open(dir_ / "save.db");
-    if (!store || !store->Ok()) return std::nullopt;
-    return store->Get(key);
-  }
-  fs::path dir_;
-};
+class GameBinary : public test::GameRun {};
 
 TEST_F(GameBinary, StartsOnAFreshSaveDrawsAndKeepsTheWarehouse) {
   const fs::path shot = dir_ / "shot.png";
   ASSERT_EQ(Run("--frames 120 --screenshot \"" + shot.string() + "\""), 0) << Output();
-  auto picture = Load(shot);
+  auto picture = LoadPng(shot);
   ASSERT_TRUE(picture) << Output();
   test::SaveShot(*picture, "game-title.png");
   EXPECT_EQ(picture->width, 1280);
@@ -74,7 +35,7 @@ TEST_F(GameBinary, StartsOnAFreshSaveDrawsAndKeepsTheWarehouse) {
   // The game's name is there: letters in the theme's accent at the top left.
   EXPECT_GT(test::CountNear(*picture, {40, 40, 700, 80}, {250, 168, 38}, 40), 2000);
 
-  const auto warehouse = Stored("Warehouse");
+  const auto warehouse = StoredText("Warehouse");
   ASSERT_TRUE(warehouse);
   EXPECT_NE(warehouse->find("\"money\""), std::string::npos) << *warehouse;
 }
@@ -91,11 +52,11 @@ TEST_F(GameBinary, TheTitlesLanguageButtonAsksAndThenChangesTheLanguage) {
                 "\" --screenshot \"" + shot.string() + "\""),
             0)
       << Output();
-  const auto settings = Stored("Settings");
+  const auto settings = StoredText("Settings");
   ASSERT_TRUE(settings);
   // Russian is 30 in the platform's numbering; English is 10.
   EXPECT_NE(settings->find("\"language\":30"), std::string::npos) << *settings;
-  auto picture = Load(shot);
+  auto picture = LoadPng(shot);
   ASSERT_TRUE(picture);
   test::SaveShot(*picture, "game-after-click.png");
 }
@@ -112,10 +73,10 @@ TEST_F(GameBinary, TheSettingsSwitchTurnsVideoOffersOffForGood) {
                 "\" --screenshot \"" + shot.string() + "\""),
             0)
       << Output();
-  const auto settings = Stored("Settings");
+  const auto settings = StoredText("Settings");
   ASSERT_TRUE(settings);
   EXPECT_NE(settings->find("\"videos\":false"), std::string::npos) << *settings;
-  auto picture = Load(shot);
+  auto picture = LoadPng(shot);
   ASSERT_TRUE(picture);
   test::SaveShot(*picture, "game-settings-videos-off.png");
   // The switch's track is grey now, not the green of the two above it.
@@ -142,7 +103,7 @@ TEST_F(GameBinary, ASaveHeldByAnotherCopyIsToldInTheWindowAndNoCareerStarts) {
   const fs::path shot = dir_ / "in-use.png";
   EXPECT_EQ(Run("--frames 10 --mute --screenshot \"" + shot.string() + "\""), 1) << Output();
   EXPECT_NE(Output().find("another copy of the game is running"), std::string::npos) << Output();
-  auto picture = Load(shot);
+  auto picture = LoadPng(shot);
   ASSERT_TRUE(picture) << Output();
   test::SaveShot(*picture, "game-save-in-use.png");
   // The message panel with its accent-coloured button, over the plain background.
@@ -161,7 +122,7 @@ TEST_F(GameBinary, AnOversizedWindowIsCappedAndTheLastDayIsShownWithoutWrapping)
   const fs::path shot = dir_ / "big.png";
   ASSERT_EQ(Run("--window 16384x16384 --frames 3 --mute --screenshot \"" + shot.string() + "\""), 0)
       << Output();
-  auto picture = Load(shot);
+  auto picture = LoadPng(shot);
   ASSERT_TRUE(picture) << Output();
   EXPECT_LE(picture->width, 3840);
   EXPECT_LE(picture->height, 2160);
@@ -201,11 +162,11 @@ TEST_F(GameBinary, ADamagedSaveIsKeptAndTold) {
   EXPECT_EQ(Count(Output(), "told the player that the damaged save was kept as save.db.corrupt-1"),
             1)
       << Output();
-  auto picture = Load(shot);
+  auto picture = LoadPng(shot);
   ASSERT_TRUE(picture);
   test::SaveShot(*picture, "game-damaged-save.png");
   // Started afresh: the new save holds the warehouse.
-  EXPECT_TRUE(Stored("Warehouse"));
+  EXPECT_TRUE(StoredText("Warehouse"));
 }
 
 }  // namespace

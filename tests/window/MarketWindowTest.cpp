@@ -21,23 +21,15 @@
 #include "rules/core/Warehouse.h"
 #include "rules/facade/GameData.h"
 #include "rules/progression/Experience.h"
+#include "support/GameRun.h"
 #include "support/WindowPixels.h"
 
 namespace {
 
 namespace fs = std::filesystem;
 
-class MarketWindow : public ::testing::Test {
+class MarketWindow : public test::GameRun {
  protected:
-  void SetUp() override {
-    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
-    dir_ = fs::temp_directory_path() /
-           (std::string("spanner-market-") + info->name() + "-" + std::to_string(::getpid()));
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-  void TearDown() override { fs::remove_all(dir_); }
-
   // A saved game at level 3 (the map opens at level index 2) with 350 experience, enough cash
   // for any offer and the starting premium.
   void PlayerAtTheMarket() {
@@ -54,31 +46,11 @@ class MarketWindow : public ::testing::Test {
     GameData::Reset();
     store->Flush();
   }
-  // Runs the game in the save's folder, where the script's shots are written.
-  int Run(const std::string& args) {
-    const std::string command = "cd \"" + dir_.string() + "\" && SDL_AUDIODRIVER=dummy \"" +
-                                std::string(SPANNER_GAME_BINARY) + "\" --data-dir \"" +
-                                dir_.string() + "\" " + args + " > \"" +
-                                (dir_ / "out.txt").string() + "\" 2>&1";
-    const int status = std::system(command.c_str());
-    return WIFEXITED(status) ? WEXITSTATUS(status) : -1;
-  }
-  std::string Output() const {
-    std::ifstream in(dir_ / "out.txt");
-    return std::string((std::istreambuf_iterator<char>(in)), std::istreambuf_iterator<char>());
-  }
-  nlohmann::json Stored(const std::string& key) const {
-    auto store = engine::SqliteStore::Open(dir_ / "save.db");
-    if (!store || !store->Ok()) return {};
-    const std::optional<std::string> text = store->Get(key);
-    return text ? nlohmann::json::parse(*text, nullptr, false) : nlohmann::json();
-  }
   static int32_t Stat(const nlohmann::json& progress, int type) {
     for (const auto& s : progress.at("stats"))
       if (s.at("type").get<int>() == type) return s.at("value").get<int32_t>();
     return 0;
   }
-  fs::path dir_;
 };
 
 TEST_F(MarketWindow, BuysTheFirstOfferAndSellsTheCar) {
@@ -86,11 +58,7 @@ TEST_F(MarketWindow, BuysTheFirstOfferAndSellsTheCar) {
   const nlohmann::json before = Stored("Warehouse");
   ASSERT_EQ(before.at("money").get<int32_t>(), 20000);
   const int32_t premium = before.at("premium").get<int32_t>();
-  const fs::path shot = dir_ / "after.png";
-  const std::string script =
-      std::string(SPANNER_SOURCE_DIR) + "/tests/window/scripts/market-buy-sell.txt";
-  ASSERT_EQ(Run("--language English --seed 3 --script \"" + script + "\" --screenshot \"" +
-                shot.string() + "\""),
+  ASSERT_EQ(RunScript("market-buy-sell.txt", "--language English --seed 3 --screenshot after.png"),
             0)
       << Output();
   EXPECT_EQ(Output().find("nothing called"), std::string::npos) << Output();
@@ -113,20 +81,9 @@ TEST_F(MarketWindow, BuysTheFirstOfferAndSellsTheCar) {
   EXPECT_EQ(experience.at("level").get<int32_t>(), 2);
 
   // The shots along the way, for a person to look at; the last shows the workshop again.
-  for (const char* name : {"hood-off", "repair-ask", "after"}) {
-    SCOPED_TRACE(name);
-    int w = 0, h = 0, n = 0;
-    unsigned char* data =
-        stbi_load((dir_ / (std::string(name) + ".png")).string().c_str(), &w, &h, &n, 4);
-    ASSERT_NE(data, nullptr) << Output();
-    engine::Picture picture;
-    picture.width = w;
-    picture.height = h;
-    picture.pixels.assign(data, data + static_cast<size_t>(w) * static_cast<size_t>(h) * 4);
-    stbi_image_free(data);
-    test::SaveShot(picture, std::string("market-script-") + name + ".png");
-    EXPECT_GT(test::CountColours(picture), 200) << "a drawn scene";
-  }
+  // The shots along the way, for a person to look at; the last shows the workshop again.
+  for (const char* name : {"hood-off", "repair-ask", "after"})
+    Keep(std::string(name) + ".png", std::string("market-script-") + name + ".png");
 }
 
 }  // namespace

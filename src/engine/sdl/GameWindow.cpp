@@ -183,7 +183,9 @@ void GameWindow::WritePendingShot() {
 }
 
 void GameWindow::ApplyScript(InputScript& script) {
-  const double now = loop_->GetTime().RealTime();
+  // Script time is the game's play time: its frames' durations, each capped as the game's
+  // animations cap them, so on a slow machine a wait still covers the animation it waits for.
+  const double now = loop_->GetTime().PlayTime();
   ApplyPendingPointers(now);
   script.Due(frames_, now, [&](const ScriptEvent& e) {
     if (e.delay >= 0) {

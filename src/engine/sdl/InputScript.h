@@ -1,7 +1,9 @@
 #pragma once
 // Timed input replayed into the game, for tests and demos. One event per line:
 //
-//   <when> <action> [arguments]      when: seconds since start ("1.5") or a frame ("f120")
+//   <when> <action> [arguments]      when: seconds of play since start ("1.5"; the game's
+//                                    time, which a very slow frame does not outrun) or a
+//                                    frame ("f120")
 //
 //   down X Y / move X Y / up X Y     the mouse (pointer 0), window units from the top-left
 //   click X Y                        down, then up one frame later at the same place

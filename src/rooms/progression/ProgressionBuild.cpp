@@ -1,9 +1,12 @@
 // The controller, the day-start overlay and the day flow's buttons on the HUD.
 #include <algorithm>
+#include <vector>
 
 #include "engine/render/Material.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Group.h"
+#include "engine/ui/Rect.h"
+#include "engine/ui/Widget.h"
 #include "rooms/progression/ProgressController.h"
 #include "rooms/progression/ProgressDayEndScreen.h"
 #include "rooms/progression/ProgressDayStartScreen.h"
@@ -11,6 +14,8 @@
 #include "rooms/progression/ProgressHud.h"
 #include "rooms/progression/Progression.h"
 #include "rooms/ui/DayView.h"
+#include "rooms/ui/MoneyView.h"
+#include "rooms/ui/MoneyViewPlayer.h"
 #include "rooms/ui/Shell.h"
 #include "rooms/ui/ShellWidgets.h"
 #include "rooms/ui/TimeView.h"
@@ -19,6 +24,42 @@
 using namespace shell_widgets;
 
 namespace {
+
+// Puts the clock's companions (the fast-forward, the day-over tag) beside the clock when the
+// HUD's row has room between the clock and the balances, so they cover nothing of the rooms
+// below; on narrow screens (a 4:3 tablet) they hang under the clock instead.
+class ClockCompanions : public engine::Widget {
+ public:
+  engine::Rect* balances = nullptr;  // the first pill to the right of the clock
+  std::vector<engine::Rect*> companions;
+  float gap = 16.0f;
+
+  void BeforeLayout() override {
+    engine::Rect* clock = GetRect();
+    engine::Node* barNode = GetNode()->Parent();
+    const engine::Rect* bar = barNode ? barNode->GetComponent<engine::Rect>() : nullptr;
+    if (clock == nullptr || bar == nullptr || balances == nullptr) return;
+    // Both edges in the bar's own units, from its rects' anchors and offsets.
+    const float width = bar->CanvasBox().Size().x;
+    const float clockRight = width * clock->anchorMax.x + clock->offsetMax.x;
+    const float balancesLeft = width * balances->anchorMin.x + balances->offsetMin.x;
+    float widest = 0;
+    for (const engine::Rect* c : companions)
+      widest = std::max(widest, c->OffsetSize().x);
+    const bool beside = balancesLeft - clockRight >= widest + 2 * gap;
+    for (engine::Rect* c : companions) {
+      const glm::vec2 size = c->OffsetSize();
+      if (beside) {
+        c->anchorMin = c->anchorMax = {1.0f, 0.5f};
+        c->offsetMin = {gap, -size.y / 2};
+      } else {
+        c->anchorMin = c->anchorMax = {0.5f, 0.0f};
+        c->offsetMin = {-size.x / 2, -gap / 2 - size.y};
+      }
+      c->offsetMax = c->offsetMin + size;
+    }
+  }
+};
 
 ProgressDayStartScreen* BuildDayStart(engine::Scene& scene) {
   const engine::Theme& theme = Theme();
@@ -65,8 +106,8 @@ ProgressHud* BuildHud(const Shell& shell, ProgressController* controller) {
   hud->clockButton->pressedColor = Darker(theme.panel, 0.7f);
   hud->clockButton->onClick.Add([controller] { controller->ClockClicked(); });
 
-  // Under the clock, in one place: the fast-forward while the day runs, the day-over tag once
-  // it has ended (never both). The HUD's row has no room to spare on the narrowest screens.
+  // Beside the clock (under it where the HUD's row has no room), in one place: the fast-forward
+  // while the day runs, the day-over tag once it has ended (never both).
   engine::Node* speed =
       Place(clock, "SpeedButton", {0.5f, 0}, {0, -theme.spacing / 2},
             {std::max(pill.x * 0.7f, theme.minTouchSize), theme.minTouchSize}, {0.5f, 1});
@@ -88,6 +129,11 @@ ProgressHud* BuildHud(const Shell& shell, ProgressController* controller) {
   tagText->wrap = false;
   tag->SetActive(false);
   hud->dayOverTag = tag;
+  auto* companions = clock->AddComponent<ClockCompanions>();
+  companions->companions = {speed->GetComponent<engine::Rect>(), tag->GetComponent<engine::Rect>()};
+  companions->gap = theme.spacing;
+  if (shell.money && shell.money->cash)
+    companions->balances = shell.money->cash->GetNode()->GetComponent<engine::Rect>();
 
   // The day (number and weekday) opens the history of the days gone by; a small chart at its
   // right edge says so.
