@@ -267,9 +267,18 @@ try {
   await tap("StartButton");
   await page.waitForFunction(() => Module.spanner.nodeBox("SettingsButton") !== null, null, { timeout: 20000 });
   await page.waitForTimeout(800);
+  // The HUD and the workshop's buttons on both sides and at the bottom keep clear of the
+  // insets (44 at the sides, 21 at the bottom).
+  const inside = (b) => b && b.x >= 44 - 0.5 && b.x + b.width <= 844 - 44 + 0.5 &&
+                        b.y + b.height <= 390 - 21 + 0.5;
   const hudSafe = await box("SettingsButton");
-  check("the HUD keeps inside the browser's safe area", hudSafe.x + hudSafe.width <= 844 - 44 + 0.5,
-        `settings button right edge ${(settingsBox.x + settingsBox.width).toFixed(0)} -> ${(hudSafe.x + hudSafe.width).toFixed(0)}`);
+  const sides = {};
+  for (const name of ["MapButton", "InfoButton", "RepairButton", "WaitButton"]) sides[name] = await box(name);
+  const outside = Object.keys(sides).filter((n) => !inside(sides[n]));
+  check("the HUD and the workshop's buttons keep inside the browser's safe area",
+        inside(hudSafe) && outside.length === 0,
+        `settings button right edge ${(settingsBox.x + settingsBox.width).toFixed(0)} -> ${(hudSafe.x + hudSafe.width).toFixed(0)}` +
+        (outside.length ? `; outside: ${outside.join(", ")}` : ""));
   await shot("web-hud-safe-area.png");
   await tap("SettingsButton");
   await page.waitForFunction(() => Module.spanner.nodeBox("Quit") !== null, null, { timeout: 20000 });
