@@ -12,9 +12,12 @@ target_link_libraries(spanner_headless_deps INTERFACE nlohmann_json::nlohmann_js
                                                       fmt::fmt SQLite::SQLite3 CURL::libcurl)
 target_compile_definitions(spanner_headless_deps INTERFACE GLM_FORCE_RADIANS
                                                            GLM_ENABLE_EXPERIMENTAL)
-# stb: Debian ships the implementations of stb_image, stb_image_write and stb_vorbis in libstb.
+# stb: Debian ships the implementations of stb_image and stb_image_write in libstb.
 pkg_check_modules(STB REQUIRED IMPORTED_TARGET stb)
 target_link_libraries(spanner_headless_deps INTERFACE PkgConfig::STB)
+# OGG Vorbis: libvorbisfile (with libvorbis and libogg), maintained and fuzzed upstream.
+pkg_check_modules(VORBISFILE REQUIRED IMPORTED_TARGET vorbisfile)
+target_link_libraries(spanner_headless_deps INTERFACE PkgConfig::VORBISFILE)
 
 if(SPANNER_WINDOW)
   pkg_check_modules(SDL2 REQUIRED IMPORTED_TARGET sdl2)

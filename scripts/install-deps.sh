@@ -15,6 +15,7 @@ PACKAGES=(
   clang-format clang-tidy
   libsdl2-dev libgles-dev libegl-dev libimgui-dev libglm-dev
   nlohmann-json3-dev libsqlite3-dev libfmt-dev libcurl4-openssl-dev libstb-dev
+  libogg-dev libvorbis-dev
   fonts-dejavu-core
   libgtest-dev libgmock-dev libbenchmark-dev
   xvfb xauth libgl1-mesa-dri

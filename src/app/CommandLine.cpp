@@ -23,7 +23,7 @@ const char* CommandLine::Usage() {
   return "usage: spanner-street [--data-dir DIR] [--language NAME] [--frames N]\n"
          "                      [--screenshot FILE] [--script FILE] [--window WxH]\n"
          "                      [--dpi N] [--fullscreen] [--mute] [--stats]\n"
-         "                      [--seed N] [--remote-log URL]\n";
+         "                      [--seed N] [--remote-log URL] [--quality automatic|low|high]\n";
 }
 
 std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& args,
@@ -53,6 +53,10 @@ std::optional<CommandLine> CommandLine::Parse(const std::vector<std::string>& ar
       if (!value(out.dataDir) || out.dataDir.empty()) return fail("--data-dir needs a folder");
     } else if (a == "--language") {
       if (!value(out.language) || out.language.empty()) return fail("--language needs a name");
+    } else if (a == "--quality") {
+      if (!value(out.quality) ||
+          (out.quality != "automatic" && out.quality != "low" && out.quality != "high"))
+        return fail("--quality needs automatic, low or high");
     } else if (a == "--screenshot") {
       if (!value(out.screenshot) || out.screenshot.empty())
         return fail("--screenshot needs a file");

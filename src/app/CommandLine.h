@@ -11,6 +11,8 @@
 //                       instead of the density the display reports
 //   --stats             print frame count, time to the first frame, mean frame time and peak
 //                       memory when the game ends
+//   --quality Q         draw at that quality from now on (automatic, low, high; saved like a
+//                       choice in the settings)
 //   --seed N            start the game's random numbers from N (the same offers, cars and events
 //                       on every run, for tests and demos); by default from the clock
 //   --remote-log URL    send warnings and errors to this log collector (http or https); by
@@ -24,6 +26,7 @@
 struct CommandLine {
   std::string dataDir;
   std::string language;
+  std::string quality;
   int frames = 0;
   std::string screenshot;
   std::string script;

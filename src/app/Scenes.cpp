@@ -13,6 +13,7 @@
 #include "rooms/progression/Progression.h"
 #include "rooms/promo/AdsScene.h"
 #include "rooms/services/RemoteLogger.h"
+#include "rooms/shop/ShopBuild.h"
 #include "rooms/ui/DamagedSaveNotice.h"
 #include "rooms/ui/SettingsController.h"
 #include "rooms/ui/Shell.h"
@@ -84,6 +85,8 @@ void BuildMain(engine::Scene& scene, const SceneOptions& options) {
     auto* levelup = business.levelupController->GetNode()->AddComponent<LevelupLink>();
     levelup->controller = business.levelupController;
     workshop->levelupController = levelup;
+    // The catalogue, the tool store, the diagnosis and tuning, handed to the workshop.
+    BuildShop(scene, shell, workshop);
     // The workshop's end-of-day button asks the day flow.
     auto* link = progression.controller->GetNode()->AddComponent<DayFlowLink>();
     link->controller = progression.controller;

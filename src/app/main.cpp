@@ -19,6 +19,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/net/CurlHttpClient.h"
+#include "engine/sdl/DesktopDevice.h"
 #include "engine/sdl/GameWindow.h"
 #include "engine/services/AnalyticsFile.h"
 #include "engine/storage/SqliteStore.h"
@@ -111,6 +112,17 @@ int main(int argc, char** argv) {
       store->Flush();
     }
   }
+  if (!cl->quality.empty() && saveOk) {
+    // Saved like a choice in the settings, as the language is; a new save still takes the
+    // device's language.
+    const engine::DesktopDevice device;
+    Settings settings(*store,
+                      LanguageFromName(device.SystemLanguage()).value_or(LanguageId::Unknown));
+    settings.SetQuality(cl->quality == "low"    ? Settings::Quality::Low
+                        : cl->quality == "high" ? Settings::Quality::High
+                                                : Settings::Quality::Automatic);
+    store->Flush();
+  }
 
   // The remote log's requests. Without an address nothing goes out, and the network library
   // (several megabytes once started) is not even started.
@@ -172,9 +184,12 @@ int main(int argc, char** argv) {
     if (cl->stats) {
       rusage usage{};
       getrusage(RUSAGE_SELF, &usage);
-      std::printf("stats frames=%d first_frame_ms=%.1f mean_frame_ms=%.3f peak_rss_kb=%ld\n",
-                  window.FrameCount(), window.FirstFrameSeconds() * 1000.0,
-                  window.MeanFrameSeconds() * 1000.0, usage.ru_maxrss);
+      std::printf(
+          "stats frames=%d first_frame_ms=%.1f mean_frame_ms=%.3f peak_rss_kb=%ld "
+          "steady_frame_ms=%.3f steady_cpu_ms=%.3f\n",
+          window.FrameCount(), window.FirstFrameSeconds() * 1000.0,
+          window.MeanFrameSeconds() * 1000.0, usage.ru_maxrss, window.SteadyFrameSeconds() * 1000.0,
+          window.SteadyCpuSeconds() * 1000.0);
     }
   }
   StopGame();

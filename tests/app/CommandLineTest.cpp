@@ -38,6 +38,7 @@ TEST(CommandLineTest, ABadOptionIsRefusedWithItsReason) {
       {{"--window", "100x100"}, "--window needs a size such as 1280x720 (at least 320x240)"},
       {{"--dpi", "5000"}, "--dpi needs the screen's dots per inch (50 to 1000)"},
       {{"--data-dir"}, "--data-dir needs a folder"},
+      {{"--quality", "medium"}, "--quality needs automatic, low or high"},
       {{"--bogus"}, "unknown option --bogus"},
   };
   for (const auto& c : cases) {

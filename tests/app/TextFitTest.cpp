@@ -252,6 +252,10 @@ const State kStates[] = {
      [](TextFit& t) { t.Find<SettingsScreen>("SettingsScreen")->ChangeMenuItem(1); }},
     {"settings, links page", "SettingsScreen",
      [](TextFit& t) { t.Find<SettingsScreen>("SettingsScreen")->ChangeMenuItem(2); }},
+    {"settings, graphics page", "SettingsScreen",
+     [](TextFit& t) {
+       t.Find<SettingsScreen>("SettingsScreen")->ChangeMenuItem(SettingsScreen::kGraphicsPage);
+     }},
 };
 
 TEST_P(TextFit, EveryScreenAsBuiltInEachStateAndTheHudWithItsLongestTexts) {
@@ -379,12 +383,111 @@ TEST_P(TextFit, TheRepairScreenWithEveryNameOnItsCards) {
   ASSERT_TRUE(repair && repair->Visible());
   for (engine::Canvas* canvas : ui.SortedCanvases())
     CheckCanvas(std::string("repair view, ") + canvas->GetNode()->Name(), canvas);
-  engine::Node* card = repair->GetNode()->Find("CardPanel/PartsList/Cards/PartCard0");
+  engine::Node* card = repair->GetNode()->Find("Safe/CardPanel/PartsList/Cards/PartCard0");
   ASSERT_TRUE(card && card->ActiveInHierarchy()) << "no part card is shown";
   CheckPlace("part card title", card->Find("CardTitle")->GetComponent<engine::Label>(),
              Place::Name);
   CheckPlace("part card price", card->Find("PriceCaption")->GetComponent<engine::Label>(),
              Place::PriceCaption);
+}
+
+// The shop's screens filled: the catalogue's entries, the store's tools, the diagnosis's offer
+// and its list with every part name, both tuning modes with their longest states.
+TEST_P(TextFit, TheShopScreensFilledWithTheirLongestTexts) {
+  TearDown();
+  GameData::Init(platform);
+  CarDataPtr car = CarTemplates::GetItem("brambleFactory")->CreateCarData();
+  for (const CarPartDataPtr& part : car->parts)
+    part->SetDamage(0.45f);
+  GameData::TryPurchaseCar(car, Money::Cash(0));
+  for (int i = 0; i < 3; ++i)
+    GameData::Levelup(Money::Cash(0), Money::Premium(0));
+  GameData::UnlockCarTemplate("brambleTrail");
+  GameData::Reset();
+  Build();
+  Tap("TitleCanvas", "Menu/StartButton");
+  Frames(60);
+  auto fill = [&](const std::string& screen, const char* canvasName) {
+    auto* canvas = Find<engine::Canvas>(canvasName);
+    ASSERT_TRUE(canvas && canvas->Visible()) << screen;
+    CheckCanvas(screen, canvas);
+  };
+  auto label = [&](const char* canvasName, const std::string& path) {
+    engine::Node* node = Current().FindNode(canvasName)->Find(path);
+    return node ? node->GetComponent<engine::Label>() : nullptr;
+  };
+
+  Tap("WorkshopScreen", "StoreButton");
+  Frames(5);
+  fill("tool store", "StoreScreen");
+  engine::Label* toolTitle =
+      label("StoreScreen", "StorePanel/Tools/Content/StoreItem0/StoreTitle0");
+  for (const auto& [key, value] : items_)
+    if (key.rfind("StoreItemTitle_", 0) == 0) {
+      toolTitle->SetText(value);
+      ui.Layout();
+      CheckLabel("store title", *toolTitle, key);
+    }
+  Tap("StoreScreen", "StorePanel/CloseButton");
+
+  Tap("WorkshopScreen", "DiagnosisButton");
+  fill("diagnosis offer", "CarConditionScreen");
+  engine::Label* why = label("CarConditionScreen", "DiagnosisPanel/Offer/Reason");
+  for (const char* key : {"Diagnosis_notReady", "Diagnosis_videosOff"}) {
+    why->SetText(Localization::GetText(key));
+    ui.Layout();
+    CheckLabel("diagnosis offer", *why, key);
+  }
+  Tap("CarConditionScreen", "DiagnosisPanel/CloseButton");
+  GameData::DiagnoseCar();
+  Tap("WorkshopScreen", "DiagnosisButton");
+  for (int group = 0; group < 3; ++group) {
+    Tap("CarConditionScreen", "DiagnosisPanel/GroupTab" + std::to_string(group));
+    fill("diagnosis list " + std::to_string(group), "CarConditionScreen");
+  }
+  CheckPlace(
+      "diagnosis line",
+      label("CarConditionScreen", "DiagnosisPanel/Diagnosis/Parts/Content/DiagnosisPart0/Title"),
+      Place::Name);
+  Tap("CarConditionScreen", "DiagnosisPanel/CloseButton");
+
+  Tap("WorkshopScreen", "TuningButton");
+  fill("tuning, suspension", "TuningScreen");
+  Tap("TuningScreen", "TuningPanel/VersionTab");
+  fill("tuning, version", "TuningScreen");
+  Tap("TuningScreen", "TuningPanel/VersionMode/Variant/NextTemplate");
+  fill("tuning, another version", "TuningScreen");
+  // Every state the status can show, the lacking parts the longest list there is: all the
+  // variant's parts that its factory sister lacks.
+  engine::Label* status = label("TuningScreen", "TuningPanel/VersionMode/Status");
+  std::string lacking;
+  const CarTemplatePtr factory = CarTemplates::GetItem("brambleFactory");
+  for (const std::string& id : CarTemplates::GetItem("brambleTrail")->parts)
+    if (std::find(factory->parts.begin(), factory->parts.end(), id) == factory->parts.end())
+      lacking += (lacking.empty() ? "" : ", ") + Localization::GetText(id);
+  for (const std::string& text :
+       {Localization::GetText("Tuning_onlyOne"), Localization::GetText("Tuning_versionCurrent"),
+        Localization::GetText("Tuning_versionReady"),
+        Localization::GetText("CarTemplate_notRepaired"),
+        engine::FormatText(Localization::GetText("Tuning_versionLacking"), {lacking})}) {
+    status->SetText(text);
+    ui.Layout();
+    CheckLabel("tuning status", *status);
+  }
+
+  Tap("TuningScreen", "TuningPanel/CloseButton");
+
+  Tap("WorkshopScreen", "RepairButton");
+  Frames(60);
+  Tap("RepairScreen", "CatalogueButton");
+  Frames(10);
+  for (int group = 0; group < 3; ++group) {
+    Tap("CatalogueScreen", "CataloguePanel/GroupTab" + std::to_string(group));
+    fill("catalogue " + std::to_string(group), "CatalogueScreen");
+  }
+  CheckPlace("catalogue entry",
+             label("CatalogueScreen", "CataloguePanel/Parts/Content/CatalogueItem0/Title"),
+             Place::Name);
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextFit, ::testing::ValuesIn(Cases()), [](const auto& row) {

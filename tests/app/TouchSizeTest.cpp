@@ -115,7 +115,7 @@ TEST_P(TouchSize, EveryScreenKeepsTheMinimumSizes) {
   Tap("Hud", "Safe/Bar/SettingsButton");
   auto* settings = Find<SettingsScreen>("SettingsScreen");
   ASSERT_TRUE(settings->Visible());
-  for (int page = 0; page < 3; ++page) {
+  for (int page = 0; page < static_cast<int>(settings->menuItems.size()); ++page) {
     settings->ChangeMenuItem(page);
     CheckRule("settings page " + std::to_string(page));
   }

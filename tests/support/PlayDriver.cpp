@@ -8,15 +8,16 @@
 #include "engine/ui/Label.h"
 #include "rooms/services/MusicBox.h"
 #include "rooms/services/SoundBox.h"
+#include "rooms/shop/ShopBuild.h"
 #include "rooms/workshop/CarBuilder.h"
 #include "rooms/workshop/CarMaterialLibrary.h"
-#include "rooms/workshop/Tool.h"
 #include "rooms/workshop/WorkshopBuild.h"
 #include "rooms/workshop/WorkshopController.h"
 #include "rules/cars/CarConditions.h"
 #include "rules/cars/CarConfig.h"
 #include "rules/cars/CarTemplates.h"
 #include "rules/cars/MaterialManager.h"
+#include "rules/core/Tools.h"
 #include "rules/core/Warehouse.h"
 #include "rules/facade/GameData.h"
 #include "rules/services/Settings.h"
@@ -27,12 +28,22 @@ namespace test {
 namespace {
 
 // Every sound the game names, as a short tone of its own.
-const char* const kSounds[] = {
-    "Sounds/button",         "Sounds/screen_show",       "Sounds/screen_hide",
-    "Sounds/money",          "Sounds/part_attach",       "Sounds/part_detach",
-    "Sounds/part_repair",    "Sounds/catalogue_page",    "Sounds/complete_repair",
-    "Sounds/car_engine",     "Sounds/impact_wrench_hit", "Sounds/impact_wrench_miss",
-    "Sounds/engine_starter", "Sounds/engine_run",        "Sounds/tool_apply"};
+const char* const kSounds[] = {"Sounds/button",
+                               "Sounds/screen_show",
+                               "Sounds/screen_hide",
+                               "Sounds/money",
+                               "Sounds/part_attach",
+                               "Sounds/part_detach",
+                               "Sounds/part_repair",
+                               "Sounds/catalogue_page",
+                               "Sounds/complete_repair",
+                               "Sounds/car_engine",
+                               "Sounds/impact_wrench_hit",
+                               "Sounds/impact_wrench_miss",
+                               "Sounds/engine_starter",
+                               "Sounds/engine_run",
+                               "Sounds/tool_apply",
+                               "Sounds/suspension_change"};
 
 std::shared_ptr<const engine::AudioClip> Tone(const std::string& name) {
   const int rate = 8000;
@@ -100,6 +111,8 @@ void PlayDriver::Build(engine::Scene& scene) {
   shell_.soundBox->screenHideSound = audio_.Clip("Sounds/screen_hide");
   shell_.soundBox->moneySound = audio_.Clip("Sounds/money");
   workshop_ = BuildWorkshop(scene, shell_);
+  // Its clips come from the driver's shared audio: the test tones.
+  if (options_.shop) shop_ = BuildShop(scene, shell_, workshop_);
   game_.workshop = workshop_;
   if (options_.beforeInit) options_.beforeInit(*workshop_);
   workshop_->Init(&game_);

@@ -32,6 +32,7 @@
 #include "engine/frame/FrameLoop.h"
 #include "engine/ui/UiSystem.h"
 #include "rooms/services/IGameController.h"
+#include "rooms/shop/ShopBuild.h"
 #include "rooms/ui/Shell.h"
 #include "rules/records/CarData.h"
 #include "support/TestWorld.h"
@@ -62,6 +63,9 @@ class PlayDriver {
     glm::vec2 screen{1920.0f, 1080.0f};
     // Called with the fresh scene's workshop before it is initialised (peers, options).
     std::function<void(WorkshopController&)> beforeInit;
+    // Build the catalogue, the tool store, the diagnosis and tuning (off: the workshop without
+    // them, as when those features were not in the game).
+    bool shop = true;
   };
 
   PlayDriver();
@@ -78,6 +82,7 @@ class PlayDriver {
   engine::Scene& Scene();
   WorkshopController& Workshop() { return *workshop_; }
   const Shell& GetShell() const { return shell_; }
+  const Shop& GetShop() const { return shop_; }
   FakeGame& Game() { return game_; }
   // The committed text of a saved key ("" when none) and its parse.
   std::string Committed(const std::string& key) const;
@@ -146,6 +151,7 @@ class PlayDriver {
   std::unique_ptr<engine::FrameLoop> loop_;
   FakeGame game_;
   Shell shell_;
+  Shop shop_;
   WorkshopController* workshop_ = nullptr;
 };
 

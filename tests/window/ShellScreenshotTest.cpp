@@ -133,6 +133,8 @@ TEST_P(ShellShots, HudDialogsAndSettingsLookRight) {
   Shoot("settings-language");
   shell_.settingsScreen->ChangeMenuItem(2);
   Shoot("settings-links");
+  shell_.settingsScreen->ChangeMenuItem(SettingsScreen::kGraphicsPage);
+  Shoot("settings-graphics");
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShellShots,

@@ -9,6 +9,9 @@
 #include "rules/cars/CarConditions.h"
 #include "rules/cars/CarConfig.h"
 #include "rules/cars/CarTemplates.h"
+#include "rules/core/ToolEstimate.h"
+#include "rules/core/ToolRepairKitEngine.h"
+#include "rules/core/Tools.h"
 #include "rules/text/Localization.h"
 
 namespace {
@@ -27,6 +30,43 @@ std::string Join(const std::vector<std::string>& lines) {
   std::string out;
   for (const std::string& line : lines)
     out += (out.empty() ? "" : ", ") + line;
+  return out;
+}
+
+// What each repair kit saves on the cars it fits, per condition class, beside its price.
+std::string KitsReport(engine::Assets& assets, const CarConditions& conditions, int samples,
+                       uint64_t seed) {
+  static const char* kClassNames[] = {"Perfect", "Good", "Ok", "Bad", "Awful", "Junk"};
+  Tools::Init(&assets);
+  engine::Random random(seed);
+  std::string out = "\n### Repair kits: saving in cash (and repair minutes) per condition class\n";
+  for (const ToolPtr& tool : Tools::GetItems()) {
+    const auto* kit = dynamic_cast<const ToolRepairKitEngine*>(tool.get());
+    if (!kit) continue;
+    out += fmt::format("\n**{}**: {} {}\n\n| variant |", tool->id, tool->price.amount,
+                       tool->price.type == Money::Type::Cash ? "cash" : "premium");
+    for (int c = 0; c <= 5; ++c)
+      out += fmt::format(" {} {} |", c, kClassNames[c]);
+    out += "\n|---|---|---|---|---|---|---|\n";
+    for (const std::string& carId : kit->carsIds) {
+      CarConfigPtr config = CarConfig::Find(assets, carId);
+      for (const CarTemplatePtr& t : CarTemplates::GetItemsByCar(carId)) {
+        out += "| " + t->id + " |";
+        for (int c = 0; c <= 5; ++c) {
+          double saving = 0;
+          double minutes = 0;
+          for (int i = 0; i < samples; ++i) {
+            CarDataPtr car = config->CreateCarData(*t, static_cast<float>(c), conditions, random);
+            const ToolEstimate e = EstimateTool(*kit, *car, config->carModel, conditions);
+            saving += e.Saving();
+            minutes += e.MinutesSaved();
+          }
+          out += fmt::format(" {:.0f} ({:.0f} min) |", saving / samples, minutes / samples);
+        }
+        out += "\n";
+      }
+    }
+  }
   return out;
 }
 
@@ -88,5 +128,6 @@ std::string EconomyReport(engine::Assets& assets, int samples, uint64_t seed) {
           sum.repairCost / n, sum.newParts / n, sum.scrap / n, sale, margin);
     }
   }
+  out += KitsReport(assets, *conditions, samples, seed);
   return out;
 }

@@ -46,14 +46,24 @@ CareerPlayer::CareerPlayer(engine::Assets& assets, engine::Random& random)
 
 CareerPlayer::~CareerPlayer() = default;
 
+const CareerPlayer::PartIndex& CareerPlayer::IndexOf(const std::string& carId) const {
+  if (auto it = partIndex_.find(carId); it != partIndex_.end()) return it->second;
+  PartIndex index;
+  index.config = CarConfig::Find(assets_, carId);
+  // The first part of an id wins, as the walk of the tree found it.
+  for (const CarPart* part : index.config->carModel.Parts())
+    index.byId.emplace(part->id, part);
+  return partIndex_.emplace(carId, std::move(index)).first->second;
+}
+
 const CarConfig& CareerPlayer::Config(const std::string& carId) const {
-  return *CarConfig::Find(assets_, carId);
+  return *IndexOf(carId).config;
 }
 
 const CarPart* CareerPlayer::FindPart(const std::string& carId, const std::string& partId) const {
-  for (const CarPart* part : Config(carId).carModel.Parts())
-    if (part->id == partId) return part;
-  return nullptr;
+  const auto& byId = IndexOf(carId).byId;
+  const auto it = byId.find(partId);
+  return it == byId.end() ? nullptr : it->second;
 }
 
 int32_t CareerPlayer::RepairTime(const CarPart& part, float damage) const {

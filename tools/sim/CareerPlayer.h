@@ -13,6 +13,7 @@
 #include <cstdint>
 #include <memory>
 #include <string>
+#include <unordered_map>
 #include <vector>
 
 #include "rules/cars/CarTemplate.h"
@@ -90,4 +91,12 @@ class CareerPlayer {
   engine::Assets& assets_;
   engine::Random& random_;
   std::unique_ptr<SimWorkshop> workshop_;
+  // Each car model's parts by id, made on first use: the player looks parts up all day and a
+  // walk of the model's tree for each lookup was a fifth of its time.
+  struct PartIndex {
+    std::shared_ptr<const CarConfig> config;  // keeps the parts alive
+    std::unordered_map<std::string, const CarPart*> byId;
+  };
+  mutable std::unordered_map<std::string, PartIndex> partIndex_;
+  const PartIndex& IndexOf(const std::string& carId) const;
 };

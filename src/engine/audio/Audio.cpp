@@ -1,7 +1,6 @@
 #include "engine/audio/Audio.h"
 
 #include <fstream>
-#include <iterator>
 
 #include "engine/assets/Assets.h"
 #include "engine/core/Log.h"
@@ -15,11 +14,23 @@ Audio* sharedAudio = nullptr;
 // The longest stretch mixed in one go; longer requests are mixed in several pieces.
 constexpr int kBufferFrames = 4096;
 
-bool ReadFile(const std::filesystem::path& path, std::vector<uint8_t>& out) {
+// Sound files larger than this are refused rather than read.
+constexpr uintmax_t kMaxSoundFileBytes = 64u << 20;
+
+bool ReadFile(const std::filesystem::path& path, std::vector<uint8_t>& out, std::string& error) {
+  std::error_code ec;
+  const uintmax_t size = std::filesystem::file_size(path, ec);
+  if (ec) return false;
+  if (size > kMaxSoundFileBytes) {
+    error = "the file is larger than " + std::to_string(kMaxSoundFileBytes >> 20) + " MB";
+    return true;
+  }
   std::ifstream file(path, std::ios::binary);
   if (!file) return false;
-  out.assign(std::istreambuf_iterator<char>(file), std::istreambuf_iterator<char>());
-  return !file.bad();
+  out.resize(static_cast<size_t>(size));
+  file.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(out.size()));
+  out.resize(static_cast<size_t>(file.gcount()));
+  return true;
 }
 
 }  // namespace
@@ -59,17 +70,23 @@ std::shared_ptr<const AudioClip> Audio::Load(std::string_view name) {
   }
   std::vector<uint8_t> bytes;
   std::string error;
-  const auto wav = assets_->PathOf(name, ".wav");
-  if (!wav.empty() && ReadFile(wav, bytes)) {
-    if (auto clip = AudioClip::FromWav(std::string(name), bytes, &error)) return clip;
-    Log::Error("sound \"" + std::string(name) + "\": " + wav.string() + ": " + error);
+  auto fail = [&](const std::filesystem::path& path) -> std::shared_ptr<const AudioClip> {
+    Log::Error("sound \"" + std::string(name) + "\": " + path.string() + ": " + error);
     return nullptr;
+  };
+  const auto wav = assets_->PathOf(name, ".wav");
+  if (!wav.empty() && ReadFile(wav, bytes, error)) {
+    if (error.empty())
+      if (auto clip = AudioClip::FromWav(std::string(name), bytes, &error)) return clip;
+    return fail(wav);
   }
   const auto ogg = assets_->PathOf(name, ".ogg");
-  if (!ogg.empty() && ReadFile(ogg, bytes)) {
-    if (auto clip = AudioClip::FromOgg(std::string(name), bytes, &error)) return clip;
-    Log::Error("sound \"" + std::string(name) + "\": " + ogg.string() + ": " + error);
-    return nullptr;
+  if (!ogg.empty() && ReadFile(ogg, bytes, error)) {
+    // Long files (the music) stay encoded and are decoded while they play.
+    if (error.empty())
+      if (auto clip = AudioClip::FromOggFile(std::string(name), std::move(bytes), &error))
+        return clip;
+    return fail(ogg);
   }
   Log::Error("sound \"" + std::string(name) + "\" is missing (no .wav or .ogg)");
   return nullptr;

@@ -44,6 +44,8 @@ void AudioMixer::Start(Voice& voice, std::shared_ptr<const AudioClip> clip, floa
   voice.step = StepOf(*voice.clip, voice.pitch);
   voice.volume = ClampVolume(volume);
   voice.loop = loop;
+  voice.stream.reset();
+  if (voice.clip->Streamed()) voice.stream = std::make_unique<AudioStream>(voice.clip, sampleRate_);
 }
 
 VoiceId AudioMixer::Play(std::shared_ptr<const AudioClip> clip, float volume, float pitch,
@@ -112,7 +114,38 @@ void AudioMixer::SetBusVolume(AudioBus bus, float volume) {
   (bus == AudioBus::Music ? musicBus_ : effectsBus_) = ClampVolume(volume);
 }
 
+void AudioMixer::MixStream(Voice& voice, float gain, float* out, int frames) {
+  AudioStream& stream = *voice.stream;
+  for (int done = 0; done < frames;) {
+    const int n = std::min(frames - done, AudioStream::kPieceFrames);
+    if (!stream.Prepare(voice.position, voice.position + voice.step * n, voice.loop)) {
+      voice = Voice{};
+      return;
+    }
+    const auto end = static_cast<double>(stream.End());
+    for (int i = 0; i < n; ++i) {
+      const auto index = static_cast<int64_t>(voice.position);
+      const auto t = static_cast<float>(voice.position - static_cast<double>(index));
+      for (int c = 0; c < kChannels; ++c) {
+        const float a = stream.At(index, c);
+        const float b = stream.At(index + 1, c);
+        out[2 * (done + i) + c] += (a + (b - a) * t) * gain;
+      }
+      voice.position += voice.step;
+      if (voice.position >= end) {
+        voice = Voice{};
+        return;
+      }
+    }
+    done += n;
+  }
+}
+
 void AudioMixer::MixVoice(Voice& voice, float gain, float* out, int frames) {
+  if (voice.stream) {
+    MixStream(voice, gain, out, frames);
+    return;
+  }
   const AudioClip& clip = *voice.clip;
   const size_t length = clip.Frames();
   for (int i = 0; i < frames; ++i) {
@@ -141,6 +174,13 @@ void AudioMixer::MixVoice(Voice& voice, float gain, float* out, int frames) {
 void AudioMixer::AdvanceVoice(Voice& voice, int frames) {
   const auto length = static_cast<double>(voice.clip->Frames());
   voice.position += voice.step * frames;
+  if (voice.stream) {
+    // A stream counts on past its end while it loops; it decodes nothing while silent.
+    if (voice.position >= static_cast<double>(voice.stream->End()) ||
+        (!voice.loop && voice.position >= length))
+      voice = Voice{};
+    return;
+  }
   if (voice.position < length) return;
   if (voice.loop)
     voice.position = std::fmod(voice.position, length);

@@ -6,13 +6,17 @@
 // at (clip rate / output rate) * pitch source frames per output frame, reading between two
 // source frames by linear interpolation.
 //
+// A streamed clip (the music) is decoded while it is mixed, a little ahead of its voice
+// (AudioStream); the decoder is made when the voice first mixes and freed when it ends.
+//
 // Plain C++ with no device: the window's audio output asks it for frames; tests call Mix or
-// Advance directly. Mixing never allocates.
+// Advance directly. Mixing never allocates, except when a streamed voice starts decoding.
 #include <array>
 #include <cstdint>
 #include <memory>
 
 #include "engine/audio/AudioClip.h"
+#include "engine/audio/AudioStream.h"
 
 namespace engine {
 
@@ -62,7 +66,8 @@ class AudioMixer {
   struct Voice {
     VoiceId id = 0;  // 0: free
     std::shared_ptr<const AudioClip> clip;
-    double position = 0;  // in source frames
+    std::unique_ptr<AudioStream> stream;  // for a streamed clip
+    double position = 0;  // in source frames (counting on past the end for a streamed loop)
     double step = 1;      // source frames per output frame
     float volume = 1;
     float pitch = 1;
@@ -76,6 +81,7 @@ class AudioMixer {
   double StepOf(const AudioClip& clip, float pitch) const;
   // Adds the voice's next `frames` frames, scaled by `gain`, to `out`.
   static void MixVoice(Voice& voice, float gain, float* out, int frames);
+  static void MixStream(Voice& voice, float gain, float* out, int frames);
   static void AdvanceVoice(Voice& voice, int frames);
 
   int sampleRate_;

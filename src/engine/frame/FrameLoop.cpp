@@ -8,6 +8,7 @@ FrameLoop::FrameLoop(UiSystem* ui, Platform* platform) {
   services_.time = &time_;
   services_.ui = ui;
   services_.platform = platform;
+  services_.render = &render_;
   loader_.SetServices(services_);
   loader_.SetOnChanged([ui](Scene* scene) {
     if (ui) ui->SetScene(scene);

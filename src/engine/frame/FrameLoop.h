@@ -12,6 +12,7 @@
 // frame with the measured duration; headless tests call it with chosen durations.
 #include <functional>
 
+#include "engine/render/RenderSettings.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/Time.h"
 
@@ -31,6 +32,7 @@ class FrameLoop {
   UiSystem* Ui() const { return services_.ui; }
   const SceneServices& Services() const { return services_; }
   void SetOffscreenRenderer(OffscreenRenderer* renderer);
+  RenderSettings& Render() { return render_; }
   void SetDrawCallback(std::function<void()> draw) { draw_ = std::move(draw); }
 
   void Frame(float dt);
@@ -41,6 +43,7 @@ class FrameLoop {
 
  private:
   Time time_;
+  RenderSettings render_;
   SceneServices services_;
   SceneLoader loader_;
   std::function<void()> draw_;

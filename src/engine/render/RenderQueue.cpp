@@ -60,8 +60,10 @@ void RenderQueue::Cameras(const Scene& scene, std::vector<Camera*>& out) {
   out.clear();
   for (Component* c : scene.Registered<Camera>())
     if (c->IsActiveAndEnabled()) out.push_back(static_cast<Camera*>(c));
-  std::stable_sort(out.begin(), out.end(),
-                   [](const Camera* a, const Camera* b) { return a->depth < b->depth; });
+  // Stable by insertion: std::stable_sort would allocate a buffer every frame.
+  for (size_t i = 1; i < out.size(); ++i)
+    for (size_t j = i; j > 0 && out[j]->depth < out[j - 1]->depth; --j)
+      std::swap(out[j], out[j - 1]);
 }
 
 }  // namespace engine

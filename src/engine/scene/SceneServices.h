@@ -7,6 +7,7 @@ class Time;
 class UiSystem;
 class Camera;
 struct Platform;
+struct RenderSettings;
 
 // Draws one picture with a camera at once (the window's renderer implements it). Without one
 // a camera's Render() only marks its target as drawn.
@@ -21,6 +22,8 @@ struct SceneServices {
   UiSystem* ui = nullptr;
   Platform* platform = nullptr;
   OffscreenRenderer* renderer = nullptr;
+  // The drawing quality the game chose; the window's renderer follows it every frame.
+  RenderSettings* render = nullptr;
 };
 
 }  // namespace engine

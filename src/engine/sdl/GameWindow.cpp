@@ -2,6 +2,7 @@
 
 #include <SDL.h>
 
+#include <algorithm>
 #include <thread>
 
 #include "engine/core/Log.h"
@@ -41,6 +42,7 @@ bool GameWindow::Open(const WindowOptions& options, bool sound, std::string* err
     if (error) *error = "renderer: " + problem;
     return false;
   }
+  loop_->Render().softwareRenderer = renderer_.SoftwareRenderer();
   if (!drawer_->Init(assets_.Root()))
     Log::Warning("the interface font is missing; using ImGui's own");
   input_ = std::make_unique<SdlInput>(*window_, ui_);
@@ -59,6 +61,8 @@ bool GameWindow::Open(const WindowOptions& options, bool sound, std::string* err
 
   if (!density_) density_ = std::make_unique<SdlDisplayDensity>(*window_);
   ApplyScreen();
+  // The glyphs are baked now, before the game builds its scene, and not in the first frame.
+  drawer_->PrepareFonts(ui_);
   last_ = SteadyClock::now();
   return true;
 }
@@ -83,7 +87,7 @@ void GameWindow::Draw() {
   Scene* scene = loop_->CurrentScene();
   const Color background = ui_.theme.background;
   if (scene)
-    renderer_.DrawScene(*scene, drawable_, background);
+    renderer_.DrawScene(*scene, drawable_, background, loop_->Render().Effective());
   else {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
     glViewport(0, 0, drawable_.x, drawable_.y);
@@ -275,6 +279,19 @@ bool GameWindow::Step(float dt) {
   return !quit_;
 }
 
+double GameWindow::SteadyFrameSeconds() const {
+  const int n = std::min(recentCount_, kSteadyFrames);
+  if (n == 0) return MeanFrameSeconds();
+  std::array<float, kSteadyFrames> sorted = recent_;
+  std::nth_element(sorted.begin(), sorted.begin() + n / 2, sorted.begin() + n);
+  return sorted[static_cast<size_t>(n / 2)];
+}
+
+double GameWindow::SteadyCpuSeconds() const {
+  if (frames_ <= kWarmUpFrames) return 0.0;
+  return static_cast<double>(std::clock() - warmCpu_) / CLOCKS_PER_SEC / (frames_ - kWarmUpFrames);
+}
+
 Picture GameWindow::Capture() const {
   return ReadScreen(drawable_);
 }
@@ -297,7 +314,10 @@ bool GameWindow::RunFrame(const RunOptions& options, bool* failed) {
     }
   }
   window_->Swap();
-  workSeconds_ += std::chrono::duration<double>(SteadyClock::now() - last_).count();
+  const double work = std::chrono::duration<double>(SteadyClock::now() - last_).count();
+  workSeconds_ += work;
+  if (frames_ > kWarmUpFrames) recent_[recentCount_++ % kSteadyFrames] = static_cast<float>(work);
+  if (frames_ == kWarmUpFrames) warmCpu_ = std::clock();
   return !last;
 }
 

@@ -8,7 +8,9 @@
 // their own. The desktop runs its own loop (Run); the browser calls RunFrame from its
 // animation frame and leaves pacing to the browser. The browser front end (engine/web) also
 // brings its own device, audio output and safe area through the setters below.
+#include <array>
 #include <chrono>
+#include <ctime>
 #include <deque>
 #include <filesystem>
 #include <functional>
@@ -89,6 +91,14 @@ class GameWindow {
   int FrameCount() const { return frames_; }
   // Mean time a frame took from its start to its swap (the sleep of the cap left out).
   double MeanFrameSeconds() const { return frames_ > 0 ? workSeconds_ / frames_ : 0.0; }
+  // The median of the same over the last frames (up to kSteadyFrames of them), leaving out the
+  // first kWarmUpFrames: what a frame costs once the game runs, unmoved by one slow frame.
+  static constexpr int kSteadyFrames = 1024;
+  static constexpr int kWarmUpFrames = 60;
+  double SteadyFrameSeconds() const;
+  // The process's processor time per frame over the frames after the warm-up, all threads
+  // counted (a software rasteriser's too): what a frame costs, however busy the machine is.
+  double SteadyCpuSeconds() const;
   // Seconds from `start` (the process's start, by default this object's creation) to the end
   // of the first drawn frame.
   double FirstFrameSeconds() const { return firstFrameSeconds_; }
@@ -131,6 +141,9 @@ class GameWindow {
   int frames_ = 0;
   double firstFrameSeconds_ = 0;
   double workSeconds_ = 0;
+  std::array<float, kSteadyFrames> recent_{};  // work seconds of the frames after the warm-up
+  int recentCount_ = 0;
+  std::clock_t warmCpu_ = 0;  // processor time when the warm-up ended
   bool quit_ = false;
   struct PendingPointer {
     int frame;

@@ -1,6 +1,7 @@
 #include "engine/sdl/GlRenderer.h"
 
 #include <algorithm>
+#include <array>
 #include <cmath>
 
 #include <glm/gtc/matrix_transform.hpp>
@@ -10,6 +11,7 @@
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
+#include "engine/render/Mesh.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
@@ -23,6 +25,11 @@ glm::vec3 Rgb(const Color& c) {
   return {c.r, c.g, c.b};
 }
 
+// A display colour channel as linear light (the shaders' gamma of 2.2).
+float ToLinear(float c) {
+  return std::pow(std::max(c, 0.0f), 2.2f);
+}
+
 // A mesh that is flat along y (a floor, a decal) casts no shadow worth a shadow map's space.
 bool CastsShadow(const MeshDraw& d) {
   if (!d.renderer->castShadows || d.transparent) return false;
@@ -30,52 +37,102 @@ bool CastsShadow(const MeshDraw& d) {
   return size.y > 0.02f * std::max(size.x, size.z) || size.y > 0.05f;
 }
 
+// The six planes of a view-projection's frustum, facing inwards.
+std::array<glm::vec4, 6> FrustumPlanes(const glm::mat4& m) {
+  const glm::mat4 t = glm::transpose(m);
+  return {t[3] + t[0], t[3] - t[0], t[3] + t[1], t[3] - t[1], t[3] + t[2], t[3] - t[2]};
+}
+
+// Whether a mesh placed by `world` lies wholly outside the frustum (its box in the world
+// misses one of the planes).
+bool Outside(const std::array<glm::vec4, 6>& planes, const Mesh& mesh, const glm::mat4& world) {
+  const Bounds& local = mesh.GetBounds();
+  if (local.Empty()) return false;
+  Bounds box;
+  for (int i = 0; i < 8; ++i)
+    box.Add(glm::vec3(world * glm::vec4((i & 1) ? local.max.x : local.min.x,
+                                        (i & 2) ? local.max.y : local.min.y,
+                                        (i & 4) ? local.max.z : local.min.z, 1.0f)));
+  for (const glm::vec4& p : planes) {
+    const glm::vec3 far(p.x >= 0 ? box.max.x : box.min.x, p.y >= 0 ? box.max.y : box.min.y,
+                        p.z >= 0 ? box.max.z : box.min.z);
+    if (glm::dot(glm::vec3(p), far) + p.w < 0) return true;
+  }
+  return false;
+}
+
 }  // namespace
 
 GlRenderer::~GlRenderer() {
-  if (shadowMap_) glDeleteTextures(1, &shadowMap_);
-  if (shadowFramebuffer_) glDeleteFramebuffers(1, &shadowFramebuffer_);
   if (lineVao_) glDeleteVertexArrays(1, &lineVao_);
   if (lineVbo_) glDeleteBuffers(1, &lineVbo_);
 }
 
-bool GlRenderer::Init(std::string* error) {
-  if (!surface_.Build(shaders::kSurfaceVertex, shaders::kSurfaceFragment, error)) return false;
-  if (!shadow_.Build(shaders::kShadowVertex, shaders::kShadowFragment, error)) return false;
-  if (!lines_.Build(shaders::kLineVertex, shaders::kLineFragment, error)) return false;
-  const GLuint s = surface_.Id();
+bool GlRenderer::BuildSurface(SurfaceProgram& surface, const char* vertex, const char* fragment,
+                              std::string* error) {
+  if (!surface.program.Build(vertex, fragment, error)) return false;
+  const GLuint s = surface.program.Id();
   auto u = [s](const char* name) { return glGetUniformLocation(s, name); };
-  su_ = {u("uModel"),      u("uNormalMatrix"),  u("uViewProjection"), u("uLightViewProjection"),
-         u("uColor"),      u("uMetallic"),      u("uGlossiness"),     u("uUnlit"),
-         u("uHasTexture"), u("uFlipV"),         u("uTexture"),        u("uLightDirection"),
-         u("uLightColor"), u("uAmbient"),       u("uCameraPosition"), u("uHasShadow"),
-         u("uShadowMap"),  u("uShadowSoftness")};
-  shadowModel_ = shadow_.Uniform("uModel");
-  shadowLightViewProjection_ = shadow_.Uniform("uLightViewProjection");
-  lineViewProjection_ = lines_.Uniform("uViewProjection");
+  surface.u = {
+      u("uModel"),         u("uNormalMatrix"),   u("uViewProjection"), u("uLightViewProjection"),
+      u("uColor"),         u("uColorLinear"),    u("uMetallic"),       u("uGlossiness"),
+      u("uShininess"),     u("uUnlit"),          u("uHasTexture"),     u("uFlipV"),
+      u("uTexture"),       u("uLightDirection"), u("uLightColor"),     u("uLightLinear"),
+      u("uAmbient"),       u("uCameraPosition"), u("uHasShadow"),      u("uShadowMap"),
+      u("uShadowSoftness")};
+  return true;
+}
 
-  glGenTextures(1, &shadowMap_);
-  glBindTexture(GL_TEXTURE_2D, shadowMap_);
-  glTexImage2D(GL_TEXTURE_2D, 0, GL_DEPTH_COMPONENT24, kShadowMapSize, kShadowMapSize, 0,
-               GL_DEPTH_COMPONENT, GL_UNSIGNED_INT, nullptr);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_MODE, GL_COMPARE_REF_TO_TEXTURE);
-  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_COMPARE_FUNC, GL_LEQUAL);
-  glGenFramebuffers(1, &shadowFramebuffer_);
-  glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
-  glFramebufferTexture2D(GL_FRAMEBUFFER, GL_DEPTH_ATTACHMENT, GL_TEXTURE_2D, shadowMap_, 0);
-  GLenum none = GL_NONE;
-  glDrawBuffers(1, &none);
-  glReadBuffer(GL_NONE);
-  const bool complete = glCheckFramebufferStatus(GL_FRAMEBUFFER) == GL_FRAMEBUFFER_COMPLETE;
-  glBindFramebuffer(GL_FRAMEBUFFER, 0);
-  if (!complete) {
-    if (error) *error = "the shadow map framebuffer is incomplete";
+GlRenderer::SurfaceProgram& GlRenderer::Surface(RenderQuality quality) {
+  const bool low = quality == RenderQuality::Low && !lowFailed_;
+  SurfaceProgram& wanted = low ? low_ : high_;
+  if (wanted.program.Id()) return wanted;
+  std::string error;
+  if (low) {
+    if (BuildSurface(low_, shaders::kSurfaceVertex, shaders::kSurfaceFragmentLow, &error))
+      return low_;
+    Log::Error("the low-quality shader does not build; drawing at high quality: " + error);
+    lowFailed_ = true;
+    return Surface(RenderQuality::High);
+  }
+  if (!highFailed_ &&
+      !BuildSurface(high_, shaders::kSurfaceVertex, shaders::kSurfaceFragment, &error)) {
+    Log::Error("the high-quality shader does not build: " + error);
+    highFailed_ = true;
+  }
+  // Without it, the low one (if it builds) draws instead.
+  if (highFailed_ && !lowFailed_) return Surface(RenderQuality::Low);
+  return high_;
+}
+
+GlRenderer::SurfaceProgram* GlRenderer::Matte() {
+  if (matteFailed_) return nullptr;
+  if (!lowMatte_.program.Id()) {
+    std::string error;
+    if (!BuildSurface(lowMatte_, shaders::kSurfaceVertexLowMatte, shaders::kSurfaceFragmentLowMatte,
+                      &error)) {
+      Log::Error("the low-quality matte shader does not build: " + error);
+      matteFailed_ = true;
+      return nullptr;
+    }
+  }
+  return &lowMatte_;
+}
+
+bool GlRenderer::Init(std::string* error) {
+  if (const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER)))
+    rendererName_ = name;
+  software_ = IsSoftwareRenderer(rendererName_);
+  // Only the programs of the quality that will most likely be drawn are built now (each costs
+  // the driver memory and start-up time); the others the first time they are needed.
+  const RenderQuality likely = software_ ? RenderQuality::Low : RenderQuality::High;
+  if (!Surface(likely).program.Id()) {
+    if (error) *error = "no surface shader builds (see the log)";
     return false;
   }
+  if (likely == RenderQuality::Low) Matte();
+  const bool low = likely == RenderQuality::Low;
+  if (!shadows_.Init(low ? kLowShadowMapSize : kShadowMapSize, !low, error)) return false;
 
   glGenVertexArrays(1, &lineVao_);
   glBindVertexArray(lineVao_);
@@ -92,24 +149,42 @@ bool GlRenderer::Init(std::string* error) {
 }
 
 void GlRenderer::DrawScene(const Scene& scene, const glm::ivec2& screenPixels,
-                           const Color& background) {
+                           const Color& background, RenderQuality quality) {
   drawCalls_ = 0;
   if (!ready_) return;
+  quality_ = quality == RenderQuality::Low ? RenderQuality::Low : RenderQuality::High;
+  surface_ = &Surface(quality_);
+  const int shadowSize = quality_ == RenderQuality::Low ? kLowShadowMapSize : kShadowMapSize;
+  if (shadowSize != shadows_.Size() && !shadows_.Resize(shadowSize, quality_ != RenderQuality::Low))
+    Log::Error("the shadow map framebuffer is incomplete");
   RenderQueue::Cameras(scene, cameras_);
-  bool screenCleared = false;
+  bool screenCamera = false;
+  for (const Camera* camera : cameras_)
+    screenCamera = screenCamera || !camera->target;
+  if (quality_ == RenderQuality::High && screenCamera) {
+    screenFramebuffer_ = screen_.Begin(screenPixels);
+  } else {
+    screen_.Release();
+    screenFramebuffer_ = 0;
+  }
   for (const Camera* camera : cameras_)
     if (camera->target && camera->drawEveryFrame) DrawCamera(scene, *camera, screenPixels);
+  bool screenCleared = false;
   for (const Camera* camera : cameras_) {
     if (camera->target) continue;
     if (!screenCleared && camera->clear != Camera::Clear::Color) {
       // The lowest screen camera keeps what was there: start from the background.
-      glBindFramebuffer(GL_FRAMEBUFFER, 0);
+      glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
       glViewport(0, 0, screenPixels.x, screenPixels.y);
       glClearColor(background.r, background.g, background.b, 1.0f);
       glClear(GL_COLOR_BUFFER_BIT | GL_DEPTH_BUFFER_BIT);
     }
     screenCleared = true;
     DrawCamera(scene, *camera, screenPixels);
+  }
+  if (screenFramebuffer_) {
+    screen_.Resolve();
+    screenFramebuffer_ = 0;
   }
   if (!screenCleared) {
     glBindFramebuffer(GL_FRAMEBUFFER, 0);
@@ -132,7 +207,10 @@ void GlRenderer::DrawCamera(const Scene& scene, const Camera& camera,
                             const glm::ivec2& screenPixels) {
   queue_.Collect(scene, camera);
   SetupLight(camera);
-  if (light_.shadow) ShadowPass();
+  if (light_.shadow)
+    shadowTexture_ = shadows_.Update(casters_, light_.viewProjection,
+                                     quality_ == RenderQuality::Low ? kLowShadowTolerance : 0.0f,
+                                     resources_, drawCalls_);
 
   glm::ivec2 size = screenPixels;
   if (camera.target) {
@@ -140,7 +218,7 @@ void GlRenderer::DrawCamera(const Scene& scene, const Camera& camera,
     glBindFramebuffer(GL_FRAMEBUFFER, t.framebuffer);
     size = {t.width, t.height};
   } else {
-    glBindFramebuffer(GL_FRAMEBUFFER, 0);
+    glBindFramebuffer(GL_FRAMEBUFFER, screenFramebuffer_);
   }
   glViewport(0, 0, size.x, size.y);
   glDepthMask(GL_TRUE);
@@ -181,13 +259,20 @@ void GlRenderer::SetupLight(const Camera& camera) {
     light_.direction = glm::normalize(light_.direction);
   }
 
-  // The shadow map covers the shadow casters this camera sees.
-  Bounds casters;
+  // The shadow map covers the shadow casters this camera sees, on a coarse grid, so a caster
+  // that moves a little inside it (the bouncing radio) leaves the light where it was.
+  Bounds bounds;
+  casters_.clear();
   for (const MeshDraw& d : queue_.Meshes())
-    if (CastsShadow(d)) casters.Add(d.renderer->WorldBounds());
-  if (casters.Empty() || !directional) return;
-  const glm::vec3 center = casters.Center();
-  const float radius = std::max(0.5f, glm::length(casters.Size()) * 0.5f) * 1.05f;
+    if (CastsShadow(d)) {
+      bounds.Add(d.renderer->WorldBounds());
+      casters_.push_back(&d);
+    }
+  if (bounds.Empty() || !directional) return;
+  constexpr float kGrid = 0.25f;
+  const glm::vec3 center = glm::round(bounds.Center() / kGrid) * kGrid;
+  const float fit = std::max(0.5f, glm::length(bounds.Size()) * 0.5f) * 1.05f + kGrid;
+  const float radius = std::ceil(fit / kGrid) * kGrid;
   const glm::vec3 dir = light_.direction;
   const glm::vec3 up = std::abs(dir.y) > 0.95f ? glm::vec3(0, 0, 1) : glm::vec3(0, 1, 0);
   const glm::mat4 view = glm::lookAtLH(center - dir * radius * 2.0f, center, up);
@@ -196,61 +281,71 @@ void GlRenderer::SetupLight(const Camera& camera) {
   light_.viewProjection = projection * view;
   light_.shadow = true;
   // About 2.5 cm between taps in the world, but never less than a texel.
-  light_.softness = std::max(0.025f / (2.0f * radius), 1.0f / kShadowMapSize);
+  light_.softness = std::max(0.025f / (2.0f * radius), 1.0f / static_cast<float>(shadows_.Size()));
 }
 
-void GlRenderer::ShadowPass() {
-  glBindFramebuffer(GL_FRAMEBUFFER, shadowFramebuffer_);
-  glViewport(0, 0, kShadowMapSize, kShadowMapSize);
-  glDepthMask(GL_TRUE);
-  glClear(GL_DEPTH_BUFFER_BIT);
-  glEnable(GL_DEPTH_TEST);
-  glDisable(GL_CULL_FACE);
-  glDisable(GL_BLEND);
-  glEnable(GL_POLYGON_OFFSET_FILL);
-  glPolygonOffset(1.5f, 2.0f);
-  shadow_.Use();
-  glUniformMatrix4fv(shadowLightViewProjection_, 1, GL_FALSE,
-                     glm::value_ptr(light_.viewProjection));
-  for (const MeshDraw& d : queue_.Meshes()) {
-    if (!CastsShadow(d)) continue;
-    const auto& b = resources_.MeshOf(d.renderer->mesh);
-    glUniformMatrix4fv(shadowModel_, 1, GL_FALSE, glm::value_ptr(d.world));
-    glBindVertexArray(b.vao);
-    // Glass in an opaque mesh lets the light through.
-    for (const SubMesh& sub : d.mesh->SubMeshes()) {
-      if (DrawsTransparent(d.renderer->MaterialAt(static_cast<size_t>(sub.slot)))) continue;
-      glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
-                     reinterpret_cast<const void*>(sub.firstIndex * sizeof(uint32_t)));
-      ++drawCalls_;
-    }
-  }
-  glDisable(GL_POLYGON_OFFSET_FILL);
+void GlRenderer::Use(SurfaceProgram& surface, const glm::mat4& viewProjection,
+                     const glm::vec3& eye) {
+  const SurfaceProgram::Uniforms& u = surface.u;
+  surface.program.Use();
+  glUniformMatrix4fv(u.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
+  glUniformMatrix4fv(u.lightViewProjection, 1, GL_FALSE, glm::value_ptr(light_.viewProjection));
+  glUniform3fv(u.lightDirection, 1, glm::value_ptr(light_.direction));
+  glUniform3fv(u.lightColor, 1, glm::value_ptr(light_.color));
+  const glm::vec3 lightLinear = glm::pow(glm::max(light_.color, glm::vec3(0.0f)), glm::vec3(2.2f));
+  glUniform3fv(u.lightLinear, 1, glm::value_ptr(lightLinear));
+  glUniform3fv(u.ambient, 1, glm::value_ptr(light_.ambient));
+  glUniform3fv(u.cameraPosition, 1, glm::value_ptr(eye));
+  glUniform1i(u.hasShadow, light_.shadow ? 1 : 0);
+  glUniform1f(u.shadowSoftness, light_.softness);
+  glUniform1i(u.texture, 0);
+  glUniform1i(u.shadowMap, 1);
 }
 
 void GlRenderer::SurfacePass(const glm::mat4& viewProjection, const glm::vec3& eye) {
-  surface_.Use();
   glEnable(GL_DEPTH_TEST);
   glDepthFunc(GL_LEQUAL);
   glEnable(GL_CULL_FACE);
   glCullFace(GL_BACK);
   glFrontFace(GL_CW);
-  glUniformMatrix4fv(su_.viewProjection, 1, GL_FALSE, glm::value_ptr(viewProjection));
-  glUniformMatrix4fv(su_.lightViewProjection, 1, GL_FALSE, glm::value_ptr(light_.viewProjection));
-  glUniform3fv(su_.lightDirection, 1, glm::value_ptr(light_.direction));
-  glUniform3fv(su_.lightColor, 1, glm::value_ptr(light_.color));
-  glUniform3fv(su_.ambient, 1, glm::value_ptr(light_.ambient));
-  glUniform3fv(su_.cameraPosition, 1, glm::value_ptr(eye));
-  glUniform1i(su_.hasShadow, light_.shadow ? 1 : 0);
-  glUniform1f(su_.shadowSoftness, light_.softness);
-  glUniform1i(su_.texture, 0);
-  glUniform1i(su_.shadowMap, 1);
   glActiveTexture(GL_TEXTURE1);
-  glBindTexture(GL_TEXTURE_2D, shadowMap_);
+  glBindTexture(GL_TEXTURE_2D, shadowTexture_);
   glActiveTexture(GL_TEXTURE0);
+  // At low quality matte materials are lit per vertex by a program of their own.
+  SurfaceProgram* matte = quality_ == RenderQuality::Low && surface_ == &low_ ? Matte() : nullptr;
+  SurfaceProgram* current = nullptr;
+  auto select = [&](SurfaceProgram& wanted) {
+    if (current == &wanted) return;
+    current = &wanted;
+    Use(wanted, viewProjection, eye);
+  };
+
+  // What the camera can see: opaque meshes nearest first, so the depth test spares the
+  // shading of what they hide; the transparent ones as the queue sorted them, farthest first.
+  // (std::sort with the index as the tie-break: stable, and it does not allocate.)
+  const auto& meshes = queue_.Meshes();
+  const auto planes = FrustumPlanes(viewProjection);
+  order_.clear();
+  for (uint32_t i = 0; i < meshes.size(); ++i)
+    if (!meshes[i].transparent && !Outside(planes, *meshes[i].mesh, meshes[i].world))
+      order_.push_back(i);
+  const size_t opaque = order_.size();
+  for (uint32_t i = 0; i < meshes.size(); ++i)
+    if (meshes[i].transparent && !Outside(planes, *meshes[i].mesh, meshes[i].world))
+      order_.push_back(i);
+  depths_.resize(meshes.size());
+  for (uint32_t i = 0; i < meshes.size(); ++i) {
+    const glm::vec3 d = glm::vec3(meshes[i].world[3]) - eye;
+    depths_[i] = glm::dot(d, d);
+  }
+  std::sort(order_.begin(), order_.begin() + static_cast<std::ptrdiff_t>(opaque),
+            [&](uint32_t a, uint32_t b) {
+              return depths_[a] != depths_[b] ? depths_[a] < depths_[b] : a < b;
+            });
 
   bool blending = false;
-  for (const MeshDraw& d : queue_.Meshes()) {
+  for (uint32_t index : order_) {
+    const MeshDraw& d = meshes[index];
     if (d.transparent && !blending) {
       glEnable(GL_BLEND);
       glBlendFuncSeparate(GL_SRC_ALPHA, GL_ONE_MINUS_SRC_ALPHA, GL_ONE, GL_ONE_MINUS_SRC_ALPHA);
@@ -259,18 +354,31 @@ void GlRenderer::SurfacePass(const glm::mat4& viewProjection, const glm::vec3& e
     }
     const auto& b = resources_.MeshOf(d.renderer->mesh);
     const glm::mat3 normalMatrix = glm::transpose(glm::inverse(glm::mat3(d.world)));
-    glUniformMatrix4fv(su_.model, 1, GL_FALSE, glm::value_ptr(d.world));
-    glUniformMatrix3fv(su_.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
     glBindVertexArray(b.vao);
+    const SurfaceProgram* placed = nullptr;
     for (const SubMesh& sub : d.mesh->SubMeshes()) {
       const Material* m = d.renderer->MaterialAt(static_cast<size_t>(sub.slot));
       if (m == nullptr) continue;  // an empty slot draws nothing
       // The opaque slots draw with the opaque meshes, the transparent ones after them all.
       if (DrawsTransparent(m) != d.transparent) continue;
-      glUniform4f(su_.color, m->color.r, m->color.g, m->color.b, m->color.a);
-      glUniform1f(su_.metallic, m->metallic);
-      glUniform1f(su_.glossiness, m->glossiness);
-      glUniform1i(su_.unlit, m->unlit ? 1 : 0);
+      // (Unlit ones skip the matte program's lighting of every vertex.)
+      const bool isMatte = matte && !m->unlit && m->glossiness <= 0.45f && m->metallic <= 0.5f;
+      select(isMatte ? *matte : *surface_);
+      const SurfaceProgram::Uniforms& u = current->u;
+      if (placed != current) {
+        glUniformMatrix4fv(u.model, 1, GL_FALSE, glm::value_ptr(d.world));
+        glUniformMatrix3fv(u.normalMatrix, 1, GL_FALSE, glm::value_ptr(normalMatrix));
+        placed = current;
+      }
+      glUniform4f(u.color, m->color.r, m->color.g, m->color.b, m->color.a);
+      if (u.colorLinear >= 0)
+        glUniform3f(u.colorLinear, ToLinear(m->color.r), ToLinear(m->color.g),
+                    ToLinear(m->color.b));
+      glUniform1f(u.metallic, m->metallic);
+      glUniform1f(u.glossiness, m->glossiness);
+      if (u.shininess >= 0)
+        glUniform1f(u.shininess, std::exp2(std::clamp(m->glossiness, 0.0f, 1.0f) * 11.0f + 1.0f));
+      glUniform1i(u.unlit, m->unlit ? 1 : 0);
       GLuint texture = 0;
       bool flip = false;
       if (m->renderTarget) {
@@ -279,8 +387,8 @@ void GlRenderer::SurfacePass(const glm::mat4& viewProjection, const glm::vec3& e
         texture = resources_.TextureOf(m->picture);
         flip = true;  // pictures are stored from the top row down
       }
-      glUniform1i(su_.hasTexture, texture ? 1 : 0);
-      glUniform1i(su_.flipV, flip ? 1 : 0);
+      glUniform1i(u.hasTexture, texture ? 1 : 0);
+      glUniform1i(u.flipV, flip ? 1 : 0);
       glBindTexture(GL_TEXTURE_2D, texture ? texture : resources_.White());
       glDrawElements(GL_TRIANGLES, static_cast<GLsizei>(sub.indexCount), GL_UNSIGNED_INT,
                      reinterpret_cast<const void*>(sub.firstIndex * sizeof(uint32_t)));
@@ -290,7 +398,6 @@ void GlRenderer::SurfacePass(const glm::mat4& viewProjection, const glm::vec3& e
   glBindVertexArray(0);
   glDepthMask(GL_TRUE);
   glDisable(GL_BLEND);
-  (void)eye;
 }
 
 void GlRenderer::LinePass(const glm::mat4& viewProjection, const glm::vec3& eye) {
@@ -310,6 +417,16 @@ void GlRenderer::LinePass(const glm::mat4& viewProjection, const glm::vec3& eye)
       lineVertices_.insert(lineVertices_.end(), {p.x, p.y, p.z, c.r, c.g, c.b, c.a});
   }
   if (lineVertices_.empty()) return;
+  if (!lines_.Id()) {
+    std::string error;
+    if (linesFailed_) return;
+    if (!lines_.Build(shaders::kLineVertex, shaders::kLineFragment, &error)) {
+      Log::Error("the line shader does not build: " + error);
+      linesFailed_ = true;
+      return;
+    }
+    lineViewProjection_ = lines_.Uniform("uViewProjection");
+  }
   lines_.Use();
   glUniformMatrix4fv(lineViewProjection_, 1, GL_FALSE, glm::value_ptr(viewProjection));
   glBindVertexArray(lineVao_);

@@ -128,6 +128,230 @@ void main() {
 }
 )";
 
+// The low-quality surface: the same light, shadow and studio, written for rasterisers that
+// run on the CPU. Colours arrive already linear (uColorLinear, uLightLinear) and the
+// shininess is worked out once per material; gamma is taken as 2 for textures and the
+// environment, the streaks of light are quadratic bumps instead of powers, and the shadow is
+// four filtered taps on a rotated grid. One power is left: the highlight.
+const char* const kSurfaceFragmentLow = R"(#version 300 es
+precision highp float;
+precision highp sampler2DShadow;
+in vec3 vWorld;
+in vec3 vNormal;
+in vec2 vUv;
+in vec4 vLight;
+out vec4 outColor;
+uniform vec4 uColor;
+uniform vec3 uColorLinear;
+uniform float uMetallic;
+uniform float uGlossiness;
+uniform float uShininess;
+uniform bool uUnlit;
+uniform bool uHasTexture;
+uniform bool uFlipV;
+uniform sampler2D uTexture;
+uniform vec3 uLightDirection;
+uniform vec3 uLightLinear;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPosition;
+uniform bool uHasShadow;
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowSoftness;
+
+float Shadow(float ndotl) {
+  if (!uHasShadow) return 1.0;
+  // A face turned from the light is in its own shadow: no need to look.
+  if (ndotl <= 0.0) return 0.0;
+  vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
+  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+  float z = p.z - mix(0.003, 0.0008, ndotl);
+  // A rotated grid: the four taps fall on four different rows and columns, the same ones as
+  // the full filter's 4 x 4, so an edge fades in four steps either way.
+  float a = 0.5 * uShadowSoftness;
+  float b = 1.5 * uShadowSoftness;
+  return 0.25 * (texture(uShadowMap, vec3(p.x - a, p.y - b, z)) +
+                 texture(uShadowMap, vec3(p.x + b, p.y - a, z)) +
+                 texture(uShadowMap, vec3(p.x + a, p.y + b, z)) +
+                 texture(uShadowMap, vec3(p.x - b, p.y + a, z)));
+}
+
+// The studio of the full shader, in display colours, with its streaks as quadratic bumps.
+vec3 Environment(vec3 r, float gloss) {
+  float up = r.y;
+  float k = sqrt(abs(up));
+  vec3 c = up > 0.0 ? mix(uAmbient * 1.1, uAmbient * 1.6 + vec3(0.12), k)
+                    : mix(uAmbient * 1.1, uAmbient * 0.35, k);
+  float width = mix(1.0, 12.0, gloss * gloss);
+  float a = max(0.0, 1.0 - abs(r.x * 1.4 - 0.35) * width);
+  float b = max(0.0, 1.0 - abs(r.z * 1.4 + 0.4) * width);
+  float band = a * a * smoothstep(0.15, 0.7, up) + 0.6 * b * b * smoothstep(0.25, 0.8, up);
+  c += vec3(band * mix(0.15, 1.4, gloss));
+  return mix(uAmbient * 1.1, c, 0.25 + 0.75 * gloss);
+}
+
+void main() {
+  vec3 albedo = uColorLinear;
+  float alpha = uColor.a;
+  if (uHasTexture) {
+    vec4 t = texture(uTexture, uFlipV ? vec2(vUv.x, 1.0 - vUv.y) : vUv);
+    if (uUnlit) {
+      outColor = uColor * t;
+      return;
+    }
+    albedo *= t.rgb * t.rgb;
+    alpha *= t.a;
+  } else if (uUnlit) {
+    outColor = uColor;
+    return;
+  }
+  vec3 n = normalize(vNormal);
+  vec3 v = normalize(uCameraPosition - vWorld);
+  if (dot(n, v) < -0.2) n = -n;
+  vec3 l = -uLightDirection;
+  vec3 h = normalize(l + v);
+  float metallic = clamp(uMetallic, 0.0, 1.0);
+  float gloss = clamp(uGlossiness, 0.0, 1.0);
+  float ndotl = max(dot(n, l), 0.0);
+  float ndotv = max(dot(n, v), 0.001);
+  float ndoth = max(dot(n, h), 0.0);
+
+  vec3 f0 = mix(vec3(0.04), albedo, metallic);
+  float e = 1.0 - max(dot(h, v), 0.0);
+  float e2 = e * e;
+  vec3 fresnel = f0 + (1.0 - f0) * (e2 * e2 * e);
+  float highlight = (uShininess + 8.0) / 8.0 * pow(ndoth, uShininess);
+  vec3 diffuseColor = albedo * (1.0 - metallic);
+  float shadow = Shadow(ndotl);
+  vec3 direct = (diffuseColor * (1.0 - fresnel) + fresnel * highlight * 0.35) * uLightLinear *
+                (ndotl * shadow);
+
+  vec3 hemisphere = uAmbient * (0.75 + 0.25 * n.y);
+  float g = 1.0 - ndotv;
+  float g2 = g * g;
+  vec3 envFresnel = f0 + (max(vec3(gloss * 0.9), f0) - f0) * (g2 * g2 * g);
+  vec3 env = Environment(reflect(-v, n), gloss);
+  vec3 reflection = env * env * envFresnel;
+  float occlusion = 0.7 + 0.3 * shadow;
+  vec3 x = direct + (diffuseColor * hemisphere + reflection) * occlusion;
+  vec3 mapped = clamp((x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14), 0.0, 1.0);
+  // Close to the power 1/2.2 over the whole range, without a power.
+  outColor = vec4(1.14 * sqrt(mapped) - 0.14 * mapped, alpha);
+}
+)";
+
+// The low-quality path for matte surfaces (walls, floors, rubber, most props), which are most
+// of the screen: their light hardly changes across a face, so it is worked out per vertex
+// (the same terms as kSurfaceFragmentLow) and the pixels only add the shadow.
+const char* const kSurfaceVertexLowMatte = R"(#version 300 es
+layout(location = 0) in vec3 aPosition;
+layout(location = 1) in vec3 aNormal;
+layout(location = 2) in vec2 aUv;
+uniform mat4 uModel;
+uniform mat3 uNormalMatrix;
+uniform mat4 uViewProjection;
+uniform mat4 uLightViewProjection;
+uniform vec3 uColorLinear;
+uniform float uMetallic;
+uniform float uGlossiness;
+uniform float uShininess;
+uniform vec3 uLightDirection;
+uniform vec3 uLightLinear;
+uniform vec3 uAmbient;
+uniform vec3 uCameraPosition;
+out vec3 vDirect;    // the light's part, before the shadow
+out vec4 vIndirect;  // the room's part; w: the light's angle, for the shadow's bias
+out vec2 vUv;
+out vec4 vLight;
+
+vec3 Environment(vec3 r, float gloss) {
+  float up = r.y;
+  float k = sqrt(abs(up));
+  vec3 c = up > 0.0 ? mix(uAmbient * 1.1, uAmbient * 1.6 + vec3(0.12), k)
+                    : mix(uAmbient * 1.1, uAmbient * 0.35, k);
+  float width = mix(1.0, 12.0, gloss * gloss);
+  float a = max(0.0, 1.0 - abs(r.x * 1.4 - 0.35) * width);
+  float b = max(0.0, 1.0 - abs(r.z * 1.4 + 0.4) * width);
+  float band = a * a * smoothstep(0.15, 0.7, up) + 0.6 * b * b * smoothstep(0.25, 0.8, up);
+  c += vec3(band * mix(0.15, 1.4, gloss));
+  return mix(uAmbient * 1.1, c, 0.25 + 0.75 * gloss);
+}
+
+void main() {
+  vec4 world = uModel * vec4(aPosition, 1.0);
+  vUv = aUv;
+  vLight = uLightViewProjection * world;
+  gl_Position = uViewProjection * world;
+  vec3 n = normalize(uNormalMatrix * aNormal);
+  vec3 v = normalize(uCameraPosition - world.xyz);
+  if (dot(n, v) < -0.2) n = -n;
+  vec3 l = -uLightDirection;
+  vec3 h = normalize(l + v);
+  float metallic = clamp(uMetallic, 0.0, 1.0);
+  float gloss = clamp(uGlossiness, 0.0, 1.0);
+  float ndotl = max(dot(n, l), 0.0);
+  float ndotv = max(dot(n, v), 0.001);
+  float ndoth = max(dot(n, h), 0.0);
+  vec3 f0 = mix(vec3(0.04), uColorLinear, metallic);
+  float e = 1.0 - max(dot(h, v), 0.0);
+  float e2 = e * e;
+  vec3 fresnel = f0 + (1.0 - f0) * (e2 * e2 * e);
+  float highlight = (uShininess + 8.0) / 8.0 * pow(ndoth, uShininess);
+  vec3 diffuseColor = uColorLinear * (1.0 - metallic);
+  vDirect = (diffuseColor * (1.0 - fresnel) + fresnel * highlight * 0.35) * uLightLinear * ndotl;
+  vec3 hemisphere = uAmbient * (0.75 + 0.25 * n.y);
+  float g = 1.0 - ndotv;
+  float g2 = g * g;
+  vec3 envFresnel = f0 + (max(vec3(gloss * 0.9), f0) - f0) * (g2 * g2 * g);
+  vec3 env = Environment(reflect(-v, n), gloss);
+  vIndirect = vec4(diffuseColor * hemisphere + env * env * envFresnel, ndotl);
+}
+)";
+
+const char* const kSurfaceFragmentLowMatte = R"(#version 300 es
+precision highp float;
+precision highp sampler2DShadow;
+in vec3 vDirect;
+in vec4 vIndirect;
+in vec2 vUv;
+in vec4 vLight;
+out vec4 outColor;
+uniform vec4 uColor;
+uniform bool uUnlit;
+uniform bool uHasTexture;
+uniform bool uFlipV;
+uniform sampler2D uTexture;
+uniform bool uHasShadow;
+uniform sampler2DShadow uShadowMap;
+uniform float uShadowSoftness;
+
+float Shadow(float ndotl) {
+  if (!uHasShadow) return 1.0;
+  if (ndotl <= 0.0) return 0.0;
+  vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
+  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+  float z = p.z - mix(0.003, 0.0008, ndotl);
+  float a = 0.5 * uShadowSoftness;
+  float b = 1.5 * uShadowSoftness;
+  return 0.25 * (texture(uShadowMap, vec3(p.x - a, p.y - b, z)) +
+                 texture(uShadowMap, vec3(p.x + b, p.y - a, z)) +
+                 texture(uShadowMap, vec3(p.x + a, p.y + b, z)) +
+                 texture(uShadowMap, vec3(p.x - b, p.y + a, z)));
+}
+
+void main() {
+  vec4 t = vec4(1.0);
+  if (uHasTexture) t = texture(uTexture, uFlipV ? vec2(vUv.x, 1.0 - vUv.y) : vUv);
+  if (uUnlit) {
+    outColor = uColor * t;
+    return;
+  }
+  float shadow = Shadow(vIndirect.w);
+  vec3 x = (vDirect * shadow + vIndirect.rgb * (0.7 + 0.3 * shadow)) * (t.rgb * t.rgb);
+  vec3 mapped = clamp((x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14), 0.0, 1.0);
+  outColor = vec4(1.14 * sqrt(mapped) - 0.14 * mapped, uColor.a * t.a);
+}
+)";
+
 const char* const kShadowVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 uniform mat4 uModel;

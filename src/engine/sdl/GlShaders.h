@@ -6,6 +6,11 @@ namespace engine::shaders {
 // shadow map, hemisphere ambient and a studio-like environment for reflections.
 extern const char* const kSurfaceVertex;
 extern const char* const kSurfaceFragment;
+// The same at low quality: fewer instructions for rasterisers that run on the CPU.
+extern const char* const kSurfaceFragmentLow;
+// Low quality for matte materials: lit per vertex, shadowed per pixel.
+extern const char* const kSurfaceVertexLowMatte;
+extern const char* const kSurfaceFragmentLowMatte;
 // Depth only, from the light.
 extern const char* const kShadowVertex;
 extern const char* const kShadowFragment;

@@ -17,7 +17,9 @@ struct WindowOptions {
   int height = 720;
   bool fullscreen = false;
   bool hidden = false;
-  int multisamples = 4;  // 0: none; falls back to none when the display refuses
+  // Samples of the window's own framebuffer; 0: none, falls back to none when the display
+  // refuses. The renderer multisamples by itself at high quality, so the game asks for none.
+  int multisamples = 0;
 };
 
 class SdlWindow {

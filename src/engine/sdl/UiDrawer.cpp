@@ -56,15 +56,16 @@ Box2 Fit(const Box2& box, float aspect) {
 }  // namespace
 
 UiDrawer::~UiDrawer() {
-  if (ready_) {
-    ImGui_ImplOpenGL3_Shutdown();
+  if (fontTexture_) glDeleteTextures(1, &fontTexture_);
+  if (context_) {
+    if (ready_) ImGui_ImplOpenGL3_Shutdown();
     ImGui::DestroyContext();
   }
 }
 
 bool UiDrawer::Init(const std::filesystem::path& assetRoot) {
   IMGUI_CHECKVERSION();
-  ImGui::CreateContext();
+  context_ = ImGui::CreateContext();
   ImGuiIO& io = ImGui::GetIO();
   io.IniFilename = nullptr;
   io.LogFilename = nullptr;
@@ -73,7 +74,66 @@ bool UiDrawer::Init(const std::filesystem::path& assetRoot) {
   GLint maxTexture = 0;
   glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
   if (maxTexture > 0) maxTextureSize_ = maxTexture;
+  if (ready_) {
+    // The backend makes its shader and a texture of the small built-in font on its first
+    // frame and would then replace ours: let it do that now and drop its texture, so the
+    // font texture is only ever the one made from our atlas.
+    ImGui_ImplOpenGL3_CreateDeviceObjects();
+    ImGui_ImplOpenGL3_DestroyFontsTexture();
+    io.Fonts->Clear();
+  }
   return ready_ && fontFound;
+}
+
+void UiDrawer::UploadFonts() {
+  ImFontAtlas* atlas = ImGui::GetIO().Fonts;
+  unsigned char* alpha = nullptr;
+  int width = 0, height = 0;
+  atlas->GetTexDataAsAlpha8(&alpha, &width, &height);
+  // One byte a texel that samples as white with the glyph's coverage, which is what the
+  // backend's shader expects: a red texture read through a swizzle, or where there are no
+  // swizzles (WebGL) luminance-alpha at two bytes, sent a band of rows at a time so no second
+  // copy of the whole atlas is ever made.
+  if (fontTexture_) glDeleteTextures(1, &fontTexture_);
+  glGenTextures(1, &fontTexture_);
+  glBindTexture(GL_TEXTURE_2D, fontTexture_);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MIN_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_MAG_FILTER, GL_LINEAR);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_S, GL_CLAMP_TO_EDGE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_WRAP_T, GL_CLAMP_TO_EDGE);
+  glPixelStorei(GL_UNPACK_ALIGNMENT, 1);
+#ifndef __EMSCRIPTEN__
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_R8, width, height, 0, GL_RED, GL_UNSIGNED_BYTE, alpha);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_R, GL_ONE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_G, GL_ONE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_B, GL_ONE);
+  glTexParameteri(GL_TEXTURE_2D, GL_TEXTURE_SWIZZLE_A, GL_RED);
+#else
+  glTexImage2D(GL_TEXTURE_2D, 0, GL_LUMINANCE_ALPHA, width, height, 0, GL_LUMINANCE_ALPHA,
+               GL_UNSIGNED_BYTE, nullptr);
+  constexpr int kBand = 64;
+  std::vector<uint8_t> band(static_cast<size_t>(width) * kBand * 2, 255);
+  for (int y = 0; y < height; y += kBand) {
+    const int rows = std::min(kBand, height - y);
+    const unsigned char* from = alpha + static_cast<size_t>(y) * static_cast<size_t>(width);
+    for (size_t i = 0, n = static_cast<size_t>(width) * static_cast<size_t>(rows); i < n; ++i)
+      band[2 * i + 1] = from[i];
+    glTexSubImage2D(GL_TEXTURE_2D, 0, 0, y, width, rows, GL_LUMINANCE_ALPHA, GL_UNSIGNED_BYTE,
+                    band.data());
+  }
+#endif
+  glBindTexture(GL_TEXTURE_2D, 0);
+  atlas->SetTexID(TextureId(fontTexture_));
+  // The glyphs now live on the GPU; the atlas keeps only their positions. Its copies of the
+  // font files (the atlas copies each face's bytes) go too: the glyphs are baked.
+  atlas->ClearTexData();
+  atlas->ClearInputData();
+}
+
+void UiDrawer::PrepareFonts(UiSystem& ui) {
+  if (!ready_) return;
+  if (fonts_.Prepare(ui.theme, ui.Scale(), maxTextureSize_)) UploadFonts();
+  ui.SetFontMetrics(&fonts_);
 }
 
 void UiDrawer::Draw(UiSystem& ui, const glm::ivec2& screenPixels, float dt) {
@@ -83,17 +143,8 @@ void UiDrawer::Draw(UiSystem& ui, const glm::ivec2& screenPixels, float dt) {
   io.DisplaySize = ImVec2(static_cast<float>(screenPixels.x), static_cast<float>(screenPixels.y));
   io.DisplayFramebufferScale = ImVec2(1.0f, 1.0f);
   io.DeltaTime = dt > 0 ? dt : 1.0f / 60.0f;
-  // The backend makes its GL objects on its first frame, the font texture among them: that
-  // happens before our bake, so the texture is not made twice.
+  PrepareFonts(ui);
   ImGui_ImplOpenGL3_NewFrame();
-  if (fonts_.Prepare(ui.theme, ui.Scale(), maxTextureSize_)) {
-    ImGui_ImplOpenGL3_DestroyFontsTexture();
-    ImGui_ImplOpenGL3_CreateFontsTexture();
-    // The glyph pixels now live on the GPU; the atlas keeps only the glyph table (the pixels
-    // are a large block of memory: tens of megabytes at phone resolutions).
-    io.Fonts->ClearTexData();
-  }
-  ui.SetFontMetrics(&fonts_);
   ImGui::NewFrame();
   ImDrawList& list = *ImGui::GetBackgroundDrawList();
   items_.Collect(ui);

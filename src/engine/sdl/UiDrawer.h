@@ -12,6 +12,7 @@
 #include "engine/ui/UiDrawList.h"
 
 struct ImDrawList;
+struct ImGuiContext;
 
 namespace engine {
 
@@ -30,10 +31,16 @@ class UiDrawer {
   bool Init(const std::filesystem::path& assetRoot);
   UiFonts& Fonts() { return fonts_; }
 
+  // Bakes the font for the interface's scale (when it changed) and gives `ui` its metrics;
+  // Draw does it too. The window does it once before the game is built, so the bake's
+  // memory is gone before the scene's arrives.
+  void PrepareFonts(UiSystem& ui);
   // Lays out and draws `ui` over what is on the screen (`screenPixels` drawable pixels).
   void Draw(UiSystem& ui, const glm::ivec2& screenPixels, float dt);
 
  private:
+  // Makes the font texture from the atlas just baked and frees the atlas's pixels.
+  void UploadFonts();
   void DrawImage(ImDrawList& list, const UiDraw& item, float screenHeight);
   void DrawLabel(ImDrawList& list, const UiDraw& item, float screenHeight);
   void DrawLine(ImDrawList& list, const UiDraw& item, float screenHeight);
@@ -41,6 +48,8 @@ class UiDrawer {
   GlResources& resources_;
   UiFonts fonts_;
   UiDrawList items_;
+  unsigned int fontTexture_ = 0;
+  ImGuiContext* context_ = nullptr;
   bool ready_ = false;
   int maxTextureSize_ = 4096;
 };

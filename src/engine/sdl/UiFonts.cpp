@@ -6,87 +6,212 @@
 #include <cfloat>
 #include <cmath>
 #include <fstream>
-#include <iterator>
+#include <string>
 
 #include "engine/core/Log.h"
+#include "engine/ui/FontCheck.h"
 
 namespace engine {
 
 namespace {
 
-// Latin with its extensions A, Greek, Cyrillic, general punctuation, currency signs, the
-// numero sign, arrows and the card suits.
-const ImWchar kRanges[] = {0x0020, 0x017F, 0x0370, 0x03FF, 0x0400, 0x052F, 0x2010, 0x205E, 0x20A0,
-                           0x20CF, 0x2116, 0x2116, 0x2190, 0x2193, 0x2660, 0x2667, 0};
-
-bool ReadFont(const std::filesystem::path& path, std::vector<unsigned char>& out) {
-  std::ifstream in(path, std::ios::binary);
-  if (!in) return false;
-  out.assign(std::istreambuf_iterator<char>(in), std::istreambuf_iterator<char>());
-  return !out.empty();
+// ImGui's form of a range list: pairs of first and last, ended by a zero.
+std::vector<ImWchar> ToImGui(std::span<const GlyphRange> ranges) {
+  std::vector<ImWchar> out;
+  for (const GlyphRange& r : ranges) {
+    out.push_back(static_cast<ImWchar>(r.first));
+    out.push_back(static_cast<ImWchar>(r.last));
+  }
+  out.push_back(0);
+  return out;
 }
 
-bool FindFont(const std::filesystem::path& assetRoot, const char* file,
-              std::vector<unsigned char>& out) {
-  return ReadFont(assetRoot / "Fonts" / file, out) ||
-         ReadFont(std::filesystem::path("/usr/share/fonts/truetype/dejavu") / file, out);
+const std::vector<ImWchar>& InterfaceRanges() {
+  static const std::vector<ImWchar> ranges = ToImGui(InterfaceGlyphRanges());
+  return ranges;
+}
+
+const std::vector<ImWchar>& LogoRanges() {
+  static const std::vector<ImWchar> ranges = ToImGui(LogoGlyphRanges());
+  return ranges;
+}
+
+// Reads a font file of at most kMaxFontBytes; false when it cannot be read.
+bool ReadFont(const std::filesystem::path& path, std::vector<unsigned char>& out) {
+  std::error_code ec;
+  const auto size = std::filesystem::file_size(path, ec);
+  if (ec || size == 0 || size > kMaxFontBytes) return false;
+  std::ifstream in(path, std::ios::binary);
+  if (!in) return false;
+  out.resize(static_cast<size_t>(size));
+  in.read(reinterpret_cast<char*>(out.data()), static_cast<std::streamsize>(out.size()));
+  return static_cast<size_t>(in.gcount()) == out.size();
+}
+
+// The first of the asset folder's and the system's copy that can be read.
+std::filesystem::path FindFont(const std::filesystem::path& assetRoot, const char* file,
+                               std::vector<unsigned char>& out) {
+  for (const auto& path : {assetRoot / "Fonts" / file,
+                           std::filesystem::path("/usr/share/fonts/truetype/dejavu") / file})
+    if (ReadFont(path, out)) return path;
+  out.clear();
+  return {};
+}
+
+// Keeps `bytes` when the baker can use them for every range it will bake.
+bool Usable(std::vector<unsigned char>& bytes, std::string_view name) {
+  std::string error;
+  if (CheckFont(bytes, InterfaceGlyphRanges(), &error)) return true;
+  Log::Error("the interface font " + std::string(name) + " cannot be used (" + error + ")");
+  bytes.clear();
+  return false;
 }
 
 }  // namespace
 
 bool UiFonts::Load(const std::filesystem::path& assetRoot) {
-  const bool found = FindFont(assetRoot, "DejaVuSans.ttf", regular_);
-  if (!found) Log::Error("the interface font DejaVuSans.ttf was not found");
-  if (!FindFont(assetRoot, "DejaVuSans-Bold.ttf", bold_)) bold_ = regular_;
-  return found;
+  std::vector<unsigned char> regular, bold;
+  const auto regularPath = FindFont(assetRoot, "DejaVuSans.ttf", regular);
+  const auto boldPath = FindFont(assetRoot, "DejaVuSans-Bold.ttf", bold);
+  if (regularPath.empty()) {
+    Log::Error("the interface font DejaVuSans.ttf was not found; using the built-in font");
+    regular_.clear();
+    bold_.clear();
+    regularPath_.clear();
+    boldPath_.clear();
+    bakedScale_ = 0;
+    return false;
+  }
+  // The names in messages are the files' paths.
+  const std::string regularName = regularPath.string();
+  if (!Usable(regular, regularName)) {
+    Log::Error("using the built-in font instead of " + regularName);
+    regular_.clear();
+    bold_.clear();
+    regularPath_.clear();
+    boldPath_.clear();
+    bakedScale_ = 0;
+    return false;
+  }
+  if (!boldPath.empty() && Usable(bold, boldPath.string())) boldPath_ = boldPath;
+  regular_ = std::move(regular);
+  bold_ = std::move(bold);
+  regularPath_ = regularPath;
+  bakedScale_ = 0;
+  return true;
+}
+
+void UiFonts::Reload() {
+  // The files were read and checked once; after a bake their bytes were let go.
+  if (regular_.empty() && !regularPath_.empty()) {
+    if (!ReadFont(regularPath_, regular_) || !Usable(regular_, regularPath_.string())) {
+      Log::Error("using the built-in font instead of " + regularPath_.string());
+      regularPath_.clear();
+      boldPath_.clear();
+      bold_.clear();
+      return;
+    }
+  }
+  if (bold_.empty() && !boldPath_.empty() &&
+      (!ReadFont(boldPath_, bold_) || !Usable(bold_, boldPath_.string())))
+    boldPath_.clear();
+}
+
+void UiFonts::Release() {
+  // Only files can be read again; bytes given by Use stay.
+  if (!regularPath_.empty()) std::vector<unsigned char>().swap(regular_);
+  if (!boldPath_.empty()) std::vector<unsigned char>().swap(bold_);
+}
+
+bool UiFonts::Use(std::vector<unsigned char> regular, std::vector<unsigned char> bold,
+                  std::string_view name) {
+  bakedScale_ = 0;
+  regularPath_.clear();
+  boldPath_.clear();
+  if (!Usable(regular, name)) {
+    Log::Error("using the built-in font instead of " + std::string(name));
+    regular_.clear();
+    bold_.clear();
+    return false;
+  }
+  if (!bold.empty()) Usable(bold, std::string(name) + " (bold)");
+  regular_ = std::move(regular);
+  bold_ = std::move(bold);
+  return true;
 }
 
 bool UiFonts::Prepare(const Theme& theme, float scale, int maxTextureSize) {
   scale_ = scale;
   if (bakedScale_ > 0 && std::abs(scale / bakedScale_ - 1.0f) < 0.05f) return false;
   bakedScale_ = scale;
+  Reload();
   ImFontAtlas* atlas = ImGui::GetIO().Fonts;
   const int limit = std::max(1024, maxTextureSize);
-  // The theme's sizes, and one twice the title size for logos and big numbers.
-  const float sizes[] = {theme.fontSmall, theme.fontNormal, theme.fontLarge, theme.fontTitle,
-                         theme.fontTitle * 2.0f};
+  struct Face {
+    float design;
+    bool bold;
+    const std::vector<ImWchar>* ranges;
+  };
+  const Face faces[] = {
+      {theme.fontSmall, false, &InterfaceRanges()},  {theme.fontNormal, false, &InterfaceRanges()},
+      {theme.fontLarge, false, &InterfaceRanges()},  {theme.fontTitle, false, &InterfaceRanges()},
+      {theme.fontSmall, true, &InterfaceRanges()},   {theme.fontNormal, true, &InterfaceRanges()},
+      {theme.fontLarge, true, &InterfaceRanges()},   {theme.fontTitle, true, &InterfaceRanges()},
+      {theme.fontTitle * 2.0f, true, &LogoRanges()},
+  };
+  // Glyphs too many for the GPU's largest texture (phones and software WebGL take 4096 or
+  // 8192 a side) are baked smaller and drawn scaled up.
   float shrink = 1.0f;
+  bool built = false;
   for (int attempt = 0; attempt < 5; ++attempt) {
     atlas->Clear();
-    baked_.clear();
-    atlas->TexDesiredWidth = std::min(4096, limit);
-    // No rounding of the height up to a power of two: that alone can double the texture.
     atlas->Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
-    for (int b = 0; b < 2; ++b) {
-      std::vector<unsigned char>& data = b == 0 ? regular_ : bold_;
-      for (float design : sizes) {
-        const float pixels = std::max(8.0f, std::round(design * scale * shrink));
-        ImFont* font = nullptr;
-        if (!data.empty()) {
-          ImFontConfig config;
-          config.FontDataOwnedByAtlas = false;  // the bytes stay ours for the next bake
-          // Horizontal oversampling sharpens small text only; large glyphs would just double
-          // the atlas.
-          config.OversampleH = pixels < 40.0f ? 2 : 1;
-          config.OversampleV = 1;
-          font = atlas->AddFontFromMemoryTTF(data.data(), static_cast<int>(data.size()), pixels,
-                                             &config, kRanges);
-        }
-        if (!font) {
-          ImFontConfig config;
-          config.SizePixels = pixels;
-          font = atlas->AddFontDefault(&config);
-        }
-        // Measured and drawn at the unshrunk size: a shrunk bake is scaled up when drawn.
-        baked_.push_back(Baked{font, pixels / shrink, b == 1});
+    atlas->TexDesiredWidth = std::min(4096, limit);
+    baked_.clear();
+    for (const Face& face : faces) {
+      const float pixels = std::max(8.0f, std::round(face.design * scale * shrink));
+      std::vector<unsigned char>& data = face.bold && !bold_.empty() ? bold_ : regular_;
+      ImFont* font = nullptr;
+      if (!data.empty()) {
+        ImFontConfig config;
+        config.FontDataOwnedByAtlas = false;  // the atlas takes a copy; ours is let go after
+        config.OversampleH = 1;
+        config.OversampleV = 1;
+        // Advances stay as the font file has them (no snapping to whole pixels): the headless
+        // text checks measure with the file's advances, and snapped ones drift by up to 4 %.
+        font = atlas->AddFontFromMemoryTTF(data.data(), static_cast<int>(data.size()), pixels,
+                                           &config, face.ranges->data());
+      } else {
+        ImFontConfig config;
+        config.SizePixels = pixels;
+        font = atlas->AddFontDefault(&config);
       }
+      // Measured and drawn at the unshrunk size.
+      baked_.push_back(Baked{font, pixels / shrink, face.bold});
     }
-    atlas->Build();
-    if (atlas->TexHeight <= limit && atlas->TexWidth <= limit) break;
-    // Too tall for the GPU: bake smaller by the area that is over, with a little to spare.
+    built = atlas->Build();
+    if (!built || (atlas->TexHeight <= limit && atlas->TexWidth <= limit)) break;
+    // Bake smaller by the area that is over, with a little to spare.
     shrink *= 0.95f * std::sqrt(static_cast<float>(limit) / static_cast<float>(atlas->TexHeight));
     Log::Info("the interface font atlas is larger than the GPU takes; baking it smaller");
   }
+  if (!built) {
+    // Not expected after the check; the built-in font still gives readable text.
+    Log::Error("the interface font could not be baked; using the built-in font");
+    regular_.clear();
+    bold_.clear();
+    atlas->Clear();
+    baked_.clear();
+    for (const Face& face : faces) {
+      ImFontConfig config;
+      config.SizePixels = std::max(8.0f, std::round(face.design * scale));
+      baked_.push_back(Baked{atlas->AddFontDefault(&config), config.SizePixels, face.bold});
+    }
+    atlas->Build();
+    regularPath_.clear();
+    boldPath_.clear();
+  }
+  Release();
   return true;
 }
 

@@ -120,8 +120,10 @@ const std::vector<Canvas*>& UiSystem::SortedCanvases() {
     auto* canvas = static_cast<Canvas*>(c);
     if (canvas->Visible() && !HasCanvasAbove(canvas->GetNode())) sorted_.push_back(canvas);
   }
-  std::stable_sort(sorted_.begin(), sorted_.end(),
-                   [](const Canvas* a, const Canvas* b) { return a->sortOrder < b->sortOrder; });
+  // Stable by insertion: std::stable_sort would allocate a buffer every frame.
+  for (size_t i = 1; i < sorted_.size(); ++i)
+    for (size_t j = i; j > 0 && sorted_[j]->sortOrder < sorted_[j - 1]->sortOrder; --j)
+      std::swap(sorted_[j], sorted_[j - 1]);
   return sorted_;
 }
 

@@ -5,6 +5,7 @@
 #include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/core/TextFormat.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/scene/SceneServices.h"
 #include "rooms/ui/ConfirmScreen.h"
 #include "rooms/ui/SettingsScreen.h"
@@ -22,6 +23,23 @@ void SettingsController::Start() {
     if (platform && platform->assets) config = SettingsConfig::Find(*platform->assets);
   }
   if (settingsScreen) settingsScreen->Init(this);
+  ApplyQuality();
+}
+
+void SettingsController::ApplyQuality() {
+  if (!GameData::Initialized()) return;
+  const Settings::Quality chosen = GameData::settings().GetQuality();
+  engine::RenderSettings* render = GetScene() ? Services().render : nullptr;
+  if (render) render->quality = static_cast<engine::RenderQuality>(chosen);
+  const engine::RenderQuality drawn =
+      render ? render->Effective() : engine::RenderSettings{}.Effective();
+  if (settingsScreen) settingsScreen->ShowQuality(chosen, drawn == engine::RenderQuality::Low);
+}
+
+void SettingsController::ChangeQuality() {
+  if (!GameData::Initialized()) return;
+  GameData::settings().QualityTurn();
+  ApplyQuality();
 }
 
 void SettingsController::ChangeSound() {

@@ -1,7 +1,8 @@
 #pragma once
 // What the settings screen's buttons do: switch sound and music, change the language (after a
 // confirmation, then the main scene is loaded again so every text is looked up anew), open a
-// social page and quit the game (after a confirmation).
+// social page and quit the game (after a confirmation). It also applies the drawing quality
+// to the window's renderer when it starts and when the player changes it.
 #include <functional>
 #include <memory>
 #include <string>
@@ -25,10 +26,15 @@ class SettingsController : public engine::Component {
   void ChangeMusic();
   // "Offer videos": off, no video placement is ever ready.
   void ChangeVideos();
+  // The next drawing quality (automatic, low, high), saved and applied at once.
+  void ChangeQuality();
   void ChangeLanguage(const SettingsConfig::Language& language);
   void OpenSocial(const std::string& url);
   void QuitGame();
 
  protected:
   void Start() override;
+
+ private:
+  void ApplyQuality();
 };

@@ -15,6 +15,7 @@
 #include "rules/facade/GameData.h"
 #include "rules/services/Settings.h"
 #include "rules/text/LanguageId.h"
+#include "rules/text/Localization.h"
 
 namespace {
 std::shared_ptr<const engine::Picture> Picture(const engine::Component& c,
@@ -114,6 +115,20 @@ void SettingsScreen::MusicButtonClicked() {
 
 void SettingsScreen::VideosButtonClicked() {
   if (controller_) controller_->ChangeVideos();
+}
+
+void SettingsScreen::QualityButtonClicked() {
+  SoundBox::PlayButtonSound();
+  if (controller_) controller_->ChangeQuality();
+}
+
+void SettingsScreen::ShowQuality(Settings::Quality chosen, bool low) {
+  if (!qualityLabel) return;
+  const char* key = chosen == Settings::Quality::Low    ? "Settings_quality_low"
+                    : chosen == Settings::Quality::High ? "Settings_quality_high"
+                    : low                               ? "Settings_quality_automatic_low"
+                                                        : "Settings_quality_automatic_high";
+  qualityLabel->SetText(Localization::GetText(key));
 }
 
 void SettingsScreen::LeaveButtonClicked() {

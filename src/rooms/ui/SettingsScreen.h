@@ -1,13 +1,16 @@
 #pragma once
-// The settings: pages chosen by tabs (the page last chosen opens again), the sound and music
-// switches with their on marks, a button per language and per social link made from
+// The settings: pages chosen by tabs (the page last chosen opens again), the sound, music,
+// videos and quick bolts switches with their on marks, the drawing quality (a button that shows
+// the choice and moves to the next), a button per language and per social link made from
 // templates, and the quit button.
 #include <vector>
 
 #include "engine/scene/Node.h"
+#include "engine/ui/Label.h"
 #include "rooms/ui/UiScreen.h"
 #include "rules/records/Subscription.h"
 #include "rules/services/ISettingsListener.h"
+#include "rules/services/Settings.h"
 
 class SettingsController;
 class SettingsLanguageView;
@@ -19,6 +22,7 @@ class SettingsScreen : public UiScreen, public ISettingsListener {
   static constexpr int32_t kSoundPage = 0;
   static constexpr int32_t kLanguagePage = 1;
   static constexpr int32_t kLinksPage = 2;
+  static constexpr int32_t kGraphicsPage = 3;
 
   std::vector<engine::Node*> menuItems;
   engine::Node* soundItem = nullptr;
@@ -27,6 +31,8 @@ class SettingsScreen : public UiScreen, public ISettingsListener {
   engine::Node* videosItem = nullptr;
   // The quick bolts switch's on mark (one tap on a bolt does all of a part's bolts).
   engine::Node* quickBoltsItem = nullptr;
+  // Shows the chosen quality ("Automatic (low)", "Low", "High").
+  engine::Label* qualityLabel = nullptr;
   // Templates (kept inactive) and the parents their copies go under.
   engine::Node* socialTemplate = nullptr;
   engine::Node* socialViewsContainer = nullptr;
@@ -43,6 +49,9 @@ class SettingsScreen : public UiScreen, public ISettingsListener {
   void MusicButtonClicked();
   void VideosButtonClicked();
   void QuickBoltsButtonClicked();
+  void QualityButtonClicked();
+  // `low`: what automatic draws now.
+  void ShowQuality(Settings::Quality chosen, bool low);
   void LeaveButtonClicked();
 
   void OnSoundChanged(bool value) override;

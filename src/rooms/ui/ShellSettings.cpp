@@ -1,6 +1,6 @@
 // The settings screen: quitting, the title and the close button in the title band; tabs on
-// the left, the page of the chosen tab on the right (sound and music switches; languages;
-// links). The panel keeps clear of the HUD above it and shrinks to short screens.
+// the left, the page of the chosen tab on the right (the switches; languages; links; the
+// drawing quality). The panel keeps clear of the HUD above it and shrinks to short screens.
 #include "engine/scene/Scene.h"
 #include "engine/ui/BackHandler.h"
 #include "rooms/services/SoundBox.h"
@@ -97,8 +97,9 @@ void BuildShellSettings(engine::Scene& scene, Shell& shell) {
   quitCaption->fontSize = theme.fontNormal;
 
   // Tabs and pages.
-  const char* tabs[] = {"Settings_tab_sound", "Settings_tab_language", "Settings_tab_links"};
-  for (int i = 0; i < 3; ++i) {
+  const char* tabs[] = {"Settings_tab_sound", "Settings_tab_language", "Settings_tab_links",
+                        "Settings_tab_graphics"};
+  for (int i = 0; i < 4; ++i) {
     const float y = -(kBand + theme.padding + static_cast<float>(i) * (kTabHeight + kTabGap));
     engine::Node* tab = Place(panel, std::string("Tab") + std::to_string(i), {0, 1},
                               {theme.padding * 2, y}, {kTabWidth, kTabHeight}, {0, 1});
@@ -169,6 +170,21 @@ void BuildShellSettings(engine::Scene& scene, Shell& shell) {
   socialView->view->preserveAspect = true;
   socialTemplate->SetActive(false);
   screen->socialTemplate = socialTemplate;
+
+  // Page 3: the drawing quality, a row like the switches' with a button naming the choice; a
+  // tap moves on to the next.
+  engine::Node* quality = Place(screen->menuItems[SettingsScreen::kGraphicsPage], "Quality", {0, 1},
+                                {kTabWidth + 100, -140}, {820, 120}, {0, 1});
+  Panel(quality, theme.panelLight, theme.cornerRadius * 2);
+  Text(Place(quality, "Caption", {0, 0.5f}, {40, 0}, {380, 100}, {0, 0.5f}),
+       Localization::GetText("Settings_quality"), theme.fontLarge, theme.text, engine::HAlign::Left)
+      ->bold = true;
+  engine::Node* choice = Place(quality, "Choice", {1, 0.5f}, {-30, 0}, {340, 112}, {1, 0.5f});
+  MakeButton(
+      choice, "", theme.secondary, [screen] { screen->QualityButtonClicked(); },
+      &screen->qualityLabel);
+  screen->qualityLabel->color = theme.text;
+  screen->qualityLabel->fontSize = theme.fontNormal;
 
   auto* controller = scene.CreateNode("SettingsController")->AddComponent<SettingsController>();
   controller->settingsScreen = screen;

@@ -253,6 +253,7 @@ void Car::ClearenceChange(float value) {
   const float rate = config_ ? config_->GetClearenceRate(value) : 0.0f;
   for (CarPartObject* part : GetParts())
     part->ChangeClearence(value, rate);
+  if (shadow) shadow->ChangeClearence(value);
 }
 
 void Car::ClearenceReset() {

@@ -1,4 +1,6 @@
 // The small helpers of a car: jacks, shadow and the mesh combiner.
+#include <algorithm>
+
 #include "engine/scene/CloneMap.h"
 #include "engine/scene/Node.h"
 #include "rooms/workshop/Car.h"
@@ -37,6 +39,14 @@ void CarJacks::OnCopied(const engine::CloneMap& map) {
 void CarShadow::Setup(Car* car) {
   car_ = car;
   Check();
+}
+
+void CarShadow::ChangeClearence(float offset) {
+  // The authored size, taken the first time the height changes it.
+  if (!scaleTaken_) defaultScale_ = GetNode()->LocalScale();
+  scaleTaken_ = true;
+  const float spread = std::max(0.5f, 1.0f + kSpreadPerHeight * offset);
+  GetNode()->SetLocalScale({defaultScale_.x * spread, defaultScale_.y, defaultScale_.z * spread});
 }
 
 void CarShadow::Check() {

@@ -9,9 +9,9 @@
 #include <vector>
 
 #include "rooms/workshop/CarAssemblyInfo.h"
-#include "rooms/workshop/CatalogueItemInfo.h"
 #include "rules/cars/CarPart.h"
 #include "rules/cars/CarTemplate.h"
+#include "rules/core/CatalogueItemInfo.h"
 
 class CarPartObject;
 

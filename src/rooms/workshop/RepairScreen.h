@@ -14,8 +14,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Rect.h"
 #include "rooms/ui/UiScreen.h"
-#include "rooms/workshop/Tool.h"
 #include "rules/cars/CarPartInfoWorkshop.h"
+#include "rules/core/ToolInfo.h"
 
 namespace engine {
 class Node;

@@ -12,8 +12,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Group.h"
 #include "engine/ui/Label.h"
-#include "rooms/workshop/Tool.h"
 #include "rules/cars/CarPartInfoWorkshop.h"
+#include "rules/core/ToolInfo.h"
 
 class RepairScreen;
 class RepairScreenTab;

@@ -10,7 +10,7 @@
 #include "engine/ui/Draggable.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
-#include "rooms/workshop/Tool.h"
+#include "rules/core/ToolInfo.h"
 
 class ToolView : public engine::Component {
  public:

@@ -71,6 +71,7 @@ void WorkshopController::Init(IGameController* controller) {
   if (boltsScreen) boltsScreen->Init(this);
   if (catalogueScreen) catalogueScreen->Init(this);
   if (carConditionScreen) carConditionScreen->Init(this);
+  if (storeScreen) storeScreen->Init(this);
   if (room && clouds.empty()) clouds = room->clouds;
   if (room && !cam) cam = room->cam;
   ChangeRoom();

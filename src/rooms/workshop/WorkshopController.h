@@ -20,10 +20,10 @@
 #include "engine/scene/Component.h"
 #include "rooms/services/ViewMode.h"
 #include "rooms/workshop/IWorkshopLogic.h"
-#include "rooms/workshop/Tool.h"
 #include "rooms/workshop/WorkshopPeers.h"
 #include "rules/cars/CarPartInfoWorkshop.h"
 #include "rules/core/IWarehouseListener.h"
+#include "rules/core/ToolInfo.h"
 #include "rules/records/Subscription.h"
 
 namespace engine {
@@ -67,6 +67,7 @@ class WorkshopController : public engine::Component,
   ITuningScreen* tuningScreen = nullptr;
   ICatalogueScreen* catalogueScreen = nullptr;
   ICarConditionScreen* carConditionScreen = nullptr;
+  IStoreScreen* storeScreen = nullptr;
   InfoScreen* infoScreen = nullptr;
   ICarInfoScreen* carInfoScreen = nullptr;
   ICarSaleScreen* carSaleScreen = nullptr;
@@ -142,6 +143,8 @@ class WorkshopController : public engine::Component,
   void ShowWarehouse();
   void ShowCarPaint();
   void ShowCarTuning();
+  void ShowCarCondition();
+  void ShowStore();
   void ShowCarInfo();
   void ShowTask();
   void WaitTime();

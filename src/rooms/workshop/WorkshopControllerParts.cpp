@@ -12,7 +12,9 @@
 #include "rooms/ui/NotEnoughMoneyScreen.h"
 #include "rooms/workshop/Car.h"
 #include "rooms/workshop/WorkshopController.h"
+#include "rooms/workshop/WorkshopToolCar.h"
 #include "rules/cars/CarConditions.h"
+#include "rules/core/Tools.h"
 #include "rules/core/Warehouse.h"
 #include "rules/facade/GameData.h"
 #include "rules/text/LocalizationValues.h"
@@ -49,9 +51,10 @@ std::vector<CarPartInfoWorkshop> WorkshopController::GetParts() {
 std::vector<ToolInfo> WorkshopController::GetTools() {
   std::vector<ToolInfo> items;
   if (!car_) return items;
+  const WorkshopToolCar car(*car_);
   for (const ToolDataPtr& data : GameData::warehouse().GetTools()) {
     ToolPtr tool = data ? Tools::GetItem(data->id) : nullptr;
-    if (tool && tool->CanApply(*car_, viewModeIndex_)) items.push_back(ToolInfo{tool, data});
+    if (tool && tool->CanApply(car, viewModeIndex_)) items.push_back(ToolInfo{tool, data});
   }
   return items;
 }
@@ -164,7 +167,8 @@ void WorkshopController::ApplyTool(const ToolInfo& toolInfo) {
   if (!car_ || !toolInfo.config || !toolInfo.Data) return;
   const std::vector<ToolDataPtr> owned = GameData::warehouse().GetTools();
   if (std::find(owned.begin(), owned.end(), toolInfo.Data) == owned.end()) return;
-  toolInfo.Apply(*car_);
+  WorkshopToolCar car(*car_);
+  toolInfo.Apply(car);
   GameData::UseTool(toolInfo.Data);
   if (!toolInfo.Sound().empty())
     SoundBox::PlaySound(engine::Audio::Shared().Clip(toolInfo.Sound()));

@@ -116,6 +116,18 @@ void WorkshopController::ShowCarTuning() {
   tuningScreen->Show();
 }
 
+void WorkshopController::ShowCarCondition() {
+  if (!carConditionScreen || !car_) return ShowNotAvailable();
+  if (workshopScreen) workshopScreen->Hide();
+  carConditionScreen->Show();
+}
+
+void WorkshopController::ShowStore() {
+  if (!storeScreen) return ShowNotAvailable();
+  if (workshopScreen) workshopScreen->Hide();
+  storeScreen->Show();
+}
+
 // ---- the car card -------------------------------------------------------------------------
 
 void WorkshopController::ShowCarInfo() {

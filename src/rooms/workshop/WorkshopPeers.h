@@ -1,18 +1,18 @@
 #pragma once
 // The controllers and screens the workshop hands work to that live in other rooms' code: the
-// job and mission rule sets, the level-up flow, the day flow, the catalogue, diagnosis, tuning,
-// the car-info and sale dialogs. Each is a small contract here; the workshop holds a pointer to
-// one per field, and a field left null is a feature not in the game yet: its button says so
-// instead of leading nowhere. Whoever brings the feature sets the field where the workshop is
-// built (BuildWorkshop).
+// job and mission rule sets, the level-up flow, the day flow, the catalogue, the tool store,
+// diagnosis, tuning, the car-info and sale dialogs. Each is a small contract here; the workshop
+// holds a pointer to one per field, and a field left null is a feature not in the game yet: its
+// button says so instead of leading nowhere. Whoever brings the feature sets the field where the
+// workshop is built (BuildWorkshop).
 #include <functional>
 #include <string>
 #include <vector>
 
 #include "rooms/ui/ICarSaleLogic.h"
-#include "rooms/workshop/CatalogueItemInfo.h"
 #include "rooms/workshop/IWorkshopLogic.h"
 #include "rules/cars/CarInfo.h"
+#include "rules/core/CatalogueItemInfo.h"
 
 class WorkshopController;
 class Car;
@@ -54,6 +54,15 @@ class ICarConditionScreen {
   virtual ~ICarConditionScreen() = default;
   virtual void Init(WorkshopController* controller) = 0;
   virtual void Setup(const std::vector<std::string>& templates) = 0;
+  virtual void Show() = 0;
+};
+
+// The tool store; it closes back to the whole car.
+class IStoreScreen {
+ public:
+  virtual ~IStoreScreen() = default;
+  virtual void Init(WorkshopController* controller) = 0;
+  virtual void Show() = 0;
 };
 
 class ITuningScreen {

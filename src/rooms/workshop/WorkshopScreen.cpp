@@ -120,6 +120,8 @@ void WorkshopScreen::UpdateLocks() {
   SetLock(upgradeButton, !GameData::CanUpgradeWorkshop());
   SetLock(infoButton, !controller_->carInfoScreen);
   SetLock(waitButton, !GameData::WaitUnlocked() || !controller_->progressController);
+  SetLock(diagnosisButton, !controller_->carConditionScreen);
+  SetLock(storeButton, !controller_->storeScreen);
 }
 
 // ---- buttons ------------------------------------------------------------------------------
@@ -187,4 +189,14 @@ void WorkshopScreen::WaitTimeClicked() {
   if (!GameData::WaitUnlocked())
     return controller_->ShowLocked(GameData::workshop().WaitUnlockLevelText());
   controller_->WaitTime();
+}
+
+void WorkshopScreen::DiagnosisClicked() {
+  SoundBox::PlayButtonSound();
+  controller_->ShowCarCondition();
+}
+
+void WorkshopScreen::StoreClicked() {
+  SoundBox::PlayButtonSound();
+  controller_->ShowStore();
 }

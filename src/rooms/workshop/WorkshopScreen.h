@@ -1,9 +1,9 @@
 #pragma once
 // The workshop's screen in the whole-car view: the room's buttons (map, warehouse, upgrade,
-// repair, paint shop, tuning, car card, orders, end of day), the room title, and a full-screen
-// touch area for turning the camera and tapping the car or the radio. Which buttons react
-// follows the workshop's state (a mission, a job, an own car, or no car); a button of a
-// feature the player has not reached, or one not in the game yet, shows a lock and explains
+// repair, paint shop, tuning, car card, orders, end of day, diagnosis, tool store), the room title,
+// and a full-screen touch area for turning the camera and tapping the car or the radio. Which
+// buttons react follows the workshop's state (a mission, a job, an own car, or no car); a button of
+// a feature the player has not reached, or one not in the game yet, shows a lock and explains
 // itself when tapped.
 #include <vector>
 
@@ -42,6 +42,8 @@ class WorkshopScreen : public UiScreen {
   engine::Button* infoButton = nullptr;
   engine::Button* taskButton = nullptr;
   engine::Button* waitButton = nullptr;
+  engine::Button* diagnosisButton = nullptr;
+  engine::Button* storeButton = nullptr;
 
   void Init(WorkshopController* controller);
   void Show();
@@ -64,6 +66,8 @@ class WorkshopScreen : public UiScreen {
   void InfoClicked();
   void MissionClicked();
   void WaitTimeClicked();
+  void DiagnosisClicked();
+  void StoreClicked();
 
   void SceneTap(const glm::vec2& point);
 

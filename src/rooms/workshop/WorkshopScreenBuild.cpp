@@ -101,6 +101,8 @@ WorkshopScreen* BuildWorkshopScreen(engine::Scene& scene, const Shell& shell) {
                              [screen] { screen->MissionClicked(); });
   screen->upgradeButton = right(2, "UpgradeButton", Localization::GetText("Workshop_upgrade"),
                                 [screen] { screen->UpgradeClicked(); });
+  screen->diagnosisButton = right(3, "DiagnosisButton", Localization::GetText("Workshop_diagnosis"),
+                                  [screen] { screen->DiagnosisClicked(); });
   engine::Button* repair = SideButton(
       safe, "RepairButton", Localization::GetText("Workshop_repair"), {0.5f, 0}, {0, theme.margin},
       {0.5f, 0}, theme.buttonNormal, [screen] { screen->RepairClicked(); }, {520, 150});
@@ -109,6 +111,10 @@ WorkshopScreen* BuildWorkshopScreen(engine::Scene& scene, const Shell& shell) {
   screen->waitButton = SideButton(safe, "WaitButton", Localization::GetText("Workshop_wait"),
                                   {1, 0}, {-theme.margin, theme.margin}, {1, 0}, theme.secondary,
                                   [screen] { screen->WaitTimeClicked(); });
+  // The tool store, bottom left, mirroring the end of the day.
+  screen->storeButton =
+      SideButton(safe, "StoreButton", LocalizationValues::LabelStore(), {0, 0},
+                 {theme.margin, theme.margin}, {0, 0}, side, [screen] { screen->StoreClicked(); });
 
   // Which buttons each state of the workshop lets react.
   engine::Button* map = screen->mapButton;
@@ -119,12 +125,16 @@ WorkshopScreen* BuildWorkshopScreen(engine::Scene& scene, const Shell& shell) {
   engine::Button* task = screen->taskButton;
   engine::Button* upgrade = screen->upgradeButton;
   engine::Button* wait = screen->waitButton;
-  screen->allButtons = {map, warehouse, paint, tuning, info, task, upgrade, repair, wait};
+  engine::Button* diagnosis = screen->diagnosisButton;
+  engine::Button* store = screen->storeButton;
+  screen->allButtons = {map,     warehouse, paint, tuning,    info, task,
+                        upgrade, repair,    wait,  diagnosis, store};
   screen->warehouseButtons = screen->allButtons;
-  screen->noCarButtons = {map, warehouse, task, upgrade, wait};
-  // An order's car belongs to the client: it is worked on, not painted, sold or parked.
-  screen->missionButtons = {warehouse, task, upgrade, repair, wait};
-  screen->jobButtons = {warehouse, task, upgrade, repair, wait};
+  screen->noCarButtons = {map, warehouse, task, upgrade, wait, store};
+  // An order's car belongs to the client: it is worked on (and diagnosed), not painted, tuned,
+  // sold or parked.
+  screen->missionButtons = {warehouse, task, upgrade, repair, wait, diagnosis, store};
+  screen->jobButtons = {warehouse, task, upgrade, repair, wait, diagnosis, store};
   return screen;
 }
 

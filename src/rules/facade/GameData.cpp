@@ -10,6 +10,7 @@
 #include "rules/business/Missions.h"
 #include "rules/cars/CarTemplates.h"
 #include "rules/cars/MaterialManager.h"
+#include "rules/core/Tools.h"
 #include "rules/core/Warehouse.h"
 #include "rules/progression/Experience.h"
 #include "rules/progression/Garage.h"
@@ -80,6 +81,7 @@ void GameData::Init(const engine::Platform& platform) {
   // the worn-car generator use them.
   CarTemplates::Init(platform.assets);
   MaterialManager::Init(*platform.assets);
+  Tools::Init(platform.assets);
   engine::KeyValueStore& store = *platform.store;
   engine::Assets& assets = *platform.assets;
   {
@@ -263,6 +265,10 @@ void GameData::Rent(Money price) {
 }
 
 bool GameData::TryPurchaseTool(const ToolDataPtr& tool, Money price) {
+  if (tool == nullptr || price.amount < 0) {
+    engine::Log::Warning("GameData.TryPurchaseTool: no tool, or a price below zero");
+    return false;
+  }
   if (!Enough(price)) return false;
   engine::KeyValueStore::Transaction transaction(*Get().platform.store);
   warehouse().WithdrawMoney(price);

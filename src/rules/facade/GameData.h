@@ -139,6 +139,16 @@ class GameData {
   // A tool has been used on the car in the workshop (the car record already holds what it did):
   // the tool leaves the warehouse, which saves the car with it. False when it was not owned.
   static bool UseTool(const ToolDataPtr& tool);
+  // The car in the workshop has been diagnosed (a video watched to the end); false without a
+  // car or when it already was.
+  static bool DiagnoseCar();
+  // The car in the workshop is rebuilt as the variant `templateId` of its model (tuning): the
+  // records in `takeOff` leave the car for the warehouse, the stored records in `fit` go on it,
+  // and the record names the variant; one commit, no money. False (nothing changed, a warning)
+  // without a car, for a variant of another model, a record of `takeOff` not on the car or one
+  // of `fit` not stored for the car's model.
+  static bool SetCarTemplate(const std::string& templateId, std::vector<CarPartDataPtr> takeOff,
+                             std::vector<CarPartDataPtr> fit);
   // Minutes pass on the clock and on the car in the workshop (none for 0 or less). The clock
   // stops at the day's end, and the car is booked only the minutes that passed.
   static void PassTime(int32_t minutes);

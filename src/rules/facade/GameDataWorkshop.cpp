@@ -1,5 +1,6 @@
 // The facade operations the rooms need besides the economy: moving a part between the car and
-// the warehouse, the running clock, the day change, the job refill and free variant unlocks.
+// the warehouse, a used tool, the diagnosis, the rebuild as another variant, the running clock,
+// the day change, the job refill and free variant unlocks.
 // Same rules as the others: one store transaction each, the steps in a fixed order.
 #include <algorithm>
 #include <string>
@@ -90,6 +91,48 @@ bool GameData::UseTool(const ToolDataPtr& tool) {
   }
   engine::KeyValueStore::Transaction transaction(*Platform().store);
   warehouse().RemoveTool(tool);
+  return true;
+}
+
+bool GameData::DiagnoseCar() {
+  const CarDataPtr& car = warehouse().Car();
+  if (car == nullptr || car->diagnosed) {
+    engine::Log::Warning("GameData.DiagnoseCar: no car, or it is diagnosed already");
+    return false;
+  }
+  engine::KeyValueStore::Transaction transaction(*Platform().store);
+  warehouse().DiagnoseCar();
+  return true;
+}
+
+bool GameData::SetCarTemplate(const std::string& templateId, std::vector<CarPartDataPtr> takeOff,
+                              std::vector<CarPartDataPtr> fit) {
+  // Held by value: the caller's lists may be built from the very lists that change.
+  const CarDataPtr car = warehouse().Car();
+  const CarTemplatePtr variant = CarTemplates::GetItem(templateId);
+  auto refuse = [](const std::string& why) {
+    engine::Log::Warning("GameData.SetCarTemplate: " + why);
+    return false;
+  };
+  if (car == nullptr) return refuse("no car in the workshop");
+  if (!variant || variant->carId != car->id)
+    return refuse("\"" + templateId + "\" is no variant of \"" + car->id + "\"");
+  for (const CarPartDataPtr& d : takeOff)
+    if (!d || std::find(car->parts.begin(), car->parts.end(), d) == car->parts.end())
+      return refuse("a part to take off is not on the car");
+  const std::vector<CarPartDataPtr> stored = warehouse().GetParts(car->id);
+  for (const CarPartDataPtr& d : fit)
+    if (!d || std::find(stored.begin(), stored.end(), d) == stored.end())
+      return refuse("a part to fit is not in the warehouse");
+  engine::KeyValueStore::Transaction transaction(*Platform().store);
+  for (const CarPartDataPtr& d : takeOff)
+    car->RemovePart(d);
+  for (const CarPartDataPtr& d : fit)
+    car->AddPart(d);
+  Warehouse& w = warehouse();
+  w.RemoveParts(car->id, fit);
+  w.AddParts(car->id, takeOff);
+  w.SetCarTemplate(templateId);
   return true;
 }
 

@@ -1,5 +1,8 @@
 #include "rules/services/Settings.h"
 
+#include <string>
+
+#include "engine/core/Log.h"
 #include "engine/storage/RecordStore.h"
 
 Settings::Settings(engine::KeyValueStore& store, LanguageId deviceLanguage) : store_(store) {
@@ -9,7 +12,14 @@ Settings::Settings(engine::KeyValueStore& store, LanguageId deviceLanguage) : st
 Settings::Data Settings::Load(LanguageId deviceLanguage) const {
   Data defaults;
   defaults.language = deviceLanguage;
-  return engine::LoadRecord<Data>(store_, KEY, defaults);
+  Data loaded = engine::LoadRecord<Data>(store_, KEY, defaults);
+  const auto quality = static_cast<int32_t>(loaded.quality);
+  if (quality < 0 || quality > static_cast<int32_t>(Quality::High)) {
+    engine::Log::Warning("Settings.quality " + std::to_string(quality) +
+                         " is not a quality; automatic is used");
+    loaded.quality = Quality::Automatic;
+  }
+  return loaded;
 }
 
 void Settings::Save() const {
@@ -42,4 +52,13 @@ void Settings::SetLanguage(LanguageId language) {
 void Settings::SetQuickBolts(bool value) {
   data->quickBolts = value;
   Save();
+}
+
+void Settings::SetQuality(Quality quality) {
+  data->quality = quality;
+  Save();
+}
+
+void Settings::QualityTurn() {
+  SetQuality(static_cast<Quality>((static_cast<int32_t>(data->quality) + 1) % 3));
 }

@@ -1,6 +1,7 @@
 #pragma once
 // The player's settings: music, sound, the language of the texts, whether videos are offered
-// at all, and quick bolts (one tap on a bolt does all of a part's bolts; off by default).
+// at all, quick bolts (one tap on a bolt does all of a part's bolts; off by default) and the
+// drawing quality.
 // Saved under "Settings".
 #include <cstdint>
 #include <memory>
@@ -17,6 +18,10 @@ class Settings {
  public:
   static constexpr const char* KEY = "Settings";
 
+  // How the 3D scene is drawn: Automatic is Low on a software renderer and High on a GPU
+  // (the window's renderer decides, engine::RenderQuality has the same numbers).
+  enum class Quality : int32_t { Automatic = 0, Low = 1, High = 2 };
+
   struct Data {
     bool music = true;
     bool sound = true;
@@ -24,6 +29,7 @@ class Settings {
     // Off: no video placement is ever ready and nothing is ever shown.
     bool videos = true;
     bool quickBolts = false;
+    Quality quality = Quality::Automatic;
 
     template <class V>
     void Fields(V& v) {
@@ -32,6 +38,7 @@ class Settings {
       v("language", language);
       v("videos", videos);
       v("quickBolts", quickBolts);
+      v("quality", quality);
     }
   };
 
@@ -66,6 +73,11 @@ class Settings {
   // Writing saves; the bolt screen reads it at every tap.
   bool QuickBolts() const { return data->quickBolts; }
   void SetQuickBolts(bool value);
+  // Writing saves without telling the listeners; the settings controller applies it.
+  Quality GetQuality() const { return data->quality; }
+  void SetQuality(Quality quality);
+  // Automatic, then Low, then High, then Automatic again.
+  void QualityTurn();
 
  private:
   Data Load(LanguageId deviceLanguage) const;

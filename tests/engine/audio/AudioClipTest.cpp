@@ -1,5 +1,5 @@
 // Decoding of sound files: our RIFF/WAVE reader over the sample formats it accepts, the faults
-// it must refuse without reading past the bytes, and OGG Vorbis through stb_vorbis.
+// it must refuse without reading past the bytes, and OGG Vorbis through libvorbisfile.
 #include <gtest/gtest.h>
 
 #include <cstdint>

@@ -1,4 +1,5 @@
-// The settings screen and controller: switches, pages, languages, links and quitting.
+// The settings screen and controller: switches, the drawing quality, pages, languages, links
+// and quitting.
 #include <string>
 #include <vector>
 
@@ -36,10 +37,12 @@ class SettingsScreenTest : public test::UiFixture {
     engine::Node* root = canvas->GetNode();
     screen = root->AddComponent<SettingsScreen>();
     screen->canvas = canvas;
-    for (const char* page : {"Audio", "Language", "Links"})
+    for (const char* page : {"Audio", "Language", "Links", "Graphics"})
       screen->menuItems.push_back(root->CreateChild(page));
     screen->soundItem = root->CreateChild("SoundOn");
     screen->musicItem = root->CreateChild("MusicOn");
+    screen->qualityLabel = AddLabel(screen->menuItems[SettingsScreen::kGraphicsPage], "Quality");
+    render.softwareRenderer = true;
 
     screen->socialTemplate = root->CreateChild("SocialTemplate");
     auto* social = screen->socialTemplate->AddComponent<SettingsSocialView>();
@@ -105,6 +108,33 @@ TEST_F(SettingsScreenTest, SwitchesSaveEveryPressAndTheMarksFollow) {
   screen->MusicButtonClicked();
   EXPECT_FALSE(screen->musicItem->ActiveSelf());
   EXPECT_TRUE(screen->soundItem->ActiveSelf());
+}
+
+TEST_F(SettingsScreenTest, QualityGoesRoundSavesAndReachesTheRenderer) {
+  // A new game draws automatically: low on this software renderer.
+  EXPECT_EQ(render.quality, engine::RenderQuality::Automatic);
+  EXPECT_EQ(render.Effective(), engine::RenderQuality::Low);
+  EXPECT_EQ(screen->qualityLabel->text, "Automatic (low)");
+  const struct {
+    engine::RenderQuality quality;
+    const char* shown;
+    const char* saved;
+  } presses[] = {{engine::RenderQuality::Low, "Low", "\"quality\":1"},
+                 {engine::RenderQuality::High, "High", "\"quality\":2"},
+                 {engine::RenderQuality::Automatic, "Automatic (low)", "\"quality\":0"}};
+  for (const auto& p : presses) {
+    SCOPED_TRACE(p.shown);
+    screen->QualityButtonClicked();
+    EXPECT_EQ(render.quality, p.quality);
+    EXPECT_EQ(screen->qualityLabel->text, p.shown);
+    EXPECT_NE(Saved().find(p.saved), std::string::npos) << Saved();
+  }
+  // On a GPU the same choice draws at high quality, and says so.
+  render.softwareRenderer = false;
+  screen->QualityButtonClicked();
+  screen->QualityButtonClicked();
+  screen->QualityButtonClicked();
+  EXPECT_EQ(screen->qualityLabel->text, "Automatic (high)");
 }
 
 TEST_F(SettingsScreenTest, OpensOnThePageLastChosen) {

@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 
 #include "engine/audio/Audio.h"
+#include "engine/render/RenderSettings.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
@@ -40,9 +41,12 @@ class UiFixture : public ::testing::Test {
     world.Init();
     platform = world.Platform();
     scene = std::make_unique<engine::Scene>(
-        "UiTest", engine::SceneServices{nullptr, nullptr, &platform, nullptr});
+        "UiTest", engine::SceneServices{nullptr, nullptr, &platform, nullptr, &render});
   }
   ~UiFixture() override { scene.reset(); }
+
+  // What the window's renderer would follow (the drawing quality).
+  engine::RenderSettings render;
 
   // One frame of `dt` seconds, in the frame loop's order. A call made between two frames acts
   // like one from the next frame's input phase: a sequence it starts runs its first steps at

@@ -8,8 +8,9 @@
 
 #include "rooms/ui/InfoScreen.h"
 #include "rooms/workshop/Car.h"
-#include "rooms/workshop/Tool.h"
 #include "rooms/workshop/WorkshopController.h"
+#include "rules/core/ToolInfo.h"
+#include "rules/core/Tools.h"
 #include "rules/records/CarData.h"
 #include "support/PlayDriver.h"
 
@@ -96,12 +97,12 @@ class TestKit : public Tool {
     type = CarPart::Type::Engine;
   }
   ToolDataPtr Create() const override { return std::make_shared<ToolData>(id); }
-  bool CanApply(const Car&, int32_t group) const override {
+  bool CanApply(const ToolCar&, int32_t group) const override {
     return group == static_cast<int32_t>(type);
   }
-  void Apply(const ToolInfo&, Car& car) const override {
-    for (CarPartObject* p : car.GetParts(CarPart::Type::Engine))
-      if (p->Attached() && p->Data()->damage > 0) p->Repair();
+  void Apply(const ToolInfo&, ToolCar& car) const override {
+    for (const CarPart* p : car.GetParts(CarPart::Type::Engine))
+      if (CarPartDataPtr d = car.PartData(p->id); d && d->damage > 0) car.RepairPart(p->id);
   }
 };
 

@@ -88,6 +88,14 @@ const Operation kOperations[] = {
     {"MendCar", false, [](test::TestWorld&) { GameData::MendCar({CarPart()}, {}); }},
     {"UseTool", false,
      [](test::TestWorld&) { GameData::UseTool(GameData::warehouse().GetTools().at(0)); }},
+    {"DiagnoseCar", false, [](test::TestWorld&) { GameData::DiagnoseCar(); }},
+    // The door comes off for the warehouse, the stored hood goes on; the record names the variant.
+    {"SetCarTemplate", false,
+     [](test::TestWorld&) { GameData::SetCarTemplate("hatchSport", {CarPart()}, {StoredPart()}); },
+     [](test::TestWorld& w) {
+       w.WriteAsset("CarTemplates/hatchSport",
+                    R"({"id":"hatchSport","carId":"hatch","parts":["hood"]})");
+     }},
     {"PassTime", false, [](test::TestWorld&) { GameData::PassTime(25); }},
     {"ChangeDay", false, [](test::TestWorld&) { GameData::ChangeDay(); }},
     // The history is full: the oldest day goes as the new one comes, still in the one commit.

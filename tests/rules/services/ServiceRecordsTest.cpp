@@ -26,8 +26,9 @@ TEST(ServiceRecordsTest, NewRecordsAndTheirText) {
   EXPECT_STREQ(Settings::KEY, "Settings");
   EXPECT_STREQ(Ads::KEY, "Ads");
   EXPECT_EQ(ToJson(Read<Tutorial::Data>("Tutorial", "")), R"({"tutorialSteps":[]})");
-  EXPECT_EQ(ToJson(Read<Settings::Data>("Settings", "")),
-            R"({"music":true,"sound":true,"language":10,"videos":true,"quickBolts":false})");
+  EXPECT_EQ(
+      ToJson(Read<Settings::Data>("Settings", "")),
+      R"({"music":true,"sound":true,"language":10,"videos":true,"quickBolts":false,"quality":0})");
   EXPECT_EQ(ToJson(Read<Ads::Data>("Ads", "")), R"({"items":[],"interstitialDisabled":false})");
 }
 
@@ -43,6 +44,20 @@ TEST(ServiceRecordsTest, StoredTextIsReadMemberByMember) {
   EXPECT_TRUE(settings.sound);
   EXPECT_EQ(settings.language, LanguageId::German);  // no language stored: the device's
   EXPECT_EQ(Read<Settings::Data>("Settings", R"({"language":30})").language, LanguageId::Russian);
+  EXPECT_EQ(Read<Settings::Data>("Settings", R"({"quality":2})").quality, Settings::Quality::High);
+  // Saves from before the quality (and from before videos and quick bolts) keep what they hold
+  // and take the defaults for the rest.
+  const auto before = Read<Settings::Data>(
+      "Settings", R"({"music":true,"sound":false,"language":30,"videos":false,"quickBolts":true})");
+  EXPECT_FALSE(before.sound);
+  EXPECT_FALSE(before.videos);
+  EXPECT_TRUE(before.quickBolts);
+  EXPECT_EQ(before.quality, Settings::Quality::Automatic);
+  const auto older =
+      Read<Settings::Data>("Settings", R"({"music":false,"sound":true,"language":10,"quality":1})");
+  EXPECT_EQ(older.quality, Settings::Quality::Low);
+  EXPECT_TRUE(older.videos);
+  EXPECT_FALSE(older.quickBolts);
 
   const std::string adsText =
       R"({"items":[{"id":"DayEnd","next":133500000000000000},{"id":"CarSale","next":-1}],)"
@@ -53,6 +68,19 @@ TEST(ServiceRecordsTest, StoredTextIsReadMemberByMember) {
   EXPECT_EQ(ads.items[1].id, "CarSale");
   EXPECT_TRUE(ads.interstitialDisabled);
   EXPECT_EQ(ToJson(ads), adsText);
+}
+
+TEST(ServiceRecordsTest, AStoredQualityOutOfRangeDrawsAutomatically) {
+  for (const char* text : {R"({"quality":7})", R"({"quality":-1})"}) {
+    SCOPED_TRACE(text);
+    TestWorld world;
+    world.Store().Set(Settings::KEY, text);
+    test::LogCapture log;
+    Settings settings(world.Store(), LanguageId::English);
+    EXPECT_EQ(settings.GetQuality(), Settings::Quality::Automatic);
+    EXPECT_TRUE(log.Contains(engine::LogType::Warning, "Settings.quality"));
+    EXPECT_TRUE(settings.Music());
+  }
 }
 
 TEST(ServiceRecordsTest, ConfigsAreReadFromTheirAssets) {

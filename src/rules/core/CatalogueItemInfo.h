@@ -1,14 +1,15 @@
 #pragma once
 // One part the catalogue offers for the car in the workshop: a new part at its full price,
-// stored under `CarId` when bought.
+// stored under `CarId` when bought. `part` is the car model's part (the workshop's 3D part is
+// one), valid while the car is.
 #include <string>
 
-#include "rooms/workshop/CarPartObject.h"
+#include "rules/cars/CarPart.h"
 #include "rules/records/Money.h"
 #include "rules/text/Localization.h"
 
 struct CatalogueItemInfo {
-  const CarPartObject* part = nullptr;
+  const CarPart* part = nullptr;
   std::string CarId;
 
   const std::string& Id() const { return part->id; }
