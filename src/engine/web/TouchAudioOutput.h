@@ -1,9 +1,9 @@
 #pragma once
 // Sound in the browser, muted until the first touch. Browsers let a page start sound only
 // after the player has touched, clicked or typed on it; until then this output keeps time like
-// a silent one (voices still end when their clips would have), and from the first frame after
-// that touch it plays on SDL's audio device. No error is reported for the wait: it is the
-// normal start in a browser.
+// a silent one (effects still end when their clips would have; the streamed music waits at
+// its start), and from the first frame after that touch it plays on SDL's audio device. No error is
+// reported for the wait: it is the normal start in a browser.
 #include <memory>
 
 #include "engine/audio/AudioOutput.h"
@@ -20,6 +20,7 @@ class TouchAudioOutput : public AudioOutput {
   int FramesWanted(float dt) override;
   void Write(const float* frames, int count) override;
   bool Silent() const override { return !device_; }
+  bool Waiting() const override { return !device_ && !failed_; }
 
  private:
   SilentOutput silent_{kSampleRate};
