@@ -28,9 +28,8 @@ target_include_directories(spanner_headless_deps SYSTEM INTERFACE "${WEB_HOST_IN
 target_compile_definitions(spanner_headless_deps INTERFACE FMT_HEADER_ONLY GLM_FORCE_RADIANS
                                                            GLM_ENABLE_EXPERIMENTAL)
 
-# libogg and libvorbis (the decoder and vorbisfile; no encoder), for the OGG decoder built on
-# vorbisfile. Linked into the engine's dependencies as the desktop links the system's
-# vorbisfile; while the engine decodes with stb_vorbis alone the linker takes nothing from them.
+# libogg and libvorbis (the decoder and vorbisfile; no encoder), for the engine's OGG decoder.
+# Linked into the engine's dependencies as the desktop links the system's vorbisfile.
 set(OGG_DIR "${SPANNER_WEB_SOURCES}/libogg")
 set(VORBIS_DIR "${SPANNER_WEB_SOURCES}/libvorbis")
 set(OGG_CONFIG_DIR "${CMAKE_BINARY_DIR}/ogg-config")

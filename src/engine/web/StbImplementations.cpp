@@ -4,6 +4,3 @@
 #include <stb_image.h>
 #define STB_IMAGE_WRITE_IMPLEMENTATION
 #include <stb_image_write.h>
-// stb_vorbis (its source is the header itself) for as long as the engine decodes OGG with it;
-// once nothing calls it the linker leaves it out.
-#include <stb_vorbis.h>
