@@ -68,12 +68,15 @@ int main() {
   engine::WindowOptions options;
   // At two or more device pixels per CSS pixel the edges are already fine: multisampling would
   // only multiply the GPU's work on a phone.
-  if (engine::WebPage::DevicePixelRatio() >= 2.0) options.multisamples = 0;
+  if (engine::WebPage::DevicePixelRatio() >= 2.0) game->window.Renderer().SetMultisampling(false);
   std::string error;
   if (!game->window.Open(options, true, &error)) {
     engine::Log::Error("the game cannot start: " + error);
     return 1;
   }
+  engine::WebPage::ReportRenderer(
+      game->window.Renderer().RendererName(),
+      game->window.Loop().Render().Effective() == engine::RenderQuality::Low);
   // The remote log's requests go through the page's fetch; without an address (as shipped)
   // the game has no HTTP client and nothing goes out.
   SceneOptions sceneOptions;

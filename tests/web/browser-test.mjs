@@ -124,6 +124,10 @@ try {
   const stats = await page.evaluate(() => Module.spanner.stats);
   figure("first drawn frame", `${stats.firstFrameMs.toFixed(0)} ms after the page was asked for (target: within 3 s)`);
   figure("title interactive", `${stats.mainSceneMs.toFixed(0)} ms (the main scene with the title drawn)`);
+  figure("renderer", `${stats.renderer || "?"}, ${stats.quality || "?"} quality at the start`);
+  // Chromium here draws WebGL with SwiftShader; the game must see through WebGL's masked name.
+  check("software WebGL is recognised: the automatic quality starts low", stats.quality === "low",
+        stats.renderer || "no renderer reported");
   const muted = await page.evaluate(() => !Module.spanner.activated && !(Module.SDL2 && Module.SDL2.audioContext));
   check("sound waits for the first touch (no audio context before it)", muted);
 

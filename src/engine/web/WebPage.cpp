@@ -63,6 +63,12 @@ EM_JS(void, spanner_page_thanks, (), {
 EM_JS(void, spanner_page_frame, (int frames, int scene, double meanMs, float zoom), {
   if (Module.spanner && Module.spanner.frame) Module.spanner.frame(frames, scene, meanMs, zoom);
 });
+
+EM_JS(void, spanner_page_renderer, (const char* name, int low), {
+  if (!Module.spanner) return;
+  Module.spanner.stats.renderer = UTF8ToString(name);
+  Module.spanner.stats.quality = low ? "low" : "high";
+});
 // clang-format on
 
 }  // namespace
@@ -112,6 +118,10 @@ void WebPage::ShowThanks() {
 
 void WebPage::ReportFrame(int frames, int scene, double meanFrameMs, float zoomSteps) {
   spanner_page_frame(frames, scene, meanFrameMs, zoomSteps);
+}
+
+void WebPage::ReportRenderer(const std::string& name, bool lowQuality) {
+  spanner_page_renderer(name.c_str(), lowQuality ? 1 : 0);
 }
 
 }  // namespace engine

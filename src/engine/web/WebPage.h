@@ -2,8 +2,8 @@
 // What the game asks of the page around it (page/index.html): whether the player has touched
 // it yet (browsers start sound only after that), the safe area the page measured, the texts
 // the page shows outside the game (the turn-your-phone message, the thanks page, the link
-// offer) in the game's language, the thanks page when the game quits, and a report of each
-// frame for the page's own figures and the browser test.
+// offer) in the game's language, the thanks page when the game quits, and reports of the
+// renderer and of each frame for the page's own figures and the browser test.
 #include <string>
 
 #include <glm/glm.hpp>
@@ -42,6 +42,9 @@ class WebPage {
   // the game's frames took (to the swap, in milliseconds) and the frame's zoom input (wheel and
   // pinch steps).
   static void ReportFrame(int frames, int scene, double meanFrameMs, float zoomSteps);
+  // Once the window is open: the GPU's name as the browser gives it and the drawing quality
+  // the game starts with.
+  static void ReportRenderer(const std::string& name, bool lowQuality);
 };
 
 }  // namespace engine
