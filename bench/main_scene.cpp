@@ -25,6 +25,8 @@
 #include "engine/storage/MemoryStore.h"
 #include "engine/ui/UiDrawList.h"
 #include "engine/ui/UiSystem.h"
+#include "rooms/orders/TutorialPointerScreen.h"
+#include "rooms/ui/InfoScreen.h"
 #include "rules/facade/GameData.h"
 #include "rules/text/Localization.h"
 
@@ -133,6 +135,27 @@ void BM_MainSceneWorkshop(benchmark::State& state) {
   Measure(state, game);
 }
 BENCHMARK(BM_MainSceneWorkshop)->Iterations(600)->Unit(benchmark::kMicrosecond);
+
+// A new game's first minute: the guide's welcome closed, its pointer over the orders button,
+// following the button's rectangle every frame.
+void BM_MainSceneTutorialPointer(benchmark::State& state) {
+  HeadlessGame game({1280, 720});
+  if (!game.Start()) {
+    state.SkipWithError("no title screen to start from");
+    return;
+  }
+  engine::Scene* scene = game.loop.CurrentScene();
+  auto* welcome = scene->FindNode("TutorialInfoScreen")->GetComponent<InfoScreen>();
+  auto* pointer = scene->FindNode("TutorialPointerScreen")->GetComponent<TutorialPointerScreen>();
+  welcome->OkButtonClicked();
+  game.loop.Run(30, 1.0f / 60);
+  if (!pointer->Visible()) {
+    state.SkipWithError("the guide's pointer did not show");
+    return;
+  }
+  Measure(state, game);
+}
+BENCHMARK(BM_MainSceneTutorialPointer)->Iterations(600)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

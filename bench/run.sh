@@ -38,6 +38,8 @@ run main_scene "$build/bench/bench_main_scene"
 run engine_frame "$build/bench/bench_engine_frame"
 run repair "$build/bench/bench_repair_part"
 run storage "$build/bench/bench_storage"
+run rooms "$build/bench/bench_room_switch"
+run roomsopen "$build/bench/bench_rooms_open"
 
 # value FILE NAME-PATTERN FIELD: the field of the first run whose name matches, with times in
 # milliseconds ("" when there is none). Google Benchmark's JSON has one field a line.
@@ -85,6 +87,15 @@ repair10k=$(value repair 'TryRepairPartSqlite/10000($|/)' real_time)
 # The same records' bytes (those one repair writes) through SQLite alone.
 raw1k=$(value repair 'RawSqliteRepairBytes/1000($|/)' real_time)
 raw10k=$(value repair 'RawSqliteRepairBytes/10000($|/)' real_time)
+paintOpen=$(value rooms '^BM_OpenPaintshop' real_time)
+storeOpen=$(value rooms '^BM_OpenWarehouse' real_time)
+paintBack=$(value rooms '^BM_BackFromPaintshop' real_time)
+storeBack=$(value rooms '^BM_BackFromWarehouse' real_time)
+garageFirst=$(value roomsopen '^OpenGarageFirst/3/20' real_time)
+garageAgain=$(value roomsopen '^OpenGarageAgain/3/20' real_time)
+museumFirst=$(value roomsopen '^OpenMuseumFirst' real_time)
+museumAgain=$(value roomsopen '^OpenMuseumAgain' real_time)
+roomWorst=$(awk -v a="$garageFirst" -v b="$museumFirst" 'BEGIN { if (a == "" || b == "") exit; print (a > b) ? a : b }')
 
 autoName=$(awk -v v="$autoLow" 'BEGIN { print (v + 0 == 1) ? "low" : "high" }')
 frameRatio=$(ratio "${frame[0]}" "$bare")
@@ -116,6 +127,16 @@ row "repair, 1,000 stored parts, vs raw SQLite upsert + commit" \
 [ -n "$raw10k" ] && row "repair, 10,000 stored parts, vs raw SQLite" \
   "$(fmt "$repair10k" 3) vs $(fmt "$raw10k" 3) ms = $(ratio "$repair10k" "$raw10k")" "" ""
 row "repair with 10,000 stored parts" "$(fmt "$repair10k" 2) ms" "<= 2 ms" "$(meets "$repair10k" 2)"
+row "tap to the paintshop's first frame (headless)" "$(fmt "$paintOpen" 2) ms" "<= 100 ms" \
+  "$(meets "$paintOpen" 100)"
+row "tap to the warehouse's first frame (headless)" "$(fmt "$storeOpen" 2) ms" "<= 100 ms" \
+  "$(meets "$storeOpen" 100)"
+row "  back to the workshop's first frame" \
+  "$(fmt "$paintBack" 2) ms, $(fmt "$storeBack" 2) ms" "<= 100 ms" \
+  "$(meets "$(awk -v a="$paintBack" -v b="$storeBack" 'BEGIN { print (a > b ? a : b) }')" 100)"
+row "tap to the room's first frame: garage (20 cars), museum" \
+  "$(fmt "$garageFirst" 1), $(fmt "$museumFirst" 1) ms" "<= 100 ms" "$(meets "$roomWorst" 100)"
+row "  opened again (the cars kept)" "$(fmt "$garageAgain" 2), $(fmt "$museumAgain" 2) ms" "" ""
 
 echo
 echo "Storage benchmarks as measured:"

@@ -6,7 +6,11 @@
 #include "engine/scene/SceneServices.h"
 #include "engine/scene/Time.h"
 #include "rooms/business/MapController.h"
+#include "rooms/garage/GarageController.h"
+#include "rooms/museum/MuseumController.h"
+#include "rooms/paintshop/PaintshopController.h"
 #include "rooms/progression/ProgressController.h"
+#include "rooms/warehouse/WarehouseController.h"
 #include "rooms/workshop/WorkshopController.h"
 #include "rules/facade/GameData.h"
 #include "rules/services/Settings.h"
@@ -32,13 +36,16 @@ void GameController::Awake() {
 
 void GameController::InitRooms() {
   if (!startupDone_) return;
-  // In this order, as each room comes into the game: workshop, garage, paintshop, map,
-  // museum, progress, warehouse.
+  // In the game's order: workshop, garage, paintshop, map, museum, progress, warehouse.
   if (workshopController) workshopController->Init(this);
+  if (garageController) garageController->Init(this);
+  if (paintshopController) paintshopController->Init(this);
+  if (mapController) mapController->Init(this);
+  if (museumController) museumController->Init(this);
   // The day flow opens the workshop when it first runs; the day-end video comes from the ads
   // of the scene.
   if (progressController) progressController->Init([this] { ShowWorkshop(); }, nullptr);
-  if (mapController) mapController->Init(this);
+  if (warehouseController) warehouseController->Init(this);
 }
 
 bool GameController::HasRoom(GameRoom room) const {
@@ -47,11 +54,14 @@ bool GameController::HasRoom(GameRoom room) const {
       return workshopController != nullptr;
     case GameRoom::Map:
       return mapController != nullptr;
-    case GameRoom::Garage:
     case GameRoom::Paintshop:
+      return paintshopController != nullptr;
+    case GameRoom::Garage:
+      return garageController != nullptr;
     case GameRoom::Museum:
+      return museumController != nullptr;
     case GameRoom::Warehouse:
-      break;
+      return warehouseController != nullptr;
   }
   return false;
 }
@@ -64,8 +74,18 @@ void GameController::ShowMap() {
   if (mapController) mapController->Show();
 }
 
-// The rooms below open their controller once it is in the game.
-void GameController::ShowGarage() {}
-void GameController::ShowPaintshop() {}
-void GameController::ShowMuseum() {}
-void GameController::ShowWarehouse() {}
+void GameController::ShowGarage() {
+  if (garageController) garageController->Show();
+}
+
+void GameController::ShowMuseum() {
+  if (museumController) museumController->Show();
+}
+
+void GameController::ShowPaintshop() {
+  if (paintshopController) paintshopController->Show();
+}
+
+void GameController::ShowWarehouse() {
+  if (warehouseController) warehouseController->Show();
+}

@@ -12,8 +12,12 @@
 #include "engine/scene/Component.h"
 #include "rooms/services/IGameController.h"
 
+class GarageController;
 class MapController;
+class PaintshopController;
+class MuseumController;
 class ProgressController;
+class WarehouseController;
 class WorkshopController;
 
 class GameController : public engine::Component, public IGameController {
@@ -21,8 +25,12 @@ class GameController : public engine::Component, public IGameController {
   // The room controllers, set where the main scene is built. Each room's issue adds its own
   // field here, and a line to HasRoom, InitRooms and its Show….
   WorkshopController* workshopController = nullptr;
+  PaintshopController* paintshopController = nullptr;
   ProgressController* progressController = nullptr;
   MapController* mapController = nullptr;
+  WarehouseController* warehouseController = nullptr;
+  GarageController* garageController = nullptr;
+  MuseumController* museumController = nullptr;
 
   // Whether the start-up ran to the end (false when the platform lacked a store or assets).
   bool StartupDone() const { return startupDone_; }

@@ -9,6 +9,10 @@
 #include "rooms/business/CarInfoScreen.h"
 #include "rooms/business/CarSaleScreen.h"
 #include "rooms/business/LevelupController.h"
+#include "rooms/garage/GarageBuild.h"
+#include "rooms/museum/MuseumBuild.h"
+#include "rooms/orders/OrdersBuild.h"
+#include "rooms/paintshop/Paintshop.h"
 #include "rooms/progression/ProgressController.h"
 #include "rooms/progression/Progression.h"
 #include "rooms/promo/AdsScene.h"
@@ -17,6 +21,7 @@
 #include "rooms/ui/DamagedSaveNotice.h"
 #include "rooms/ui/SettingsController.h"
 #include "rooms/ui/Shell.h"
+#include "rooms/warehouse/Warehouse.h"
 #include "rooms/workshop/WorkshopBuild.h"
 #include "rooms/workshop/WorkshopController.h"
 #include "rooms/workshop/WorkshopPeers.h"
@@ -87,10 +92,19 @@ void BuildMain(engine::Scene& scene, const SceneOptions& options) {
     workshop->levelupController = levelup;
     // The catalogue, the tool store, the diagnosis and tuning, handed to the workshop.
     BuildShop(scene, shell, workshop);
+    // The story missions, the client jobs, the tutorial guide and the badges.
+    BuildOrders(scene, shell, workshop, business.carRenderer);
     // The workshop's end-of-day button asks the day flow.
     auto* link = progression.controller->GetNode()->AddComponent<DayFlowLink>();
     link->controller = progression.controller;
     game->workshopController->progressController = link;
+    // The rooms the workshop leads to, switched off until opened: the paintshop and the
+    // warehouse from the workshop, the garage (the map's garage button, the car card's "to the
+    // garage") and the museum from the map.
+    game->paintshopController = BuildPaintshop(scene, shell).controller;
+    game->warehouseController = BuildWarehouse(scene, shell).controller;
+    game->garageController = BuildGarage(scene, shell, business);
+    game->museumController = BuildMuseum(scene, shell);
   }
   game->InitRooms();
   TitleScreen* title = TitleScreen::Build(scene);

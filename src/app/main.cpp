@@ -16,6 +16,7 @@
 #include "app/SaveErrorScreen.h"
 #include "app/Scenes.h"
 #include "engine/assets/Assets.h"
+#include "engine/assets/PhotoAlbum.h"
 #include "engine/core/Log.h"
 #include "engine/core/Random.h"
 #include "engine/net/CurlHttpClient.h"
@@ -135,6 +136,9 @@ int main(int argc, char** argv) {
   platform.assets = &assets;
   platform.random = &random;
   platform.http = http.get();
+  // Photos from the rooms' photo mode, numbered, beside the save.
+  engine::FolderPhotoAlbum photos(dataDir / "Photos");
+  platform.photos = &photos;
   int code = 0;
   {
     engine::GameWindow window(platform, assets);

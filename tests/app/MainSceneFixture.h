@@ -24,6 +24,7 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/UiSystem.h"
 #include "rules/facade/GameData.h"
+#include "support/TutorialSeen.h"
 
 namespace test {
 
@@ -32,7 +33,11 @@ class MainSceneFixture : public ::testing::Test {
   explicit MainSceneFixture(glm::vec2 screen = {1920, 1080}) : screen_(screen) {}
 
   void SetUp() override { Build(); }
+  // The game starts as a player's who has seen every hint of the tutorial (set false for a
+  // new player's first minutes).
+  bool tutorialSeen = true;
   void Build() {
+    if (tutorialSeen && !store.Get("Tutorial")) store.Set("Tutorial", TutorialSeenRecord(assets));
     platform.store = &store;
     platform.assets = &assets;
     platform.clock = &clock;

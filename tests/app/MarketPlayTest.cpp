@@ -10,6 +10,8 @@
 
 #include "MarketFixture.h"
 #include "engine/render/Camera.h"
+#include "rooms/garage/GarageController.h"
+#include "rooms/museum/MuseumController.h"
 #include "rooms/ui/PriceView.h"
 #include "rooms/ui/ScreenLabel.h"
 #include "rooms/workshop/Car.h"
@@ -274,14 +276,24 @@ TEST_F(MarketPlay, BuyingWithExactCashSucceedsAndOneShortDoesNot) {
   EXPECT_NE(next->Offer()->carData, nullptr);
 }
 
-TEST_F(MarketPlay, TheGarageAndMuseumSayTheyAreNotOpenYet) {
+TEST_F(MarketPlay, TheGarageAndMuseumButtonsOpenTheirRoomsAndBackReturnsToTheMap) {
   OpenMap();
-  EXPECT_FALSE(Screen()->museumButton->ActiveSelf()) << "the museum shows once it is in the game";
+  EXPECT_TRUE(Screen()->museumButton->ActiveSelf()) << "the museum is in the game";
+  auto* garage = Find<GarageController>("Garage");
+  auto* museum = Find<MuseumController>("Museum");
   Tap("MapScreen", "Safe/Bar/GarageButton");
-  auto* info = Find<InfoScreen>("InfoScreen");
-  EXPECT_TRUE(info->Visible());
-  EXPECT_EQ(info->titleLabel->text, Localization::GetText("Locked_title"));
-  EXPECT_TRUE(Screen()->Visible()) << "the map stays";
+  EXPECT_TRUE(garage->Shown());
+  EXPECT_TRUE(Visible("GarageScreen"));
+  EXPECT_FALSE(Screen()->Visible());
+  Back();
+  EXPECT_FALSE(garage->Shown());
+  EXPECT_TRUE(Screen()->Visible()) << "back from the garage is the map";
+  Tap("MapScreen", "Safe/Bar/MuseumButton");
+  EXPECT_TRUE(museum->Shown());
+  EXPECT_TRUE(Visible("MuseumScreen"));
+  Back();
+  EXPECT_FALSE(museum->Shown());
+  EXPECT_TRUE(Screen()->Visible()) << "back from the museum is the map";
 }
 
 TEST_F(MarketPlay, TheMapIsLockedBelowItsLevel) {

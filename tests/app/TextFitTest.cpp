@@ -33,17 +33,26 @@
 #include "engine/core/TextFormat.h"
 #include "engine/storage/KeyValueStore.h"
 #include "engine/ui/TrueTypeMetrics.h"
+#include "rooms/garage/GarageController.h"
+#include "rooms/museum/MuseumController.h"
+#include "rooms/museum/MuseumScreen.h"
 #include "rooms/ui/ConfirmScreen.h"
 #include "rooms/ui/DayView.h"
 #include "rooms/ui/InfoScreen.h"
 #include "rooms/ui/LevelView.h"
 #include "rooms/ui/MoneyView.h"
 #include "rooms/ui/MoneyViewPlayer.h"
+#include "rooms/ui/PhotoMode.h"
 #include "rooms/ui/ScreenLabel.h"
 #include "rooms/ui/SettingsScreen.h"
+#include "rooms/warehouse/WarehouseController.h"
 #include "rules/cars/CarConfig.h"
+#include "rules/cars/CarPart.h"
 #include "rules/cars/CarTemplates.h"
+#include "rules/core/Warehouse.h"
 #include "rules/facade/GameData.h"
+#include "rules/progression/Experience.h"
+#include "rules/progression/Garage.h"
 #include "rules/text/DurationText.h"
 #include "rules/text/LocalizationData.h"
 #include "support/LocalizationTestSupport.h"
@@ -247,6 +256,45 @@ struct State {
   std::function<void(TextFit&)> show;
 };
 
+// The warehouse browser on a model's page with every part of the model stored, and a part it
+// no longer has (the scrap item).
+void StoreEveryPart(TextFit& t, const std::string& carId) {
+  Warehouse& warehouse = GameData::warehouse();
+  for (const Warehouse::Data::CarPartsPtr& stored : warehouse.GetParts())
+    if (stored) warehouse.RemoveParts(stored->carId);
+  for (const CarPart* part : CarConfig::Find(t.assets, carId)->carModel.Parts())
+    warehouse.AddPart(carId, std::make_shared<CarPartData>(part->id, 0.5f));
+  warehouse.AddPart(carId, std::make_shared<CarPartData>("noSuchPart", 1.0f));
+  t.Find<WarehouseController>("Warehouse")->Show();
+}
+
+// The garage opened on `lot` (counted from 0) with a parked car on the first lot and a record
+// of a model that is gone on the second.
+void OpenGarage(TextFit& t, int lot) {
+  Garage& garage = GameData::garage();
+  if (garage.Cars() == 0) {
+    garage.AddCar(CarTemplates::GetItem("brambleWorkhorse")->CreateCarData());
+    auto gone = std::make_shared<CarData>();
+    gone->id = "gone";
+    garage.AddCar(gone);
+  }
+  auto* controller = t.Find<GarageController>("Garage");
+  controller->Show();
+  for (int i = 0; i < lot; ++i)
+    controller->NextCar();
+}
+
+// The museum on a model's variant, at an experience level.
+void OpenMuseum(TextFit& t, int model, int variant, int level) {
+  GameData::experience().data->level = level;
+  auto* museum = t.Find<MuseumController>("Museum");
+  museum->Show();
+  for (int i = 0; i < model; ++i)
+    museum->NextCar();
+  for (int i = 0; i < variant; ++i)
+    museum->NextCarMod();
+}
+
 const State kStates[] = {
     {"settings, language page", "SettingsScreen",
      [](TextFit& t) { t.Find<SettingsScreen>("SettingsScreen")->ChangeMenuItem(1); }},
@@ -255,6 +303,40 @@ const State kStates[] = {
     {"settings, graphics page", "SettingsScreen",
      [](TextFit& t) {
        t.Find<SettingsScreen>("SettingsScreen")->ChangeMenuItem(SettingsScreen::kGraphicsPage);
+     }},
+    {"settings, hints page", "SettingsScreen",
+     [](TextFit& t) {
+       t.Find<SettingsScreen>("SettingsScreen")->ChangeMenuItem(SettingsScreen::kHintsPage);
+     }},
+    {"warehouse, every minnow part", "WarehouseScreen",
+     [](TextFit& t) { StoreEveryPart(t, "minnow"); }},
+    {"warehouse, every larkspur part", "WarehouseScreen",
+     [](TextFit& t) { StoreEveryPart(t, "larkspur"); }},
+    {"warehouse, every bramble part", "WarehouseScreen",
+     [](TextFit& t) { StoreEveryPart(t, "bramble"); }},
+    {"garage, a parked car", "GarageScreen", [](TextFit& t) { OpenGarage(t, 0); }},
+    {"garage, a car whose model is gone", "GarageScreen", [](TextFit& t) { OpenGarage(t, 1); }},
+    {"garage, an empty lot", "GarageScreen", [](TextFit& t) { OpenGarage(t, 2); }},
+    {"museum, an owned variant", "MuseumScreen", [](TextFit& t) { OpenMuseum(t, 0, 0, 0); }},
+    {"museum, a variant ready to unlock", "MuseumScreen",
+     [](TextFit& t) {
+       OpenMuseum(t, 0, 1, 4);
+       GameData::experience().data->repairedCars = {{"minnow", 2}};
+       t.Find<MuseumScreen>("MuseumScreen")->UpdateViews();
+     }},
+    {"museum, locked below its level, for premium", "MuseumScreen",
+     [](TextFit& t) { OpenMuseum(t, 0, 2, 0); }},
+    {"museum, locked for its cars, for premium", "MuseumScreen",
+     [](TextFit& t) { OpenMuseum(t, 0, 2, 9); }},
+    {"garage photo mode with a saved photo", "GaragePhotoMode",
+     [](TextFit& t) {
+       t.Find<PhotoMode>("GaragePhotoMode")
+           ->ShowMessage(engine::FormatText(Localization::GetText("Photo_saved"),
+                                            {"Photos/photo_10000.png"}));
+     }},
+    {"garage photo mode, no photo", "GaragePhotoMode",
+     [](TextFit& t) {
+       t.Find<PhotoMode>("GaragePhotoMode")->ShowMessage(Localization::GetText("Photo_failed"));
      }},
 };
 
@@ -488,6 +570,69 @@ TEST_P(TextFit, TheShopScreensFilledWithTheirLongestTexts) {
   CheckPlace("catalogue entry",
              label("CatalogueScreen", "CataloguePanel/Parts/Content/CatalogueItem0/Title"),
              Place::Name);
+}
+
+// The order dialogs and the guide with every text of theirs: each story mission's words and
+// each client's request in its dialog, each job result, and every hint of the guide in its
+// message panel, its pointer's bubble and the settings' hints page.
+TEST_P(TextFit, TheOrderDialogsAndTheGuideWithEveryTextTheyShow) {
+  struct Spot {
+    const char* canvas;
+    const char* label;
+    const char* keys;  // the keys whose texts go there
+  };
+  const Spot places[] = {
+      {"MissionInfoScreen", "Panel/Words/Text", "Mission[0-9]{3}_(start|finish)"},
+      {"MissionInfoScreen", "Panel/TitleBand/Title", "Mission(New|About|Complete)_title"},
+      {"MissionInfoScreen", "Panel/Difficulty/Value", "MissionDifficulty_.*"},
+      {"MissionInfoScreen", "Panel/Yes/Caption", "Label_(start|ok|great)"},
+      {"MissionInfoScreen", "Panel/No/Caption", "Label_(close|reject)"},
+      {"JobInfoScreen", "Panel/Words/Text", "MissionCustom_[0-9]+"},
+      {"JobInfoScreen", "Panel/Left/Caption", "Label_(close|reject)"},
+      {"JobInfoScreen", "Panel/Right/Caption", "Label_(start|ok)"},
+      {"JobResultScreen", "Panel/Descr", "MissionCustomDescr_[0-9]"},
+      {"TutorialScreen", "Panel/TitleBand/Title", "Tutorial_.*_title"},
+      {"TutorialScreen", "Panel/Descr", "Tutorial_.*_descr"},
+      {"TutorialPointerScreen", "Bubble/Head", "Tutorial_.*_title"},
+      {"TutorialPointerScreen", "Bubble/Descr", "Tutorial_.*_descr"},
+  };
+  for (const Spot& place : places) {
+    SCOPED_TRACE(std::string(place.canvas) + " " + place.label);
+    auto* canvas = Find<engine::Canvas>(place.canvas);
+    ASSERT_NE(canvas, nullptr);
+    engine::Node* node = canvas->GetNode()->Find(place.label);
+    ASSERT_NE(node, nullptr);
+    auto* label = node->GetComponent<engine::Label>();
+    ASSERT_NE(label, nullptr);
+    canvas->Show();
+    // Where the pointer's bubble stands does not change its size.
+    node->SetActive(true);
+    for (engine::Node* n = node->Parent(); n != canvas->GetNode(); n = n->Parent())
+      n->SetActive(true);
+    for (const auto& [key, value] : items_)
+      if (Matches(key, place.keys)) {
+        label->SetText(Filled(key, value));
+        ui.Layout();
+        CheckLabel(place.canvas, *label, "\"" + key + "\"");
+      }
+    label->SetText("");
+    canvas->Hide();
+  }
+  // The result's experience with the most a job can pay, a title with the offers' count.
+  auto* result = Find<engine::Canvas>("JobResultScreen");
+  result->Show();
+  auto* exp = result->GetNode()->Find("Panel/Results/Exp")->GetComponent<engine::Label>();
+  exp->SetText(engine::FormatText(Localization::GetText("Label_exp"), {9999}));
+  ui.Layout();
+  CheckLabel("job result", *exp, "\"Label_exp\"");
+  auto* offer = Find<engine::Canvas>("JobInfoScreen");
+  offer->Show();
+  auto* title = offer->GetNode()->Find("Panel/TitleBand/Title")->GetComponent<engine::Label>();
+  title->SetText(
+      engine::FormatText("{0} ({1}/{2})", {Localization::GetText("MissionNew_title"), 3, 3}));
+  ui.Layout();
+  CheckLabel("job offer", *title, "\"MissionNew_title\"");
+  EXPECT_GE(checked_, 60) << "too few texts were checked";
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, TextFit, ::testing::ValuesIn(Cases()), [](const auto& row) {

@@ -13,6 +13,7 @@
 #include "app/TitleScreen.h"
 #include "engine/scene/Node.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/ScrollList.h"
 #include "rooms/business/CarSaleScreen.h"
 #include "rooms/business/MapController.h"
 #include "rooms/business/MapOfferScreen.h"
@@ -82,6 +83,7 @@ class TouchSize : public test::MainSceneFixture, public ::testing::WithParamInte
             (node->Name() == "Picture" && canvas->GetNode()->Name() == "MapScreen"))
           continue;  // full-screen layers, the title's band and the town map (which covers the
                      // screen, cropped) run past the edges on purpose
+        if (UnderScrollList(node)) continue;  // a list's rows scroll past its view, clipped
         EXPECT_GE(box.min.x, -0.5f) << name;
         EXPECT_GE(box.min.y, -0.5f) << name;
         EXPECT_LE(box.max.x, screen.x + 0.5f) << name;
@@ -91,6 +93,11 @@ class TouchSize : public test::MainSceneFixture, public ::testing::WithParamInte
     EXPECT_GT(buttons, 0) << where << ": no button was checked";
   }
 
+  static bool UnderScrollList(const engine::Node* node) {
+    for (const engine::Node* n = node->Parent(); n; n = n->Parent())
+      if (n->GetComponent<engine::ScrollList>()) return true;
+    return false;
+  }
   engine::Box2 Box(const std::string& top, const std::string& path) {
     return Current().FindNode(top)->Find(path)->GetComponent<engine::Rect>()->ScreenBox();
   }

@@ -6,6 +6,10 @@
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Label.h"
+#include "rooms/business/BusinessBuild.h"
+#include "rooms/business/LevelupController.h"
+#include "rooms/progression/ProgressController.h"
+#include "rooms/progression/Progression.h"
 #include "rooms/services/MusicBox.h"
 #include "rooms/services/SoundBox.h"
 #include "rooms/shop/ShopBuild.h"
@@ -43,7 +47,30 @@ const char* const kSounds[] = {"Sounds/button",
                                "Sounds/engine_starter",
                                "Sounds/engine_run",
                                "Sounds/tool_apply",
-                               "Sounds/suspension_change"};
+                               "Sounds/suspension_change",
+                               "Sounds/paint_spray"};
+
+// The workshop's peers that live in folders beside it, reached as the game reaches them.
+class LevelupLink : public engine::Component, public ILevelupController {
+ public:
+  LevelupController* controller = nullptr;
+  std::function<void()> CheckLevelup(std::function<void()> next) override {
+    return [levelup = controller, next = std::move(next)] {
+      if (levelup)
+        levelup->CheckLevelup(next);
+      else if (next)
+        next();
+    };
+  }
+};
+
+class DayFlowLink : public engine::Component, public IProgressController {
+ public:
+  ProgressController* controller = nullptr;
+  void Show() override {
+    if (controller) controller->Show();
+  }
+};
 
 std::shared_ptr<const engine::AudioClip> Tone(const std::string& name) {
   const int rate = 8000;
@@ -56,6 +83,12 @@ bool FakeGame::HasRoom(GameRoom room) const {
   return std::find(rooms.begin(), rooms.end(), room) != rooms.end();
 }
 
+void FakeGame::Show(GameRoom room, const char* name) {
+  shown.push_back(name);
+  auto it = open.find(room);
+  if (it != open.end() && it->second) it->second();
+}
+
 void FakeGame::ShowWorkshop() {
   shown.push_back("Workshop");
   if (workshop) workshop->Show();
@@ -63,8 +96,11 @@ void FakeGame::ShowWorkshop() {
 
 PlayDriver::PlayDriver() : PlayDriver(Options{}) {}
 
-PlayDriver::PlayDriver(Options options)
+PlayDriver::PlayDriver(Options options) : PlayDriver(std::move(options), Rooms{}) {}
+
+PlayDriver::PlayDriver(Options options, Rooms rooms)
     : options_(std::move(options)),
+      rooms_(std::move(rooms)),
       store_(std::make_unique<RecordingStore>()),
       assets_(std::make_unique<engine::Assets>(std::string(SPANNER_SOURCE_DIR) + "/assets")) {
   for (const char* name : kSounds)
@@ -93,6 +129,8 @@ void PlayDriver::Load() {
   platform_.clock = &loop_->GetTime();
   platform_.device = &device_;
   platform_.random = &random_;
+  platform_.photos = rooms_.photos;
+  loop_->SetFrameGrabber(rooms_.grabber);
   loop_->Scenes().Register(0, "Main", [this](engine::Scene& scene) { Build(scene); });
   loop_->Scenes().LoadNow(0);
   // The first frame runs the starts.
@@ -114,8 +152,27 @@ void PlayDriver::Build(engine::Scene& scene) {
   // Its clips come from the driver's shared audio: the test tones.
   if (options_.shop) shop_ = BuildShop(scene, shell_, workshop_);
   game_.workshop = workshop_;
+  orders_ = Orders{};
+  dayFlow_ = nullptr;
+  if (options_.orders) {
+    BusinessOptions businessOptions;
+    businessOptions.loadClips = false;
+    Business business = BuildBusiness(scene, shell_, businessOptions);
+    auto* levelup = business.levelupController->GetNode()->AddComponent<LevelupLink>();
+    levelup->controller = business.levelupController;
+    workshop_->levelupController = levelup;
+    Progression progression = BuildProgression(scene, shell_);
+    dayFlow_ = progression.controller;
+    dayFlow_->GetNode()->SetActive(false);
+    dayFlow_->Init([this] { game_.ShowWorkshop(); }, nullptr);
+    auto* link = dayFlow_->GetNode()->AddComponent<DayFlowLink>();
+    link->controller = dayFlow_;
+    workshop_->progressController = link;
+    orders_ = BuildOrders(scene, shell_, workshop_, business.carRenderer);
+  }
   if (options_.beforeInit) options_.beforeInit(*workshop_);
   workshop_->Init(&game_);
+  if (rooms_.build) rooms_.build(scene, shell_, game_);
 }
 
 engine::Scene& PlayDriver::Scene() {
@@ -169,6 +226,8 @@ CarDataPtr PlayDriver::GiveCar(const std::string& templateId, float damage,
 }
 
 void PlayDriver::Enter() {
+  // The working day starts with the workshop, as the title's Start does.
+  if (dayFlow_) dayFlow_->GetNode()->SetActive(true);
   game_.ShowWorkshop();
   Frame();
 }

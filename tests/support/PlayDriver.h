@@ -30,7 +30,9 @@
 #include "engine/core/Platform.h"
 #include "engine/core/Random.h"
 #include "engine/frame/FrameLoop.h"
+#include "engine/render/FrameCapture.h"
 #include "engine/ui/UiSystem.h"
+#include "rooms/orders/OrdersBuild.h"
 #include "rooms/services/IGameController.h"
 #include "rooms/shop/ShopBuild.h"
 #include "rooms/ui/Shell.h"
@@ -38,23 +40,33 @@
 #include "support/TestWorld.h"
 
 class WorkshopController;
+class ProgressController;
+
+namespace engine {
+class PhotoAlbum;
+}
 
 namespace test {
 
-// The game's root controller for the tests: it records where the rooms led.
+// The game's root controller for the tests: it records where the rooms led, and opens the
+// rooms a test built (`open`, by room; the workshop opens its controller).
 class FakeGame : public IGameController {
  public:
   std::vector<GameRoom> rooms{GameRoom::Workshop};
   std::vector<std::string> shown;
   WorkshopController* workshop = nullptr;
+  std::map<GameRoom, std::function<void()>> open;
 
   bool HasRoom(GameRoom room) const override;
-  void ShowMap() override { shown.push_back("Map"); }
+  void ShowMap() override { Show(GameRoom::Map, "Map"); }
   void ShowWorkshop() override;
-  void ShowGarage() override { shown.push_back("Garage"); }
-  void ShowPaintshop() override { shown.push_back("Paintshop"); }
-  void ShowMuseum() override { shown.push_back("Museum"); }
-  void ShowWarehouse() override { shown.push_back("Warehouse"); }
+  void ShowGarage() override { Show(GameRoom::Garage, "Garage"); }
+  void ShowPaintshop() override { Show(GameRoom::Paintshop, "Paintshop"); }
+  void ShowMuseum() override { Show(GameRoom::Museum, "Museum"); }
+  void ShowWarehouse() override { Show(GameRoom::Warehouse, "Warehouse"); }
+
+ private:
+  void Show(GameRoom room, const char* name);
 };
 
 class PlayDriver {
@@ -66,10 +78,28 @@ class PlayDriver {
     // Build the catalogue, the tool store, the diagnosis and tuning (off: the workshop without
     // them, as when those features were not in the game).
     bool shop = true;
+    // The rest of the game around the workshop, as the game builds it: the orders and the
+    // tutorial guide (rooms/orders), the level-up flow with the car renderer, and the working
+    // day, which starts with Enter.
+    bool orders = false;
   };
+  // More of the game around the workshop.
+  struct Rooms {
+    // Called once the workshop is initialised, to build and wire more rooms into the scene.
+    std::function<void(engine::Scene&, const Shell&, FakeGame&)> build;
+    // What reads the drawn frame for pictures, and where photos go (none: as on a headless
+    // run, pictures come empty and there is no album).
+    engine::FrameGrabber* grabber = nullptr;
+    engine::PhotoAlbum* photos = nullptr;
+  };
+
+  // Builds more rooms into each fresh scene after the workshop: it adds them to the game's
+  // rooms and openers and initialises their controllers with the game.
+  using RoomsBuilder = std::function<void(engine::Scene&, const Shell&, FakeGame&)>;
 
   PlayDriver();
   explicit PlayDriver(Options options);
+  PlayDriver(Options options, Rooms rooms);
   ~PlayDriver();
   PlayDriver(const PlayDriver&) = delete;
   PlayDriver& operator=(const PlayDriver&) = delete;
@@ -84,6 +114,9 @@ class PlayDriver {
   const Shell& GetShell() const { return shell_; }
   const Shop& GetShop() const { return shop_; }
   FakeGame& Game() { return game_; }
+  // With Options::orders: what was built around the workshop (else empty).
+  const Orders& GetOrders() const { return orders_; }
+  ProgressController* DayFlow() const { return dayFlow_; }
   // The committed text of a saved key ("" when none) and its parse.
   std::string Committed(const std::string& key) const;
   // The committed record of a key, parsed (an empty object when none).
@@ -141,6 +174,7 @@ class PlayDriver {
   std::optional<glm::vec2> Point(std::string_view nameOrText);
 
   Options options_;
+  Rooms rooms_;
   std::unique_ptr<RecordingStore> store_;
   std::unique_ptr<engine::Assets> assets_;
   engine::RecordingDevice device_;
@@ -153,6 +187,8 @@ class PlayDriver {
   Shell shell_;
   Shop shop_;
   WorkshopController* workshop_ = nullptr;
+  Orders orders_;
+  ProgressController* dayFlow_ = nullptr;
 };
 
 }  // namespace test

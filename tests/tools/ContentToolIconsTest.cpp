@@ -14,13 +14,13 @@ namespace {
 TEST(ContentToolIcons, TheCommittedIconsAreWhatThePainterPaintsAndEveryToolHasOne) {
   engine::Assets assets(SPANNER_SOURCE_DIR "/assets");
   std::set<std::string> painted;
-  for (const toolicons::IconSpec& spec : toolicons::ShippedIcons()) {
-    SCOPED_TRACE(spec.name);
-    const std::string name = "Textures/Tools/" + spec.name;
+  for (const toolicons::IconDesign& design : toolicons::ShippedIcons()) {
+    SCOPED_TRACE(design.name);
+    const std::string name = "Textures/Tools/" + design.name;
     painted.insert(name);
     auto committed = assets.FindPicture(name);
     ASSERT_NE(committed, nullptr) << "run build/dev/tools/toolicons/toolicons";
-    const std::vector<uint8_t> pixels = toolicons::PaintIcon(spec).ToRgba8();
+    const std::vector<uint8_t> pixels = toolicons::PaintIcon(design).ToRgba8();
     ASSERT_EQ(committed->width, toolicons::kIconSize);
     ASSERT_EQ(committed->height, toolicons::kIconSize);
     size_t differing = 0;

@@ -80,6 +80,10 @@ TEST(SimKillTest, EverySaveLeftByAKilledCareerOpensReadsAndGoesOn) {
   for (int kill = 0; kill < kKills; ++kill) {
     SCOPED_TRACE("kill " + std::to_string(kill + 1));
     const pid_t pid = StartSim(data, 10000, 1);
+    // The first run is killed only once its career has saved something: on a loaded machine
+    // the start-up alone may outlast the wait.
+    for (int tries = 0; kill == 0 && tries < 300 && ReadSave(data / "save.db").empty(); ++tries)
+      std::this_thread::sleep_for(std::chrono::milliseconds(50));
     std::this_thread::sleep_for(std::chrono::milliseconds(wait(random)));
     ::kill(pid, SIGKILL);
     if (Wait(pid) == 100 + SIGKILL) ++killedMidRun;

@@ -12,6 +12,8 @@
 
 #include <nlohmann/json.hpp>
 
+#include "support/TutorialSeen.h"
+
 #include "engine/storage/SqliteStore.h"
 #include "support/GameRun.h"
 
@@ -40,6 +42,9 @@ TEST_F(DayFlowBinary, TheScriptEndsTheDayAndTheNextDayChargesTheRent) {
     ASSERT_TRUE(settings.is_object());
     settings["videos"] = false;
     store->Set("Settings", settings.dump());
+    // A career of two months is past the tutorial.
+    engine::Assets assets(std::string(SPANNER_SOURCE_DIR) + "/assets");
+    store->Set("Tutorial", test::TutorialSeenRecord(assets));
     ASSERT_TRUE(store->Flush());
   }
   ASSERT_EQ(RunScript("dayflow.txt"), 0) << Output();

@@ -14,6 +14,7 @@
 #include "engine/core/Log.h"
 #include "engine/storage/SqliteStore.h"
 #include "support/GameRun.h"
+#include "support/TutorialSeen.h"
 #include "support/WindowPixels.h"
 
 namespace {
@@ -62,6 +63,14 @@ TEST_F(GameBinary, TheTitlesLanguageButtonAsksAndThenChangesTheLanguage) {
 }
 
 TEST_F(GameBinary, TheSettingsSwitchTurnsVideoOffersOffForGood) {
+  {
+    // A player past the tutorial, so its welcome does not stand over the settings button.
+    auto store = engine::SqliteStore::Open(dir_ / "save.db");
+    ASSERT_TRUE(store->Ok());
+    engine::Assets assets(std::string(SPANNER_SOURCE_DIR) + "/assets");
+    store->Set("Tutorial", test::TutorialSeenRecord(assets));
+    ASSERT_TRUE(store->Flush());
+  }
   // Start, the gear at the top right, then the "Offer videos" switch of the sound page; each
   // step waits for the one before it, however slow the frames.
   std::ofstream(dir_ / "videos.txt")

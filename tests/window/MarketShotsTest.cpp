@@ -38,6 +38,8 @@
 #include "rules/progression/Experience.h"
 #include "rules/services/Settings.h"
 #include "rules/text/Localization.h"
+#include "support/TutorialSeen.h"
+#include "support/WindowGame.h"
 #include "support/WindowPixels.h"
 
 namespace {
@@ -55,90 +57,37 @@ void PrintTo(const ShotCase& c, std::ostream* os) {
 class MarketShots : public ::testing::TestWithParam<ShotCase> {
  protected:
   void SetUp() override {
-    platform_.store = &store_;
-    platform_.assets = &assets_;
-    platform_.clock = &clock_;
-    platform_.device = &device_;
-    platform_.random = &random_;
     // A player at the market's level with money to spend, two minnows restored and enough
     // experience for the next level, in the language of the case.
-    store_.Set("Experience", R"({"level":2,"exp":650,"unlockedCarTemplates":["minnowFactory"],)"
-                             R"("repairedCars":[{"carId":"minnow","count":2}]})");
-    Settings settings(store_, GetParam().language);
-    settings.SetLanguage(GetParam().language);
-    Localization::SetAssets(&assets_);
-
-    window_ = std::make_unique<engine::GameWindow>(platform_, assets_);
-    engine::WindowOptions options;
-    options.width = GetParam().width;
-    options.height = GetParam().height;
-    std::string error;
-    ASSERT_TRUE(window_->Open(options, false, &error)) << error;
-    RegisterScenes(window_->Loop().Scenes());
-    SceneController::SetLoader(&window_->Loop().Scenes());
-    window_->Loop().Scenes().LoadNow(static_cast<int>(Scene::Main));
-    Steps(3);
+    game_.store.Set("Tutorial", test::TutorialSeenRecord(game_.assets));
+    game_.store.Set("Experience",
+                    R"({"level":2,"exp":650,"unlockedCarTemplates":["minnowFactory"],)"
+                    R"("repairedCars":[{"carId":"minnow","count":2}]})");
+    game_.Open(GetParam().language, {GetParam().width, GetParam().height});
     GameData::warehouse().SetMoney(Money::Type::Cash, 24500);
   }
-  void TearDown() override {
-    SceneController::SetLoader(nullptr);
-    window_.reset();
-    GameData::Reset();
-    Localization::Reset();
-  }
 
-  engine::Scene& Current() { return *window_->Loop().CurrentScene(); }
   template <class T>
   T* Find(const std::string& node) {
-    engine::Node* n = Current().FindNode(node);
-    return n ? n->GetComponent<T>() : nullptr;
+    return game_.Find<T>(node);
   }
-  void Steps(int n, float dt = 1.0f / 60.0f) {
-    for (int i = 0; i < n; ++i)
-      window_->Step(dt);
-  }
+  void Steps(int n, float dt = 1.0f / 60.0f) { game_.Steps(n, dt); }
   engine::Picture Shoot(const std::string& name) {
-    Steps(20);
-    engine::Picture shot = window_->Capture();
-    test::SaveShot(shot, "market-" + name + "-" + GetParam().suffix + ".png");
-    return shot;
+    return game_.Shot("market-" + name + "-" + GetParam().suffix + ".png");
   }
-  // Distinct colours inside a node's rectangle on the screen: a drawn car has many.
   int ColoursIn(const engine::Picture& shot, const std::string& top, const std::string& path) {
-    engine::Node* node = Current().FindNode(top)->Find(path);
-    const engine::Box2 box = node->GetComponent<engine::Rect>()->ScreenBox();
-    engine::Picture part;
-    const int x0 = static_cast<int>(box.min.x), y0 = shot.height - static_cast<int>(box.max.y);
-    part.width = static_cast<int>(box.Width());
-    part.height = static_cast<int>(box.Height());
-    for (int y = 0; y < part.height; ++y)
-      for (int x = 0; x < part.width; ++x) {
-        const test::Pixel p = test::Pixel::At(shot, x0 + x, y0 + y);
-        part.pixels.insert(part.pixels.end(), {static_cast<uint8_t>(p.r), static_cast<uint8_t>(p.g),
-                                               static_cast<uint8_t>(p.b), 255});
-      }
-    return test::CountColours(part);
+    return test::WindowGame::ColoursIn(shot, game_.Current().FindNode(top)->Find(path));
   }
   int BrightInCentre(const engine::Picture& shot) {
     const test::Region centre{shot.width / 4, shot.height / 4, shot.width / 2, shot.height / 2};
     return test::CountBright(shot, centre, 200);
   }
 
-  engine::MemoryStore store_;
-  engine::Assets assets_{SPANNER_SOURCE_DIR "/assets"};
-  engine::ManualClock clock_;
-  engine::RecordingDevice device_;
-  engine::Random random_{11};
-  engine::Platform platform_;
-  std::unique_ptr<engine::GameWindow> window_;
+  test::WindowGame game_;
 };
 
 TEST_P(MarketShots, TheMapTheOfferTheSaleAndTheLevelUpLookRight) {
-  Find<TitleScreen>("TitleCanvas")->StartClicked();
-  // The day's opening overlay comes and goes before the player reaches the map.
-  for (int i = 0; i < 12; ++i)
-    Steps(1, 0.5f);
-  Steps(10);
+  game_.StartPlay();
   Find<WorkshopScreen>("WorkshopScreen")->MapClicked();
   auto* map = Find<MapController>("MapController");
   ASSERT_TRUE(map->Shown());

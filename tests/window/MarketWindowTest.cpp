@@ -22,6 +22,7 @@
 #include "rules/facade/GameData.h"
 #include "rules/progression/Experience.h"
 #include "support/GameRun.h"
+#include "support/TutorialSeen.h"
 #include "support/WindowPixels.h"
 
 namespace {
@@ -38,6 +39,7 @@ class MarketWindow : public test::GameRun {
     engine::Assets assets(std::string(SPANNER_SOURCE_DIR) + "/assets");
     engine::Random random(3);
     engine::Platform platform{store.get(), &assets, nullptr, nullptr, &random};
+    store->Set("Tutorial", test::TutorialSeenRecord(assets));
     GameData::Init(platform);
     GameData::experience().AddExp(350);
     GameData::Levelup(Money::Cash(0), Money::Premium(0));

@@ -18,6 +18,7 @@
 #include "rules/core/Tools.h"
 #include "rules/facade/GameData.h"
 #include "support/GameRun.h"
+#include "support/TutorialSeen.h"
 
 namespace {
 
@@ -39,6 +40,8 @@ class ShopWindow : public test::GameRun {
     engine::Assets assets(std::string(SPANNER_SOURCE_DIR) + "/assets");
     engine::Random random(3);
     engine::Platform platform{store.get(), &assets, nullptr, nullptr, &random};
+    // A player past the tutorial: the guide stays out of the shop's screens.
+    store->Set("Tutorial", test::TutorialSeenRecord(assets));
     GameData::Init(platform);
     CarTemplatePtr starter = CarTemplates::GetItem("minnowFactory");
     ASSERT_TRUE(starter);

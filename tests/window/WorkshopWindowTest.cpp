@@ -23,6 +23,7 @@
 #include "rules/cars/MaterialManager.h"
 #include "rules/facade/GameData.h"
 #include "support/GameRun.h"
+#include "support/TutorialSeen.h"
 #include "support/WindowPixels.h"
 
 namespace {
@@ -41,6 +42,8 @@ class WorkshopWindow : public test::GameRun {
     engine::Assets assets(std::string(SPANNER_SOURCE_DIR) + "/assets");
     engine::Random random(3);
     engine::Platform platform{store.get(), &assets, nullptr, nullptr, &random};
+    // A player past the tutorial: the guide stays out of the workshop's screens.
+    store->Set("Tutorial", test::TutorialSeenRecord(assets));
     GameData::Init(platform);
     CarTemplatePtr starter = CarTemplates::GetItem("minnowFactory");
     ASSERT_TRUE(starter);

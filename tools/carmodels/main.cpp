@@ -85,7 +85,8 @@ MaterialManager Materials() {
                        status("StatusBad", CarPartCondition::Type::Bad),
                        status("StatusBroken", CarPartCondition::Type::Broken)};
   m.lockedMaterial = M("Locked", 0.08f, 0.08f, 0.1f, 0, 0.2f);
-  m.bodyMatSettings = {{0, 0.2f}, {0, 0.75f}, {0.7f, 0.65f}, {0.4f, 0.9f}};
+  // Gloss, metallic, pearl and matte: what the paintshop's colour types name.
+  m.bodyMatSettings = {{0, 0.62f}, {0.85f, 0.74f}, {0.45f, 0.93f}, {0, 0.05f}};
   m.defaultWindowsColor = m.windowsMat.color;
   m.defaultWheelsColor = m.wheelsMat.color;
   m.materials = {

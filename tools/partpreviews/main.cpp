@@ -10,6 +10,7 @@
 #include "engine/scene/Scene.h"
 #include "engine/sdl/GameWindow.h"
 #include "engine/sdl/Screenshot.h"
+#include "partpreviews/ScrapPreview.h"
 #include "rooms/workshop/Car.h"
 #include "rooms/workshop/CarPartRenderer.h"
 #include "rules/cars/CarTemplate.h"
@@ -72,6 +73,17 @@ int main(int argc, char** argv) {
       ++written;
     }
     g_place->GetScene()->DestroyNow(car->GetNode());
+  }
+  // The warehouse's scrap item, beside the parts.
+  {
+    const std::filesystem::path file = root / "Textures/Previews/trashBag.png";
+    if (engine::WritePng(DrawScrapPreview(g_place, g_renderer->camera, g_renderer->rTex), file,
+                         &error))
+      ++written;
+    else {
+      std::cerr << file << ": " << error << "\n";
+      ok = false;
+    }
   }
   std::cout << "wrote " << written << " previews\n";
   return ok ? 0 : 1;

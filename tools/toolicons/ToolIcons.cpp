@@ -81,7 +81,7 @@ void PaintPiston(Image& image, double cx, double top, double size, const Color& 
 
 }  // namespace
 
-std::vector<IconSpec> ShippedIcons() {
+std::vector<IconDesign> ShippedIcons() {
   return {
       {"engineKitMinnow", Rgb(52, 120, 196), {Profile::Hatch}},
       {"engineKitLarkspur", Rgb(186, 58, 52), {Profile::Saloon}},
@@ -90,12 +90,12 @@ std::vector<IconSpec> ShippedIcons() {
   };
 }
 
-Image PaintIcon(const IconSpec& spec) {
+Image PaintIcon(const IconDesign& design) {
   Image image(S, S);
   const Color ink = Rgb(34, 36, 42);
   const Color light = Rgb(244, 244, 238);
   const Color metal = Rgb(196, 202, 210);
-  const Color caseDark = spec.caseColor.Scaled(0.72);
+  const Color caseDark = design.caseColor.Scaled(0.72);
 
   // The case's shadow on the ground.
   image.Paint(Fill(paint::Ellipse(512, 900, 400, 46)), Color{0, 0, 0, 0.28});
@@ -107,9 +107,9 @@ Image PaintIcon(const IconSpec& spec) {
   const Mask rim = Fill(Rect(108, 300, 916, 880, 86));
   image.Paint(rim, caseDark);
   const Mask body = Fill(Rect(128, 318, 896, 860, 70));
-  image.Paint(body, spec.caseColor);
+  image.Paint(body, design.caseColor);
   const Mask upper = Fill(Rect(128, 318, 896, 560, 70));
-  image.Paint(upper, spec.caseColor.Mixed(Rgb(255, 255, 255), 0.16), &body);
+  image.Paint(upper, design.caseColor.Mixed(Rgb(255, 255, 255), 0.16), &body);
   image.Paint(Fill(Rect(108, 446, 916, 476, 0)), caseDark, &rim);
   // The latches on the seam.
   for (double x : {212.0, 742.0}) {
@@ -117,11 +117,11 @@ Image PaintIcon(const IconSpec& spec) {
     image.Paint(Fill(Rect(x + 12, 444, x + 58, 490, 8)), metal);
   }
   // The car models it fits, on the lid.
-  const size_t n = spec.profiles.size();
+  const size_t n = design.profiles.size();
   const double width = n == 1 ? 300 : 170;
   const double gap = 22;
   double x = 512 - (width * n + gap * (n - 1)) / 2;
-  for (Profile p : spec.profiles) {
+  for (Profile p : design.profiles) {
     PaintProfile(image, p, x, 334, x + width, 424, light);
     x += width + gap;
   }

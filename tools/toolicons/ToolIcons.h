@@ -13,7 +13,7 @@ constexpr int kIconSize = 256;
 
 enum class Profile { Hatch, Saloon, Pickup };
 
-struct IconSpec {
+struct IconDesign {
   // The icon's asset name under Textures/Tools.
   std::string name;
   paint::Color caseColor;
@@ -21,8 +21,8 @@ struct IconSpec {
 };
 
 // The icons of the shipped tools, one per tool asset.
-std::vector<IconSpec> ShippedIcons();
+std::vector<IconDesign> ShippedIcons();
 
-paint::Image PaintIcon(const IconSpec& spec);
+paint::Image PaintIcon(const IconDesign& design);
 
 }  // namespace toolicons

@@ -23,9 +23,9 @@ int main(int argc, char** argv) {
   const fs::path dir = assets / "Textures" / "Tools";
   fs::create_directories(dir);
   int failures = 0;
-  for (const toolicons::IconSpec& spec : toolicons::ShippedIcons()) {
-    const fs::path file = dir / (spec.name + ".png");
-    if (!toolicons::PaintIcon(spec).SavePng(file.string())) {
+  for (const toolicons::IconDesign& design : toolicons::ShippedIcons()) {
+    const fs::path file = dir / (design.name + ".png");
+    if (!toolicons::PaintIcon(design).SavePng(file.string())) {
       std::fprintf(stderr, "cannot write %s\n", file.c_str());
       ++failures;
     }

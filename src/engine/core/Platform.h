@@ -10,6 +10,7 @@ class Clock;
 class Device;
 class Random;
 class HttpClient;
+class PhotoAlbum;
 
 struct Platform {
   KeyValueStore* store = nullptr;
@@ -19,6 +20,8 @@ struct Platform {
   Random* random = nullptr;
   // The non-blocking HTTP client (the remote log); null: nothing goes out.
   HttpClient* http = nullptr;
+  // Where the player's photos are saved (the data folder's "Photos"); null: photos are off.
+  PhotoAlbum* photos = nullptr;
 };
 
 }  // namespace engine

@@ -8,6 +8,7 @@ FrameLoop::FrameLoop(UiSystem* ui, Platform* platform) {
   services_.time = &time_;
   services_.ui = ui;
   services_.platform = platform;
+  services_.capture = &capture_;
   services_.render = &render_;
   loader_.SetServices(services_);
   loader_.SetOnChanged([ui](Scene* scene) {
@@ -41,6 +42,7 @@ void FrameLoop::Frame(float dt) {
   loader_.ApplyPending();
   if (ui) ui->Layout();
   if (draw_) draw_();
+  capture_.Deliver(grabber_);
 }
 
 void FrameLoop::Run(int frames, float dt) {

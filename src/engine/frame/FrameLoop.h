@@ -8,10 +8,12 @@
 //   6. late      LateUpdate, then the frame's destroy requests, then a pending scene load
 //   7. layout    the interface lays out its canvases
 //   8. draw      the draw callback (the window's renderer; none when headless)
+//   9. capture   requested pictures of the frame just drawn (FrameCapture, from the grabber)
 // This is the only place the order is decided. The window calls Frame once per displayed
 // frame with the measured duration; headless tests call it with chosen durations.
 #include <functional>
 
+#include "engine/render/FrameCapture.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/SceneLoader.h"
 #include "engine/scene/Time.h"
@@ -34,6 +36,9 @@ class FrameLoop {
   void SetOffscreenRenderer(OffscreenRenderer* renderer);
   RenderSettings& Render() { return render_; }
   void SetDrawCallback(std::function<void()> draw) { draw_ = std::move(draw); }
+  // What reads the frame just drawn for FrameCapture requests (the window; none headless).
+  void SetFrameGrabber(FrameGrabber* grabber) { grabber_ = grabber; }
+  FrameCapture& Capture() { return capture_; }
 
   void Frame(float dt);
   // Headless helpers: n frames of dt; frames of dt until `done` holds (checked after each
@@ -43,6 +48,8 @@ class FrameLoop {
 
  private:
   Time time_;
+  FrameCapture capture_;
+  FrameGrabber* grabber_ = nullptr;
   RenderSettings render_;
   SceneServices services_;
   SceneLoader loader_;

@@ -73,21 +73,28 @@ Node* FindObject(const Scene& scene, std::string_view name) {
   return SearchObject(scene.Root(), name);
 }
 
-std::optional<glm::vec2> ObjectPoint(const Scene& scene, const UiSystem& ui, const Node* node) {
-  const Camera* camera = Camera::Main(scene);
-  if (!node || !camera) return std::nullopt;
-  const HitVolume* v = node->GetComponent<HitVolume>();
+namespace {
+
+bool Within(const Node* node, const Node* object) {
+  for (const Node* n = node; n; n = n->Parent())
+    if (n == object) return true;
+  return false;
+}
+
+// A screen point over `part` (the object or one of its children with a volume of its own)
+// whose ray hits the object or something of it first.
+std::optional<glm::vec2> PointOn(const Scene& scene, const UiSystem& ui, const Camera& camera,
+                                 const Node* object, const Node* part) {
+  const HitVolume* v = part->GetComponent<HitVolume>();
   const glm::vec2 screen = ui.ScreenSize();
-  // A point whose ray, cast as the camera casts, hits this very object: the centre first, then
-  // points spread over its volume (another object may cover the centre).
   auto strikes = [&](const glm::vec3& local) -> std::optional<glm::vec2> {
-    const glm::vec3 p = camera->WorldToScreenPoint(node->TransformPoint(local), screen);
+    const glm::vec3 p = camera.WorldToScreenPoint(part->TransformPoint(local), screen);
     if (p.z <= 0 || p.x < 0 || p.y < 0 || p.x > screen.x || p.y > screen.y) return std::nullopt;
     const glm::vec2 point(p.x, p.y);
     if (!v) return point;
     auto hit =
-        Raycast(scene, camera->ScreenPointToRay(point, screen), camera->farClip, camera->layerMask);
-    if (!hit || hit->node != node) return std::nullopt;
+        Raycast(scene, camera.ScreenPointToRay(point, screen), camera.farClip, camera.layerMask);
+    if (!hit || !Within(hit->node, object)) return std::nullopt;
     return point;
   };
   const glm::vec3 centre = v ? v->center : glm::vec3(0.0f);
@@ -104,6 +111,22 @@ std::optional<glm::vec2> ObjectPoint(const Scene& scene, const UiSystem& ui, con
           const glm::vec3 f(static_cast<float>(i), static_cast<float>(j), static_cast<float>(k));
           if (auto point = strikes(centre + half * (f / (kSteps + 1.0f)))) return point;
         }
+  return std::nullopt;
+}
+
+}  // namespace
+
+std::optional<glm::vec2> ObjectPoint(const Scene& scene, const UiSystem& ui, const Node* node) {
+  const Camera* camera = Camera::Main(scene);
+  if (!node || !camera) return std::nullopt;
+  if (auto point = PointOn(scene, ui, *camera, node, node)) return point;
+  // Covered: a child with a volume of its own that belongs to it (a bolt's floating marker).
+  for (size_t i = 0; i < node->ChildCount(); ++i) {
+    const Node* child = node->Child(i);
+    const HitVolume* v = child->GetComponent<HitVolume>();
+    if (!child->ActiveInHierarchy() || !v || !v->Enabled()) continue;
+    if (auto point = PointOn(scene, ui, *camera, node, child)) return point;
+  }
   return std::nullopt;
 }
 

@@ -7,7 +7,8 @@
 //   - A 3D object: the active node of that name carrying a hit volume (a car part, a bolt, the
 //     radio), seen through the main camera; its point is a screen point whose ray (cast on the
 //     camera's layers) hits that very object first: the centre of its hit volume when nothing
-//     covers it, else another point of its volume.
+//     covers it, else another point of its volume, else a point of a child's own volume that
+//     belongs to it (a bolt's floating marker).
 // Points are screen pixels with the origin at the bottom-left (the interface's convention).
 #include <optional>
 #include <string>

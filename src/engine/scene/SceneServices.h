@@ -6,6 +6,7 @@ namespace engine {
 class Time;
 class UiSystem;
 class Camera;
+class FrameCapture;
 struct Platform;
 struct RenderSettings;
 
@@ -24,6 +25,8 @@ struct SceneServices {
   OffscreenRenderer* renderer = nullptr;
   // The drawing quality the game chose; the window's renderer follows it every frame.
   RenderSettings* render = nullptr;
+  // Pictures of the frames drawn (engine/render/FrameCapture.h); the frame loop's own.
+  FrameCapture* capture = nullptr;
 };
 
 }  // namespace engine

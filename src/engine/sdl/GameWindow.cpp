@@ -25,6 +25,13 @@ GameWindow::GameWindow(Platform& platform, Assets& assets)
   platform_.device = &device_;
   loop_->SetOffscreenRenderer(&renderer_);
   loop_->SetDrawCallback([this] { Draw(); });
+  loop_->SetFrameGrabber(&grabber_);
+}
+
+bool GameWindow::Grabber::Grab(Picture& out) {
+  if (!window->window_ || window->drawable_.x <= 0 || window->drawable_.y <= 0) return false;
+  out = window->Capture();
+  return !out.pixels.empty();
 }
 
 GameWindow::~GameWindow() {

@@ -120,6 +120,14 @@ class GameWindow {
 
   using SteadyClock = std::chrono::steady_clock;
 
+  // Reads the back buffer for the frame loop's picture requests, right after the frame is
+  // drawn (before the swap).
+  struct Grabber : FrameGrabber {
+    explicit Grabber(GameWindow* owner) : window(owner) {}
+    GameWindow* window;
+    bool Grab(Picture& out) override;
+  };
+
   Platform& platform_;
   Assets& assets_;
   DesktopDevice device_;
@@ -134,6 +142,7 @@ class GameWindow {
   SafeAreaSource safeArea_;
   Box2 safeAreaPixels_;
   std::unique_ptr<DisplayDensity> density_;
+  Grabber grabber_{this};
   SteadyClock::time_point created_ = SteadyClock::now();
   SteadyClock::time_point last_{};
   glm::ivec2 drawable_{0, 0};

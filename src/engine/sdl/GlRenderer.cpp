@@ -77,12 +77,13 @@ bool GlRenderer::BuildSurface(SurfaceProgram& surface, const char* vertex, const
   const GLuint s = surface.program.Id();
   auto u = [s](const char* name) { return glGetUniformLocation(s, name); };
   surface.u = {
-      u("uModel"),         u("uNormalMatrix"),   u("uViewProjection"), u("uLightViewProjection"),
-      u("uColor"),         u("uColorLinear"),    u("uMetallic"),       u("uGlossiness"),
-      u("uShininess"),     u("uUnlit"),          u("uHasTexture"),     u("uFlipV"),
-      u("uTexture"),       u("uLightDirection"), u("uLightColor"),     u("uLightLinear"),
-      u("uAmbient"),       u("uCameraPosition"), u("uHasShadow"),      u("uShadowMap"),
-      u("uShadowSoftness")};
+      u("uModel"),          u("uNormalMatrix"),   u("uViewProjection"), u("uLightViewProjection"),
+      u("uColor"),          u("uColorLinear"),    u("uMetallic"),       u("uGlossiness"),
+      u("uShininess"),      u("uUnlit"),          u("uHasTexture"),     u("uFlipV"),
+      u("uTexture"),        u("uLightDirection"), u("uLightColor"),     u("uLightLinear"),
+      u("uAmbient"),        u("uCameraPosition"), u("uHasShadow"),      u("uShadowMap"),
+      u("uShadowSoftness"), u("uHasRoom"),        u("uRoomMin"),        u("uRoomMax"),
+      u("uRoomPanels"),     u("uRoomPanelHalf"),  u("uRoomBars")};
   return true;
 }
 
@@ -267,6 +268,7 @@ void GlRenderer::SetupLight(const Camera& camera) {
   if (directional) {
     light_.direction = glm::normalize(directional->GetNode()->Forward());
     light_.color = Rgb(directional->color) * directional->intensity;
+    light_.room = directional->room;
   } else {
     light_.direction = glm::normalize(light_.direction);
   }
@@ -312,6 +314,15 @@ void GlRenderer::Use(SurfaceProgram& surface, const glm::mat4& viewProjection,
   glUniform1f(u.shadowSoftness, light_.softness);
   glUniform1i(u.texture, 0);
   glUniform1i(u.shadowMap, 1);
+  // A program without the room's lights (the matte one) has none of these: they are skipped.
+  const Light::Room& room = light_.room;
+  glUniform1i(u.hasRoom, room.Set() ? 1 : 0);
+  glUniform3fv(u.roomMin, 1, glm::value_ptr(room.min));
+  glUniform3fv(u.roomMax, 1, glm::value_ptr(room.max));
+  glUniform4f(u.roomPanels, room.panelSpacing.x, room.panelSpacing.y, room.panelOffset.x,
+              room.panelOffset.y);
+  glUniform2fv(u.roomPanelHalf, 1, glm::value_ptr(room.panelHalf));
+  glUniform2f(u.roomBars, room.barSpacing, room.brightness);
 }
 
 void GlRenderer::SurfacePass(const glm::mat4& viewProjection, const glm::vec3& eye) {

@@ -19,6 +19,7 @@
 
 #include <glm/glm.hpp>
 
+#include "engine/render/Light.h"
 #include "engine/render/RenderQueue.h"
 #include "engine/render/RenderSettings.h"
 #include "engine/scene/SceneServices.h"
@@ -77,6 +78,7 @@ class GlRenderer : public OffscreenRenderer {
     glm::mat4 viewProjection{1.0f};
     bool shadow = false;
     float softness = 0.0f;  // penumbra step in shadow-map texture units
+    Light::Room room;       // what glossy surfaces mirror, when the room is known
   };
 
   struct SurfaceProgram {
@@ -84,7 +86,8 @@ class GlRenderer : public OffscreenRenderer {
     struct Uniforms {
       GLint model, normalMatrix, viewProjection, lightViewProjection, color, colorLinear, metallic,
           glossiness, shininess, unlit, hasTexture, flipV, texture, lightDirection, lightColor,
-          lightLinear, ambient, cameraPosition, hasShadow, shadowMap, shadowSoftness;
+          lightLinear, ambient, cameraPosition, hasShadow, shadowMap, shadowSoftness, hasRoom,
+          roomMin, roomMax, roomPanels, roomPanelHalf, roomBars;
     } u{};
   };
 

@@ -1,6 +1,70 @@
 #include "engine/sdl/GlShaders.h"
 
+#include <string>
+
 namespace engine::shaders {
+
+// The room that glossy surfaces mirror (engine::Light::Room), shared by the high- and the
+// low-quality surface: its uniforms, the lights a reflected ray meets, and the mirrored light.
+namespace {
+
+const char* const kRoomGlsl = R"(
+uniform bool uHasRoom;
+uniform vec3 uRoomMin;
+uniform vec3 uRoomMax;
+uniform vec4 uRoomPanels;  // spacing (x, z), the centre of one panel (x, z)
+uniform vec2 uRoomPanelHalf;
+uniform vec2 uRoomBars;  // spacing of the wall bars (0: none), brightness of the lights
+
+// How much of a soft rectangle (half size `extent`, edges `soft` wide) covers `p`.
+float SoftBox(vec2 p, vec2 extent, float soft) {
+  vec2 d = abs(p) - extent;
+  return 1.0 - smoothstep(-soft, soft, max(d.x, d.y));
+}
+
+// The lights of the room that the ray from `p` along `r` meets: panels in a grid on the
+// ceiling, and bars down the walls. The bars count as strips from the floor to the ceiling
+// that a ray sees wherever it meets a wall, also below the eye line: flat car
+// panels (a door seen from above mirrors the floor) still show them, as curved ones would. A
+// rough surface sees the lights larger and dimmer.
+float RoomLights(vec3 p, vec3 r, float gloss) {
+  float soft = mix(0.6, 0.04, gloss);
+  float light = 0.0;
+  float ceilingAt = r.y > 1e-4 ? (uRoomMax.y - p.y) / r.y : 1e9;
+  if (ceilingAt < 1e8) {
+    vec2 hit = p.xz + r.xz * ceilingAt;
+    if (all(greaterThan(hit, uRoomMin.xz)) && all(lessThan(hit, uRoomMax.xz))) {
+      vec2 cell = uRoomPanels.xy;
+      vec2 q = (fract((hit - uRoomPanels.zw) / cell + 0.5) - 0.5) * cell;
+      light = SoftBox(q, uRoomPanelHalf, soft);
+    }
+  }
+  if (uRoomBars.x > 0.0) {
+    // The wall the ray meets first, and where along it.
+    float sideAt = abs(r.x) > 1e-4 ? ((r.x > 0.0 ? uRoomMax.x : uRoomMin.x) - p.x) / r.x : 1e9;
+    float endAt = abs(r.z) > 1e-4 ? ((r.z > 0.0 ? uRoomMax.z : uRoomMin.z) - p.z) / r.z : 1e9;
+    float wallAt = min(sideAt, endAt);
+    float along = sideAt < endAt ? p.z + r.z * wallAt : p.x + r.x * wallAt;
+    if (wallAt < ceilingAt && wallAt < 1e8) {
+      float q = (fract(along / uRoomBars.x + 0.5) - 0.5) * uRoomBars.x;
+      light = max(light, SoftBox(vec2(q, 0.0), vec2(0.16, 1.0), soft * 0.6));
+    }
+  }
+  return light * uRoomBars.y * smoothstep(0.1, 0.6, gloss);
+}
+
+// The room's light as a glossy surface at `p` mirrors it along `r`, in linear colour: the
+// room's ambient, brighter above than below, with its lights.
+vec3 RoomMirror(vec3 p, vec3 r, float gloss) {
+  float up = r.y;
+  vec3 c = up > 0.0 ? mix(uAmbient * 1.05, uAmbient * 1.3, sqrt(up))
+                    : mix(uAmbient * 1.05, uAmbient * 0.35, sqrt(-up));
+  c = mix(uAmbient * 1.1, c, 0.25 + 0.75 * gloss);
+  return c * c + vec3(RoomLights(p, r, gloss));
+}
+)";
+
+}  // namespace
 
 const char* const kSurfaceVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
@@ -27,7 +91,8 @@ void main() {
 // Colours come in as display (gamma) values and are lit in linear space. Glossiness sets the
 // size of the light's highlight and how sharp the reflections are; metallic tints reflections
 // with the surface colour and removes its diffuse part, so paints, chrome and rubber differ.
-const char* const kSurfaceFragment = R"(#version 300 es
+namespace {
+const std::string kSurfaceFragmentText = std::string(R"(#version 300 es
 precision highp float;
 precision highp sampler2DShadow;
 in vec3 vWorld;
@@ -49,9 +114,8 @@ uniform vec3 uCameraPosition;
 uniform bool uHasShadow;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowSoftness;
-
 vec3 ToLinear(vec3 c) { return pow(max(c, vec3(0.0)), vec3(2.2)); }
-
+)") + kRoomGlsl + R"(
 // A soft studio around the scene: a bright ceiling with light bands, a darker floor.
 vec3 Environment(vec3 r, float gloss) {
   float up = r.y;
@@ -66,6 +130,12 @@ vec3 Environment(vec3 r, float gloss) {
   c += vec3(1.0) * band * mix(0.15, 1.4, gloss);
   // Rough surfaces see a blurred, averaged environment.
   return mix(uAmbient * 1.1, c, 0.25 + 0.75 * gloss);
+}
+
+// What a glossy surface at `p` mirrors along `r`: the room's own lights where the room is
+// known, else the far studio.
+vec3 Reflected(vec3 p, vec3 r, float gloss) {
+  return uHasRoom ? RoomMirror(p, r, gloss) : ToLinear(Environment(r, gloss));
 }
 
 float Shadow(float ndotl) {
@@ -121,19 +191,23 @@ void main() {
   vec3 ambient = uAmbient;
   vec3 hemisphere = mix(ambient * 0.5, ambient, n.y * 0.5 + 0.5);
   vec3 envFresnel = f0 + (max(vec3(gloss * 0.9), f0) - f0) * pow(1.0 - ndotv, 5.0);
-  vec3 reflection = ToLinear(Environment(reflect(-v, n), gloss)) * envFresnel;
+  vec3 reflection = Reflected(vWorld, reflect(-v, n), gloss) * envFresnel;
   float occlusion = mix(0.7, 1.0, shadow);  // what is in shadow sees less of the room too
   vec3 color = direct + (diffuseColor * hemisphere + reflection) * occlusion;
   outColor = vec4(pow(Tonemap(color), vec3(1.0 / 2.2)), base.a);
 }
 )";
+}  // namespace
+const char* const kSurfaceFragment = kSurfaceFragmentText.c_str();
 
 // The low-quality surface: the same light, shadow and studio, written for rasterisers that
 // run on the CPU. Colours arrive already linear (uColorLinear, uLightLinear) and the
 // shininess is worked out once per material; gamma is taken as 2 for textures and the
 // environment, the streaks of light are quadratic bumps instead of powers, and the shadow is
-// four filtered taps on a rotated grid. One power is left: the highlight.
-const char* const kSurfaceFragmentLow = R"(#version 300 es
+// four filtered taps on a rotated grid. One power is left: the highlight. A room's own lights
+// (engine::Light::Room) are mirrored as in the full shader: they are what makes paint read.
+namespace {
+const std::string kSurfaceFragmentLowText = std::string(R"(#version 300 es
 precision highp float;
 precision highp sampler2DShadow;
 in vec3 vWorld;
@@ -157,7 +231,7 @@ uniform vec3 uCameraPosition;
 uniform bool uHasShadow;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowSoftness;
-
+)") + kRoomGlsl + R"(
 float Shadow(float ndotl) {
   if (!uHasShadow) return 1.0;
   // A face turned from the light is in its own shadow: no need to look.
@@ -229,8 +303,9 @@ void main() {
   float g = 1.0 - ndotv;
   float g2 = g * g;
   vec3 envFresnel = f0 + (max(vec3(gloss * 0.9), f0) - f0) * (g2 * g2 * g);
-  vec3 env = Environment(reflect(-v, n), gloss);
-  vec3 reflection = env * env * envFresnel;
+  vec3 r = reflect(-v, n);
+  vec3 env = Environment(r, gloss);
+  vec3 reflection = (uHasRoom ? RoomMirror(vWorld, r, gloss) : env * env) * envFresnel;
   float occlusion = 0.7 + 0.3 * shadow;
   vec3 x = direct + (diffuseColor * hemisphere + reflection) * occlusion;
   vec3 mapped = clamp((x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14), 0.0, 1.0);
@@ -238,6 +313,8 @@ void main() {
   outColor = vec4(1.14 * sqrt(mapped) - 0.14 * mapped, alpha);
 }
 )";
+}  // namespace
+const char* const kSurfaceFragmentLow = kSurfaceFragmentLowText.c_str();
 
 // The low-quality path for matte surfaces (walls, floors, rubber, most props), which are most
 // of the screen: their light hardly changes across a face, so it is worked out per vertex

@@ -98,16 +98,6 @@ void BuildShell(engine::Node* level, const Shell& s, const ShellLook& look, cons
   }
 }
 
-void BuildLight(engine::Node* level, const Lighting& l) {
-  engine::Node* sun = level->CreateChild("Light");
-  sun->SetPosition(l.from);
-  sun->LookAt(l.to);
-  auto* light = sun->AddComponent<engine::Light>();
-  light->intensity = l.intensity;
-  light->color = l.color;
-  light->ambient = l.ambient;
-}
-
 engine::Node* BuildProp(engine::Node* level, const Prop& p, const Shell& shell,
                         const Palette& paints) {
   engine::Node* n = level->CreateChild("Prop");
@@ -127,7 +117,7 @@ std::vector<engine::Node*> BuildLevels(engine::Node* parent, const char* name, c
   for (size_t i = 0; i < levels.size(); ++i) {
     engine::Node* level = parent->CreateChild(std::string(name) + std::to_string(i));
     BuildShell(level, shell, levels[i].shell, paints);
-    BuildLight(level, levels[i].light);
+    AddLight(level, levels[i].light);
     nodes.push_back(level);
   }
   for (const Prop& p : props) {
@@ -143,6 +133,24 @@ std::vector<engine::Node*> BuildLevels(engine::Node* parent, const char* name, c
     }
   }
   return nodes;
+}
+
+engine::Node* AddLight(engine::Node* parent, const Lighting& l) {
+  engine::Node* sun = parent->CreateChild("Light");
+  // In the parent's frame, so a room built away from the origin is lit the same.
+  sun->SetLocalPosition(l.from);
+  sun->LookAt(parent->TransformPoint(l.to));
+  auto* light = sun->AddComponent<engine::Light>();
+  light->intensity = l.intensity;
+  light->color = l.color;
+  light->ambient = l.ambient;
+  return sun;
+}
+
+void BuildProps(engine::Node* parent, const Shell& shell, const Palette& paints,
+                std::span<const Prop> props, int level) {
+  for (const Prop& p : props)
+    if (p.In(level)) BuildProp(parent, p, shell, paints);
 }
 
 int ShowLevel(const std::vector<engine::Node*>& levels, int index) {

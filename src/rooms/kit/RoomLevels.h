@@ -50,7 +50,8 @@ struct ShellLook {
   Windows sides;  // windows in each side wall
 };
 
-// The key light of a level, shining from `from` towards `to`, and the ambient light.
+// The key light of a level, shining from `from` towards `to` (in the room's frame), and the
+// ambient light.
 struct Lighting {
   glm::vec3 from{-4.0f, 9.0f, -6.0f};
   glm::vec3 to{0.5f, 0.0f, 1.0f};
@@ -69,6 +70,13 @@ struct Level {
 std::vector<engine::Node*> BuildLevels(engine::Node* parent, const char* name, const Shell& shell,
                                        const Palette& paints, std::span<const Level> levels,
                                        std::span<const Prop> props);
+
+// The props of `props` that level `level` shows, built under `parent` (no shell, no light): for
+// rooms made of pieces, like a row of parking lots whose every lot is decorated by level.
+void BuildProps(engine::Node* parent, const Shell& shell, const Palette& paints,
+                std::span<const Prop> props, int level);
+// A level's key light and ambient on a node of its own under `parent`.
+engine::Node* AddLight(engine::Node* parent, const Lighting& light);
 
 // Activates levels[index] only (index clamped to the levels there are); returns the index
 // shown, or 0 when there are no levels.

@@ -56,9 +56,9 @@ std::vector<WorkshopClouds*> BuildSky(engine::Node* root, const Shell& shell, co
   Piece(root, "Yard", yard, sky.ground, false);
   const float left = -shell.halfWidth - 8.0f;
   const float spread = 2 * shell.halfWidth + 16.0f;
-  return {
-      Clouds(root, {left, shell.height * 0.75f, backdropZ - sky.distance * 0.35f}, 0.6f, spread),
-      Clouds(root, {left, shell.height * 0.55f, backdropZ - sky.distance * 0.12f}, 0.35f, spread)};
+  return {Clouds(root, {left, shell.height * 0.75f, backdropZ - sky.distance * 0.35f}, 0.6f, spread),
+          Clouds(root, {left, shell.height * 0.55f, backdropZ - sky.distance * 0.12f}, 0.35f,
+                 spread)};
 }
 
 WorkshopCamera* BuildOrbitCamera(engine::Node* root, const Orbit& orbit, const Sky& sky) {

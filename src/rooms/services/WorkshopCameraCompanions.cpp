@@ -37,9 +37,10 @@ WorkshopClouds::WorkshopClouds(const WorkshopClouds& other)
       prewarm(other.prewarm),
       prewarmCount(other.prewarmCount) {}
 
+// Clouds draw on a source of their own: how many drift by depends on the frames' timing, and
+// the game's own numbers (the market's offers, the jobs) must not.
 engine::Random& WorkshopClouds::Rng() {
-  const engine::Platform* p = Services().platform;
-  return p && p->random ? *p->random : ownRandom_;
+  return ownRandom_;
 }
 
 float WorkshopClouds::Now() const {

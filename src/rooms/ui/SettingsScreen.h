@@ -2,7 +2,8 @@
 // The settings: pages chosen by tabs (the page last chosen opens again), the sound, music,
 // videos and quick bolts switches with their on marks, the drawing quality (a button that shows
 // the choice and moves to the next), a button per language and per social link made from
-// templates, and the quit button.
+// templates, the quit button, and the page of the hints seen (opened from the title band,
+// filled by the tutorial guide).
 #include <vector>
 
 #include "engine/scene/Node.h"
@@ -23,6 +24,8 @@ class SettingsScreen : public UiScreen, public ISettingsListener {
   static constexpr int32_t kLanguagePage = 1;
   static constexpr int32_t kLinksPage = 2;
   static constexpr int32_t kGraphicsPage = 3;
+  // Filled by the tutorial guide: the hints seen so far.
+  static constexpr int32_t kHintsPage = 4;
 
   std::vector<engine::Node*> menuItems;
   engine::Node* soundItem = nullptr;

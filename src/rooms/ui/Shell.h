@@ -3,6 +3,8 @@
 // the HUD the rooms share (level, day, clock, balances, settings button), the settings screen
 // with its controller, and the shared dialogs, each on its own canvas in a fixed drawing
 // order. Controllers and screens take their dialog references from the returned Shell.
+#include <string>
+
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 
@@ -81,6 +83,10 @@ struct ShellOptions {
 };
 
 Shell BuildShell(engine::Scene& scene, const ShellOptions& options = {});
+
+// Another information dialog in the shared dialogs' look, on a canvas of its own (for a caller
+// whose messages must not replace, or be replaced by, those of the shared one).
+InfoScreen* BuildInfoScreen(engine::Scene& scene, const std::string& name, int order);
 
 // Parts of the build, one per panel (ShellDialogs.cpp, ShellHud.cpp, ShellSettings.cpp).
 void BuildShellDialogs(engine::Scene& scene, Shell& shell);

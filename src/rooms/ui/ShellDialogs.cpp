@@ -114,6 +114,10 @@ FadeScreen* MakeFade(engine::Scene& scene, const std::string& name, float from, 
 
 }  // namespace
 
+InfoScreen* BuildInfoScreen(engine::Scene& scene, const std::string& name, int order) {
+  return MakeInfo<InfoScreen>(scene, name, order);
+}
+
 void BuildShellDialogs(engine::Scene& scene, Shell& shell) {
   const engine::Theme& theme = Theme();
   shell.infoScreen = MakeInfo<InfoScreen>(scene, "InfoScreen", Shell::kDialogs + 10);

@@ -1,6 +1,8 @@
 // The settings screen: quitting, the title and the close button in the title band; tabs on
 // the left, the page of the chosen tab on the right (the switches; languages; links; the
 // drawing quality). The panel keeps clear of the HUD above it and shrinks to short screens.
+#include <iterator>
+
 #include "engine/scene/Scene.h"
 #include "engine/ui/BackHandler.h"
 #include "rooms/services/SoundBox.h"
@@ -23,6 +25,9 @@ constexpr float kTabWidth = 380;
 constexpr float kTabHeight = 112;
 constexpr float kTabGap = 16;
 constexpr float kQuitWidth = 380;
+// The hints' button in the title band, left of the close button (the tab column is full on the
+// shortest screens).
+constexpr float kHintsWidth = 250;
 
 // A labelled switch: a track with a knob shown while the setting is on. Returns the knob.
 engine::Node* Switch(engine::Node* page, const std::string& name, const std::string& caption,
@@ -71,7 +76,7 @@ void BuildShellSettings(engine::Scene& scene, Shell& shell) {
   // The title between the quit button (left) and the close button (right).
   engine::Node* titleNode = Fill(band, "Title", theme.padding);
   titleNode->GetComponent<engine::Rect>()->offsetMin.x = kQuitWidth + 2 * theme.padding;
-  titleNode->GetComponent<engine::Rect>()->offsetMax.x = -140;
+  titleNode->GetComponent<engine::Rect>()->offsetMax.x = -(140 + kHintsWidth + theme.padding);
   engine::Label* title =
       Text(titleNode, Localization::GetText("Settings_title"), theme.fontTitle, theme.text);
   title->bold = true;
@@ -99,7 +104,7 @@ void BuildShellSettings(engine::Scene& scene, Shell& shell) {
   // Tabs and pages.
   const char* tabs[] = {"Settings_tab_sound", "Settings_tab_language", "Settings_tab_links",
                         "Settings_tab_graphics"};
-  for (int i = 0; i < 4; ++i) {
+  for (int i = 0; i < static_cast<int>(std::size(tabs)); ++i) {
     const float y = -(kBand + theme.padding + static_cast<float>(i) * (kTabHeight + kTabGap));
     engine::Node* tab = Place(panel, std::string("Tab") + std::to_string(i), {0, 1},
                               {theme.padding * 2, y}, {kTabWidth, kTabHeight}, {0, 1});
@@ -191,5 +196,20 @@ void BuildShellSettings(engine::Scene& scene, Shell& shell) {
   controller->confirmScreen = shell.confirmScreen;
   shell.settingsController = controller;
   shell.settingsScreen = screen;
+  // The hints seen, a page without a tab, opened from the title band; the tutorial guide
+  // (rooms/orders) fills it.
+  screen->menuItems.push_back(Fill(panel, "Page" + std::to_string(SettingsScreen::kHintsPage)));
+  engine::Node* hints = Place(band, "HintsButton", {1, 0.5f}, {-(8 + 108 + theme.padding), 0},
+                              {kHintsWidth, 108}, {1, 0.5f});
+  engine::Label* hintsCaption = nullptr;
+  MakeButton(
+      hints, Localization::GetText("Settings_tab_hints"), theme.secondary,
+      [screen] {
+        SoundBox::PlayButtonSound();
+        screen->ChangeMenuItem(SettingsScreen::kHintsPage);
+      },
+      &hintsCaption);
+  hintsCaption->color = theme.text;
+  hintsCaption->fontSize = theme.fontNormal;
   screen->ChangeMenuItem(0);
 }

@@ -159,6 +159,14 @@ engine::Button* MakeButton(engine::Node* node, const std::string& caption,
   return button;
 }
 
+engine::Button* MakeIconButton(engine::Node* node, const engine::Color& color,
+                               std::shared_ptr<const engine::Picture> icon,
+                               std::function<void()> onClick) {
+  engine::Button* button = MakeButton(node, "", color, std::move(onClick));
+  Fill(node, "Icon", 26)->AddComponent<engine::Image>()->picture = std::move(icon);
+  return button;
+}
+
 void Dim(engine::Node* canvasNode) {
   engine::Image* dim = Panel(Fill(canvasNode, "Dim"), Theme().overlay, 0.0f);
   dim->acceptsInput = true;

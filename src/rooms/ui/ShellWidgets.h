@@ -77,6 +77,10 @@ engine::Label* Text(engine::Node* node, const std::string& text, float size,
 engine::Button* MakeButton(engine::Node* node, const std::string& caption,
                            const engine::Color& color, std::function<void()> onClick,
                            engine::Label** captionOut = nullptr);
+// A rounded button filling `node` with an icon (an arrow, a symbol) in place of a caption.
+engine::Button* MakeIconButton(engine::Node* node, const engine::Color& color,
+                               std::shared_ptr<const engine::Picture> icon,
+                               std::function<void()> onClick);
 // The full-screen dim behind a dialog; it takes the presses meant for what lies below.
 void Dim(engine::Node* canvasNode);
 // An icon and an amount side by side in `node`, set up for both currencies.

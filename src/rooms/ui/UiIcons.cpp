@@ -97,6 +97,19 @@ Rgba GearShape(glm::vec2 p) {
   return {0.95f, 0.95f, 0.93f, 1};
 }
 
+// A padlock: a shackle over a rounded body, dark on a light disc so it reads on any button.
+Rgba LockShape(glm::vec2 p) {
+  const glm::vec2 c{0.5f, 0.5f};
+  const float disc = glm::length(p - c);
+  if (disc > 0.5f) return kNone;
+  const Rgba ink{0.12f, 0.12f, 0.14f, 1};
+  const bool body = p.x > 0.27f && p.x < 0.73f && p.y > 0.2f && p.y < 0.52f;
+  const float shackle = glm::length(p - glm::vec2(0.5f, 0.55f));
+  const bool ring = p.y > 0.5f && shackle > 0.11f && shackle < 0.19f;
+  if (body || ring) return ink;
+  return disc > 0.46f ? ink : Rgba{0.98f, 0.84f, 0.35f, 1};
+}
+
 Rgba Stripes(glm::vec2 p, Rgba top, Rgba middle, Rgba bottom) {
   if (!InRoundedBox(p, {0.04f, 0.18f}, {0.96f, 0.82f}, 0.06f)) return kNone;
   if (p.y > 0.6f) return top;
@@ -209,6 +222,10 @@ std::shared_ptr<const engine::Picture> Premium() {
 }
 std::shared_ptr<const engine::Picture> Gear() {
   return Cached("gear", GearShape);
+}
+
+std::shared_ptr<const engine::Picture> Lock() {
+  return Cached("lock", LockShape);
 }
 
 std::shared_ptr<const engine::Picture> Ring() {

@@ -21,6 +21,8 @@ std::shared_ptr<const engine::Picture> Find(std::string_view name);
 std::shared_ptr<const engine::Picture> Cash();
 std::shared_ptr<const engine::Picture> Premium();
 std::shared_ptr<const engine::Picture> Gear();
+// A padlock: the mark of a feature the player has not reached yet.
+std::shared_ptr<const engine::Picture> Lock();
 // A white ring for countdowns (drawn with a radial fill), a car from the side in white (tinted
 // by the image's colour), arrows for paging, a video's play sign.
 std::shared_ptr<const engine::Picture> Ring();

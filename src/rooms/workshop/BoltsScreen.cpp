@@ -9,6 +9,7 @@
 #include "rooms/services/Touhpad.h"
 #include "rooms/services/WorkshopCamera.h"
 #include "rooms/workshop/CarBolt.h"
+#include "rooms/workshop/CarBoltView.h"
 #include "rooms/workshop/CarPartObject.h"
 #include "rooms/workshop/WorkshopController.h"
 #include "rules/facade/GameData.h"
@@ -87,6 +88,9 @@ void BoltsScreen::BoltTap(const glm::vec2& point) {
   // 1. Only the node hit counts, and only a bolt of this part that has not been tapped yet.
   engine::Node* hit = controller_->cam->Cast(point);
   CarBolt* bolt = hit ? hit->GetComponent<CarBolt>() : nullptr;
+  // A bolt's floating marker counts as the bolt.
+  if (!bolt && hit && hit->GetComponent<CarBoltView>() && hit->Parent())
+    bolt = hit->Parent()->GetComponent<CarBolt>();
   const std::vector<CarBolt*>& own = part_->Bolts();
   if (bolt && (std::find(own.begin(), own.end(), bolt) == own.end() ||
                std::find(bolts_.begin(), bolts_.end(), bolt) != bolts_.end()))

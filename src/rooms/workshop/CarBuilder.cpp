@@ -140,6 +140,10 @@ engine::Node* BuildNode(const CarConfigPtr& config, const CarNode& source, engin
     markerRenderer->mesh = disc;
     markerRenderer->castShadows = false;
     markerRenderer->materials = {library.Find(source.bolt->active)};
+    // The marker is what the player sees and taps, also where the seat is behind another part.
+    auto* markerCol = marker->AddComponent<engine::HitVolume>();
+    markerCol->shape = engine::HitVolume::Shape::Sphere;
+    markerCol->radius = 0.03f;
     bolt->boltView = view;
   }
   if (source.opener) {

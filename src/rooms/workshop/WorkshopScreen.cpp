@@ -15,6 +15,7 @@
 #include "rules/business/Jobs.h"
 #include "rules/business/Missions.h"
 #include "rules/facade/GameData.h"
+#include "rules/progression/Experience.h"
 #include "rules/progression/Paintshop.h"
 #include "rules/progression/Workshop.h"
 #include "rules/services/Tutorial.h"
@@ -22,6 +23,8 @@
 
 void WorkshopScreen::Init(WorkshopController* controller) {
   controller_ = controller;
+  if (GameData::Initialized() && !experience_.Active())
+    experience_ = GameData::experience().Listen(this);
   if (!touhpad) return;
   touhpad->onDrag.Add([this](glm::vec2 delta) {
     if (InputOn() && controller_ && controller_->cam) controller_->cam->Move(delta);
@@ -57,6 +60,16 @@ void WorkshopScreen::SceneTap(const glm::vec2& point) {
     SoundBox::PlayButtonSound();
     controller_->ShowCarRepair();
   }
+}
+
+void WorkshopScreen::OnDestroy() {
+  experience_.Reset();
+}
+
+void WorkshopScreen::OnChanged(int32_t level, int32_t, float) {
+  if (level == level_) return;
+  level_ = level;
+  UpdateLocks();
 }
 
 void WorkshopScreen::Show() {

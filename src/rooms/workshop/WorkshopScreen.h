@@ -12,6 +12,8 @@
 #include "engine/ui/Button.h"
 #include "engine/ui/Group.h"
 #include "rooms/ui/UiScreen.h"
+#include "rules/progression/IExperienceListener.h"
+#include "rules/records/Subscription.h"
 
 namespace engine {
 class Node;
@@ -21,7 +23,7 @@ class ScreenLabel;
 class InfoScreen;
 class WorkshopController;
 
-class WorkshopScreen : public UiScreen {
+class WorkshopScreen : public UiScreen, public IExperienceListener {
  public:
   // The screen's input: while it does not react, no button and no touch of this screen does.
   engine::Group* raycaster = nullptr;
@@ -71,9 +73,17 @@ class WorkshopScreen : public UiScreen {
 
   void SceneTap(const glm::vec2& point);
 
+  // A new level may open a locked feature: the lock marks follow at once.
+  void OnChanged(int32_t level, int32_t exp, float rate) override;
+
+ protected:
+  void OnDestroy() override;
+
  private:
   void UpdateLocks();
   static void SetLock(engine::Button* button, bool locked);
 
   WorkshopController* controller_ = nullptr;
+  Subscription experience_;
+  int32_t level_ = -1;
 };

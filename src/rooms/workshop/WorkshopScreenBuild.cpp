@@ -33,19 +33,6 @@ constexpr glm::vec2 kSide{330, 120};
 constexpr float kTop = 170;  // below the HUD
 constexpr float kGap = 22;
 
-// A padlock: a shackle over a rounded body, dark on a light disc so it reads on any button.
-engine::Color LockShape(glm::vec2 p) {
-  const glm::vec2 c{0.5f, 0.5f};
-  const float disc = glm::length(p - c);
-  if (disc > 0.5f) return {0, 0, 0, 0};
-  const engine::Color ink{0.12f, 0.12f, 0.14f, 1};
-  const bool body = p.x > 0.27f && p.x < 0.73f && p.y > 0.2f && p.y < 0.52f;
-  const float shackle = glm::length(p - glm::vec2(0.5f, 0.55f));
-  const bool ring = p.y > 0.5f && shackle > 0.11f && shackle < 0.19f;
-  if (body || ring) return ink;
-  return disc > 0.46f ? ink : engine::Color{0.98f, 0.84f, 0.35f, 1};
-}
-
 engine::Button* SideButton(engine::Node* parent, const std::string& name, const std::string& text,
                            glm::vec2 anchor, glm::vec2 position, glm::vec2 pivot,
                            const engine::Color& color, std::function<void()> onClick,
@@ -59,7 +46,7 @@ engine::Button* SideButton(engine::Node* parent, const std::string& name, const 
   caption->shrinkToFit = true;
   // The lock mark, top right, hidden until the feature is locked.
   engine::Node* lock = Place(node, "Lock", {1, 1}, {12, 12}, {58, 58}, {1, 1});
-  lock->AddComponent<engine::Image>()->picture = ui_icons::Painted("lock", LockShape);
+  lock->AddComponent<engine::Image>()->picture = ui_icons::Lock();
   lock->SetActive(false);
   return button;
 }

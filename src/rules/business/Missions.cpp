@@ -8,6 +8,41 @@
 #include "engine/core/TextFormat.h"
 #include "engine/storage/LoadClamp.h"
 #include "engine/storage/RecordStore.h"
+#include "rules/cars/CarConfig.h"
+#include "rules/cars/CarTemplates.h"
+
+namespace {
+
+// What in a mission asset does not fit the game: a part type outside body, chassis and engine,
+// or a damaged or required part that its car's model does not have. Empty when all fits (an
+// unknown variant is left to the mission car, which then cannot be made).
+std::string MissionFault(const ::Mission& mission, engine::Assets& assets) {
+  for (CarPart::Type type : mission.types) {
+    const auto raw = static_cast<int32_t>(type);
+    if (raw < 0 || raw > static_cast<int32_t>(CarPart::Type::Engine))
+      return "\"types\" names the part type " + std::to_string(raw) +
+             ", which is none of body (0), chassis (1) and engine (2)";
+  }
+  CarTemplatePtr variant = CarTemplates::GetItem(mission.templateId);
+  if (!variant) return {};
+  CarConfigPtr model = CarConfig::Find(assets, variant->carId);
+  if (!model) return {};
+  const std::vector<const CarPart*> parts = model->carModel.Parts();
+  auto known = [&parts](const std::string& id) {
+    return std::any_of(parts.begin(), parts.end(), [&id](const CarPart* p) { return p->id == id; });
+  };
+  for (const ::Mission::PartDamage& d : mission.damagedParts)
+    if (!known(d.id))
+      return "\"damagedParts\" names the part \"" + d.id + "\", which car \"" + variant->carId +
+             "\" does not have";
+  for (const std::string& id : mission.requiredParts)
+    if (!known(id))
+      return "\"requiredParts\" names the part \"" + id + "\", which car \"" + variant->carId +
+             "\" does not have";
+  return {};
+}
+
+}  // namespace
 
 Missions::Missions(engine::KeyValueStore& store, engine::Assets* assets)
     : store_(store), assets_(assets) {
@@ -36,6 +71,12 @@ MissionPtr Missions::GetMission(int32_t index) const {
   auto loaded = assets_->Config<::Mission>(path, &error);
   if (!error.empty()) return nullptr;  // logged by the loader
   // The asset knows nothing of its own name; the texts are keyed by it.
+  // A mission that names what its car cannot have could never be completed: it is not offered.
+  if (const std::string fault = MissionFault(*loaded, *assets_); !fault.empty()) {
+    engine::Log::Error("asset \"" + path + "\": " + fault);
+    cache_[index] = nullptr;
+    return nullptr;
+  }
   auto named = std::make_shared<::Mission>(*loaded);
   named->name = path.substr(std::string(FOLDER).size() + 1);
   named->difficulty = ::Mission::ClampDifficulty(named->difficulty, path.c_str());

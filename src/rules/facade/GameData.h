@@ -90,7 +90,9 @@ class GameData {
   static void RepairCar(const CarInfo& carInfo);
   static bool TryUnlockCarTemplate(const std::string& id, Money price);
 
-  // Garage and facilities.
+  // Garage and facilities. A car that is not where the operation takes it from (a garage car
+  // no longer parked, a record that is not the workshop's car, a workshop already holding a
+  // car) changes nothing and is logged: it would be paid twice, or a car would be lost.
   static void SellCarFromGarage(const CarDataPtr& data, Money money, Money price);
   // The car records are taken by value: the caller's is often the model's own, which the
   // operation clears.
@@ -115,10 +117,15 @@ class GameData {
   static float JobProgress();
 
   // Story missions. A cancel puts back the cash and the model's stored parts of the start.
+  // The start remembers copies of the stored parts of the car's model, so that what the player
+  // does with them during the mission (repair, scrap) is undone by a cancel as well.
   static void MissionStart(const CarDataPtr& car);
   static void MissionCancel();
   static void MissionFinish(const std::shared_ptr<const Mission>& mission);
   static bool HaveMission();
+
+  // The tutorial step has been shown (recorded once; saved also when it was recorded already).
+  static void TutorialStepShown(const std::string& stepId);
 
   // Videos may be offered from the configured day on.
   static bool CanShowAds();

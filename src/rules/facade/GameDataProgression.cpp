@@ -1,5 +1,8 @@
 // The facade operations of experience, facilities, jobs, missions and advertising. Same rules as
 // the economy operations in GameData.cpp: one store transaction each, the steps in a fixed order.
+#include <algorithm>
+
+#include "engine/core/Log.h"
 #include "engine/core/Numbers.h"
 #include "engine/storage/KeyValueStore.h"
 #include "rules/business/JobInfoResult.h"
@@ -15,11 +18,18 @@
 #include "rules/progression/Workshop.h"
 #include "rules/services/Ads.h"
 #include "rules/services/Analytics.h"
+#include "rules/services/Tutorial.h"
 
 namespace {
 
 int32_t Paid(const Money& price) {
   return engine::ClampedSub(0, price.amount);
+}
+
+bool Parked(const CarDataPtr& data) {
+  if (!data) return false;
+  const std::vector<CarDataPtr> cars = GameData::garage().GetCars();
+  return std::find(cars.begin(), cars.end(), data) != cars.end();
 }
 
 }  // namespace
@@ -60,6 +70,11 @@ bool GameData::TryUnlockCarTemplate(const std::string& id, Money price) {
 // ---- garage and facilities ------------------------------------------------------------------
 
 void GameData::SellCarFromGarage(const CarDataPtr& data, Money money, Money price) {
+  // A car sold twice would pay twice.
+  if (!Parked(data)) {
+    engine::Log::Warning("SellCarFromGarage: the car is not parked in the garage; nothing sold");
+    return;
+  }
   engine::KeyValueStore::Transaction transaction(*Platform().store);
   warehouse().DepositMoney(money);
   warehouse().WithdrawMoney(price);
@@ -68,6 +83,11 @@ void GameData::SellCarFromGarage(const CarDataPtr& data, Money money, Money pric
 }
 
 void GameData::MoveCarToGarage(CarDataPtr carData) {
+  // Only the workshop's own car: another record would leave the workshop's car nowhere.
+  if (!carData || carData != warehouse().Car()) {
+    engine::Log::Warning("MoveCarToGarage: the car is not the workshop's; nothing moved");
+    return;
+  }
   // Held by value: the caller's pointer is often the warehouse's own, which the first step
   // clears (and the workshop's car object, destroyed by its notification).
   engine::KeyValueStore::Transaction transaction(*Platform().store);
@@ -76,6 +96,13 @@ void GameData::MoveCarToGarage(CarDataPtr carData) {
 }
 
 void GameData::MoveCarToWorkshop(CarDataPtr carData) {
+  // The workshop's own car would be lost under it; a car not parked would be there twice.
+  if (warehouse().HasCar() || !Parked(carData)) {
+    engine::Log::Warning(warehouse().HasCar()
+                             ? "MoveCarToWorkshop: the workshop holds a car; nothing moved"
+                             : "MoveCarToWorkshop: the car is not parked in the garage");
+    return;
+  }
   engine::KeyValueStore::Transaction transaction(*Platform().store);
   warehouse().SetCar(carData);
   garage().RemoveCar(carData);
@@ -187,7 +214,10 @@ void GameData::MissionStart(const CarDataPtr& car) {
   if (!car) return;
   {
     engine::KeyValueStore::Transaction transaction(*Platform().store);
-    missions().Accept(warehouse().Cash(), warehouse().GetParts(car->id));
+    std::vector<CarPartDataPtr> parts;
+    for (const CarPartDataPtr& part : warehouse().GetParts(car->id))
+      if (part) parts.push_back(std::make_shared<CarPartData>(*part));
+    missions().Accept(warehouse().Cash(), parts);
     warehouse().SetCar(car);
   }
   Analytics::MissionStart(missions().Id());
@@ -200,7 +230,11 @@ void GameData::MissionCancel() {
     if (warehouse().HasCar()) {
       const std::string carId = warehouse().Car()->id;
       warehouse().RemoveParts(carId);
-      warehouse().AddParts(carId, missions().Parts());
+      // Fresh copies: the remembered records stay as they were, should the list be needed again.
+      std::vector<CarPartDataPtr> parts;
+      for (const CarPartDataPtr& part : missions().Parts())
+        if (part) parts.push_back(std::make_shared<CarPartData>(*part));
+      warehouse().AddParts(carId, parts);
     }
     warehouse().SetMoney(Money::Type::Cash, missions().Money());
     missions().Reject();
@@ -228,6 +262,13 @@ void GameData::MissionFinish(const MissionPtr& mission) {
 
 bool GameData::HaveMission() {
   return missions().Available(progress().Day());
+}
+
+// ---- tutorial -------------------------------------------------------------------------------
+
+void GameData::TutorialStepShown(const std::string& stepId) {
+  engine::KeyValueStore::Transaction transaction(*Platform().store);
+  tutorial().AddStep(stepId);
 }
 
 // ---- advertising ----------------------------------------------------------------------------

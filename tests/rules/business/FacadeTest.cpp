@@ -2,6 +2,8 @@
 // what they book and what a cancel puts back.
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "rules/business/JobInfoResult.h"
 #include "rules/business/Jobs.h"
 #include "rules/business/Missions.h"
@@ -81,7 +83,9 @@ TEST_F(FacadeTest, CancellingAMissionPutsBackTheCashAndTheStoredParts) {
 
   EXPECT_EQ(warehouse.Cash(), 2000);
   EXPECT_EQ(warehouse.Premium(), premium + 7);
-  EXPECT_EQ(warehouse.GetParts("testcar"), (std::vector<CarPartDataPtr>{spare}));
+  ASSERT_EQ(warehouse.GetParts("testcar").size(), 1u);
+  EXPECT_EQ(warehouse.GetParts("testcar")[0]->id, "wheel");
+  EXPECT_FLOAT_EQ(warehouse.GetParts("testcar")[0]->damage, 0.3f);
   EXPECT_FALSE(warehouse.HasCar());
   EXPECT_FALSE(GameData::missions().Active());
   EXPECT_EQ(GameData::missions().Id(), 0);
@@ -179,6 +183,50 @@ TEST_F(FacadeTest, GarageMovesTellTheWarehouseFirstAndSalesClampThePremium) {
   EXPECT_EQ(StatOf(Stat::Cars), 900);
   GameData::warehouse().Unsubscribe(&listener);
   GameData::garage().Unsubscribe(&listener);
+}
+
+// A car not where the operation takes it from: paid twice, or lost, unless refused.
+TEST_F(FacadeTest, GarageOperationsOnACarThatIsNotThereChangeNothing) {
+  auto parked = std::make_shared<CarData>();
+  parked->id = "testcar";
+  GameData::warehouse().SetCar(parked);
+  GameData::MoveCarToGarage(parked);
+  auto inWorkshop = std::make_shared<CarData>();
+  inWorkshop->id = "testcar";
+  GameData::warehouse().SetCar(inWorkshop);
+  auto stranger = std::make_shared<CarData>();
+  stranger->id = "testcar";
+
+  struct Case {
+    const char* what;
+    std::function<void()> run;
+  };
+  const Case cases[] = {
+      {"a sale of a car that is not parked",
+       [&] { GameData::SellCarFromGarage(stranger, Money::Cash(900), Money::Cash(0)); }},
+      {"a sale of no car", [&] { GameData::SellCarFromGarage(nullptr, Money::Cash(900), {}); }},
+      {"a parked car into a busy workshop", [&] { GameData::MoveCarToWorkshop(parked); }},
+      {"a car that is not the workshop's to the garage",
+       [&] { GameData::MoveCarToGarage(stranger); }},
+      {"no car to the garage", [&] { GameData::MoveCarToGarage(nullptr); }},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.what);
+    const auto before = world.Store().Committed();
+    world.Store().ClearWrites();
+    c.run();
+    EXPECT_TRUE(world.Store().writes.empty());
+    EXPECT_EQ(world.Store().Committed(), before);
+    EXPECT_EQ(GameData::warehouse().Car(), inWorkshop);
+    EXPECT_EQ(GameData::garage().GetCars(), (std::vector<CarDataPtr>{parked}));
+  }
+  // With the workshop free, a car that is not parked still stays out of it.
+  GameData::SellCarFromWarehouse(Money::Cash(0), Money::Cash(0));
+  GameData::MoveCarToWorkshop(stranger);
+  EXPECT_FALSE(GameData::warehouse().HasCar());
+  GameData::MoveCarToWorkshop(parked);
+  EXPECT_EQ(GameData::warehouse().Car(), parked);
+  EXPECT_EQ(GameData::garage().Cars(), 0);
 }
 
 TEST_F(FacadeTest, UpgradesBookTheirPriceAndRefuseWhatCannotBePaid) {

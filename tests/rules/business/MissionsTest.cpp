@@ -5,6 +5,7 @@
 #include "engine/core/Random.h"
 #include "rules/business/MissionInfo.h"
 #include "rules/business/Missions.h"
+#include "rules/cars/CarTemplates.h"
 #include "support/TestCars.h"
 
 namespace {
@@ -29,6 +30,18 @@ class MissionsTest : public ::testing::Test {
     // A gap: Mission004 is never reached.
     world.WriteAsset("Missions/Mission004", R"({"template":"testcar_b"})");
     test::WriteTestCars(world);
+    // The test car with a spoiler, a part of the model that no variant carries.
+    world.WriteAsset("Cars/testcar", R"({"height":1.5,"year":1970,
+      "mileageCurve":{"keys":[{"x":0,"y":10},{"x":1,"y":300}]},
+      "carModel":{"name":"testcar","children":[
+        {"name":"hood","part":{"id":"hood","type":0,"groupId":"hood","price":300}},
+        {"name":"door","part":{"id":"door","type":0,"groupId":"door","price":400}},
+        {"name":"spoiler","part":{"id":"spoiler","type":0,"groupId":"spoiler","price":250}},
+        {"name":"wheel","part":{"id":"wheel","type":1,"groupId":"wheel","price":200}},
+        {"name":"engine","part":{"id":"engine","type":2,"groupId":"engine","price":1500}}
+      ]}})");
+    // Writing an asset starts the assets afresh: the variants read them again.
+    CarTemplates::Init(&world.Assets());
   }
   std::unique_ptr<Missions> Open() {
     return std::make_unique<Missions>(world.Store(), &world.Assets());
@@ -143,6 +156,30 @@ TEST_F(MissionsTest, AMissionWithAnUnknownVariantGivesNoCar) {
   engine::Random random(1);
   EXPECT_EQ(Open()->Mission()->CreateCarData(world.Assets(), random), nullptr);
   EXPECT_TRUE(log.Contains(engine::LogType::Warning, "\"no_such_car\""));
+}
+
+TEST_F(MissionsTest, AMissionNamingWhatItsCarCannotHaveIsALoadErrorNamingTheAsset) {
+  struct Case {
+    const char* asset;
+    const char* named;
+  };
+  const Case cases[] = {
+      {R"({"template":"testcar_a","damagedParts":[{"id":"wing","damage":0.5}]})", "\"wing\""},
+      {R"({"template":"testcar_a","requiredParts":["turbo"]})", "\"turbo\""},
+      {R"({"template":"testcar_a","types":[3]})", "part type 3"},
+      {R"({"template":"testcar_a","types":[-1]})", "part type -1"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.asset);
+    world.WriteAsset("Missions/Mission001", c.asset);
+    CarTemplates::Init(&world.Assets());
+    LogCapture log;
+    auto missions = Open();
+    EXPECT_EQ(missions->Mission(), nullptr) << "a mission that cannot be completed is not offered";
+    EXPECT_FALSE(missions->Available(100));
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, "\"Missions/Mission001\""));
+    EXPECT_TRUE(log.Contains(engine::LogType::Error, c.named));
+  }
 }
 
 }  // namespace

@@ -4,8 +4,12 @@
 
 #include <functional>
 
+#include "rules/business/JobInfoResult.h"
+#include "rules/business/Jobs.h"
+#include "rules/business/Missions.h"
 #include "rules/core/Warehouse.h"
 #include "rules/facade/GameData.h"
+#include "rules/progression/Garage.h"
 #include "rules/progression/History.h"
 #include "rules/progression/Progress.h"
 #include "rules/services/Ads.h"
@@ -47,6 +51,50 @@ void ReadyVariants(test::TestWorld& world) {
         std::string(R"({"id":")") + id + R"(","carId":"hatch","unlockCondition":{"minLevel":0}})");
 }
 
+// A client's job and a story mission in progress (the workshop's car was sold first).
+JobDataPtr ClientJob() {
+  auto job = std::make_shared<JobData>();
+  job->templateId = "coupe_base";
+  job->carData = std::make_shared<CarData>();
+  job->carData->id = "coupe";
+  job->carData->parts.push_back(std::make_shared<CarPartData>("bonnet", 0.5f));
+  job->fee = 800;
+  job->exp = 70;
+  job->time = 120;
+  return job;
+}
+void JobInProgress(test::TestWorld&) {
+  GameData::SellCarFromWarehouse(Money::Cash(100), Money::Cash(0));
+  GameData::JobAccept(ClientJob());
+}
+CarDataPtr MissionCar() {
+  auto car = std::make_shared<CarData>();
+  car->id = "hatch";
+  car->parts.push_back(std::make_shared<CarPartData>("hood", 0.7f));
+  return car;
+}
+void MissionAsset(test::TestWorld& w) {
+  w.WriteAsset("Missions/Mission001", R"({"template":"hatch_base","fee":900,"exp":100})");
+  w.WriteAsset("Missions/Mission002", R"({"template":"hatch_base","minDay":1})");
+}
+void MissionInProgress(test::TestWorld& w) {
+  MissionAsset(w);
+  GameData::SellCarFromWarehouse(Money::Cash(100), Money::Cash(0));
+  GameData::MissionStart(MissionCar());
+  // Meanwhile: the stored part repaired, a part bought.
+  GameData::TryRepairPart(StoredPart(), Money::Cash(50), 10);
+  GameData::TryPurchasePart("trunk", "hatch", Money::Cash(200));
+}
+
+// The workshop's car parked in the garage, the workshop empty.
+void ParkTheCar(test::TestWorld&) {
+  GameData::MoveCarToGarage(GameData::warehouse().Car());
+}
+
+CarDataPtr ParkedCar() {
+  return GameData::garage().GetCars().at(0);
+}
+
 CarPartDataPtr CarPart() {
   return GameData::warehouse().Car()->parts.at(0);
 }
@@ -77,6 +125,8 @@ const Operation kOperations[] = {
      [](test::TestWorld&) { GameData::TrySetClearence(0.2f, Money::Cash(100)); }},
     {"TryUpgradeWarehouse", false,
      [](test::TestWorld&) { GameData::TryUpgradeWarehouse(Money::Cash(1000)); }},
+    {"TryUpgradePaintshop", false,
+     [](test::TestWorld&) { GameData::TryUpgradePaintshop(Money::Cash(1000)); }},
     {"MoneyBonus", false, [](test::TestWorld&) { GameData::MoneyBonus(Money::Cash(250)); }},
     {"Rent", false, [](test::TestWorld&) { GameData::Rent(Money::Cash(800)); }},
     {"TryPurchaseTool", false,
@@ -115,6 +165,19 @@ const Operation kOperations[] = {
      [](test::TestWorld&) { GameData::UnlockCarTemplate("brand-new-variant"); }},
     {"UnlockReadyCarTemplates", false,
      [](test::TestWorld&) { GameData::UnlockReadyCarTemplates(); }, ReadyVariants},
+    {"TryUnlockCarTemplate", false,
+     [](test::TestWorld&) { GameData::TryUnlockCarTemplate("hatch_sport", Money::Cash(100)); }},
+    {"MoveCarToGarage", false,
+     [](test::TestWorld&) { GameData::MoveCarToGarage(GameData::warehouse().Car()); }},
+    {"MoveCarToWorkshop", false, [](test::TestWorld&) { GameData::MoveCarToWorkshop(ParkedCar()); },
+     ParkTheCar},
+    {"SellCarFromGarage", false,
+     [](test::TestWorld&) {
+       GameData::SellCarFromGarage(ParkedCar(), Money::Cash(4000), Money::Premium(10));
+     },
+     ParkTheCar},
+    {"TryUpgradeGarage", false,
+     [](test::TestWorld&) { GameData::TryUpgradeGarage(Money::Cash(100)); }},
     {"StartAdCooldown", false,
      [](test::TestWorld&) {
        // The test world's "Ads" asset has no entries; this game's has one for the sale.
@@ -125,6 +188,25 @@ const Operation kOperations[] = {
        GameData::StartAdCooldown(AdPlacement::CarSale);
      }},
     {"DisableIntestital", false, [](test::TestWorld&) { GameData::DisableIntestital(); }},
+    {"TutorialStepShown", false, [](test::TestWorld&) { GameData::TutorialStepShown("welcome"); }},
+    {"JobAccept", false, [](test::TestWorld&) { GameData::JobAccept(ClientJob()); },
+     [](test::TestWorld&) { GameData::SellCarFromWarehouse(Money::Cash(100), Money::Cash(0)); }},
+    {"JobReject", false, [](test::TestWorld&) { GameData::JobReject(); }, JobInProgress},
+    {"JobFinish", false,
+     [](test::TestWorld&) {
+       GameData::JobFinish(JobInfoResult{GameData::jobs().Current(), 30, 0.75f});
+     },
+     JobInProgress},
+    {"MissionStart", false, [](test::TestWorld&) { GameData::MissionStart(MissionCar()); },
+     [](test::TestWorld& w) {
+       MissionAsset(w);
+       GameData::SellCarFromWarehouse(Money::Cash(100), Money::Cash(0));
+     }},
+    {"MissionCancel", false, [](test::TestWorld&) { GameData::MissionCancel(); },
+     MissionInProgress},
+    {"MissionFinish", false,
+     [](test::TestWorld&) { GameData::MissionFinish(GameData::missions().Mission()); },
+     MissionInProgress},
 };
 
 // Writes the operation's own starting records and starts the game again from them.
