@@ -1,6 +1,6 @@
 // The web build in a real browser: Debian's Chromium, headless, as a phone held sideways
 // (844 x 390 CSS pixels, device pixel ratio 3, touch). Loads the game from a local server,
-// waits for the title, switches the language and taps Start by touch, drags the camera with one
+// waits for the title (a player past the guide's hints), switches the language and taps Start by touch, drags the camera with one
 // finger and zooms it with two, opens the settings, reloads and checks the save kept the
 // language, turns the phone upright, quits to the thanks page, and fails on any error in the
 // browser's console. Then the browser's HTTP client runs under Node against a local server
@@ -63,6 +63,15 @@ const context = await browser.newContext({
   viewport: { width: 844, height: 390 }, deviceScaleFactor: 3, isMobile: true, hasTouch: true,
   locale: "en-GB",
 });
+// The player has seen the guide's hints (played through in the desktop tests): its first
+// message and pointers would stand over the workshop this test taps and drags in. The save
+// starts with only the tutorial's record; the game adds the rest at its first commit.
+const tutorialSteps = JSON.parse(
+  readFileSync(new URL("../../assets/Tutorial.json", import.meta.url), "utf8")).steps.map((s) => s.name);
+await context.addInitScript((steps) => {
+  if (localStorage.getItem("SpannerStreet.save") === null)
+    localStorage.setItem("SpannerStreet.save", JSON.stringify({ Tutorial: JSON.stringify({ tutorialSteps: steps }) }));
+}, tutorialSteps);
 const page = await context.newPage();
 const consoleErrors = [];
 page.on("console", (m) => {
