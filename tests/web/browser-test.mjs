@@ -2,9 +2,8 @@
 // (844 x 390 CSS pixels, device pixel ratio 3, touch). Loads the game from a local server,
 // waits for the title (a player past the guide's hints), switches the language and taps Start
 // by touch, drags the camera with one finger and zooms it with two, opens the settings,
-// reloads and checks the save kept the
-// language, turns the phone upright, quits to the thanks page, and fails on any error in the
-// browser's console. Then the browser's HTTP client runs under Node against a local server
+// reloads and checks the save kept the language, turns the phone upright, quits to the thanks
+// page, and fails on any error in the browser's console. Then the browser's HTTP client runs under Node against a local server
 // (FetchHttpClientTest.cpp). Screenshots go to the output folder; the figures (download sizes,
 // start-up times, frame time, memory) are printed.
 //
