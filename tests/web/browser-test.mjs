@@ -3,9 +3,9 @@
 // waits for the title (a player past the guide's hints), switches the language and taps Start
 // by touch, drags the camera with one finger and zooms it with two, opens the settings,
 // reloads and checks the save kept the language, turns the phone upright, quits to the thanks
-// page, and fails on any error in the browser's console. Then the browser's HTTP client runs under Node against a local server
-// (FetchHttpClientTest.cpp). Screenshots go to the output folder; the figures (download sizes,
-// start-up times, frame time, memory) are printed.
+// page, and fails on any error in the browser's console. Then the browser's HTTP client runs
+// under Node against a local server (FetchHttpClientTest.cpp). Screenshots go to the output
+// folder; the figures (download sizes, start-up times, frame time, memory) are printed.
 //
 //   node tests/web/browser-test.mjs SITE_DIR OUT_DIR [--desktop BINARY]
 // With --desktop, the desktop binary renders the same scene under Xvfb for the frame-time
