@@ -1,11 +1,12 @@
 #!/usr/bin/env bash
 # Installs what is missing, builds once with the dev preset (ASan + UBSan, warnings as errors),
 # runs every test on that build (the window tests inside Xvfb), checks formatting and checks
-# that every include follows the folder table in src/layers.txt.
+# that every include follows the folder table in src/layers.txt; then builds the web version
+# and runs the browser test on it (headless Chromium as a phone).
 set -euo pipefail
 cd "$(dirname "$0")"
 
-./scripts/install-deps.sh
+./scripts/install-deps.sh --web
 
 jobs=${SPANNER_JOBS:-$(nproc 2>/dev/null || echo 2)}
 status=0
@@ -49,6 +50,13 @@ fi
 # scripts/fuzz.sh runs them for longer.
 echo "== fuzz smoke run"
 if ! ./scripts/fuzz.sh 5; then
+  status=1
+fi
+
+echo "== web build and browser test"
+cmake --preset web >/dev/null
+cmake --build --preset web -j "$jobs"
+if ! node tests/web/browser-test.mjs build/web/site build/web-test; then
   status=1
 fi
 

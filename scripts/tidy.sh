@@ -31,6 +31,9 @@ if [ ${#files[@]} -eq 0 ]; then
     mapfile -t files < <(git ls-files -- 'src/*.cpp' 'tools/*.cpp')
   fi
 fi
+# The browser front end is compiled by the web preset alone (emscripten's headers): a desktop
+# build has no compile commands for it.
+mapfile -t files < <(printf '%s\n' "${files[@]}" | grep -v -e '^src/engine/web/' -e '^src/app/WebMain\.cpp$' || true)
 if [ ${#files[@]} -eq 0 ]; then
   echo "tidy: nothing to check"
   exit 0

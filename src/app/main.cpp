@@ -12,8 +12,8 @@
 #include <vector>
 
 #include "app/CommandLine.h"
+#include "app/GameStart.h"
 #include "app/SaveErrorScreen.h"
-#include "app/SceneController.h"
 #include "app/Scenes.h"
 #include "engine/assets/Assets.h"
 #include "engine/assets/PhotoAlbum.h"
@@ -163,9 +163,7 @@ int main(int argc, char** argv) {
     if (saveOk) {
       SceneOptions sceneOptions;
       sceneOptions.remoteLogUrl = remoteLog;
-      RegisterScenes(window.Loop().Scenes(), sceneOptions);
-      SceneController::SetLoader(&window.Loop().Scenes());
-      window.Loop().Scenes().LoadNow(static_cast<int>(Scene::Boot));
+      StartGame(window, sceneOptions);
     } else {
       // Told in the language asked for, else the device's.
       Localization::Init(
@@ -198,8 +196,7 @@ int main(int argc, char** argv) {
           window.SteadyCpuSeconds() * 1000.0);
     }
   }
-  SceneController::SetLoader(nullptr);
-  GameData::Reset();
+  StopGame();
   store->Flush();
   return code;
 }

@@ -68,12 +68,14 @@ class MainSceneFixture : public ::testing::Test {
     auto* canvas = Find<engine::Canvas>(canvasNode);
     return canvas && canvas->Visible();
   }
-  // Presses the button on that node (a path below a top node, as Node::Find reads it) where
-  // the player would: the centre of its rectangle on the screen.
+  // Presses the button on that node (a path below a top node, as Node::Find reads it, or the
+  // name of a node anywhere under it) where the player would: the centre of its rectangle on
+  // the screen.
   void Tap(const std::string& top, const std::string& path) {
     engine::Node* root = Current().FindNode(top);
     ASSERT_NE(root, nullptr) << top;
     engine::Node* node = path.empty() ? root : root->Find(path);
+    if (!node && !path.empty()) node = root->FindDescendant(path);
     ASSERT_NE(node, nullptr) << top << "/" << path;
     ui.Layout();
     const glm::vec2 at = node->GetComponent<engine::Rect>()->ScreenBox().Center();

@@ -465,7 +465,7 @@ TEST_P(TextFit, TheRepairScreenWithEveryNameOnItsCards) {
   ASSERT_TRUE(repair && repair->Visible());
   for (engine::Canvas* canvas : ui.SortedCanvases())
     CheckCanvas(std::string("repair view, ") + canvas->GetNode()->Name(), canvas);
-  engine::Node* card = repair->GetNode()->Find("CardPanel/PartsList/Cards/PartCard0");
+  engine::Node* card = repair->GetNode()->Find("Safe/CardPanel/PartsList/Cards/PartCard0");
   ASSERT_TRUE(card && card->ActiveInHierarchy()) << "no part card is shown";
   CheckPlace("part card title", card->Find("CardTitle")->GetComponent<engine::Label>(),
              Place::Name);

@@ -95,7 +95,7 @@ std::shared_ptr<const AudioClip> Audio::Load(std::string_view name) {
 void Audio::Update(float dt) {
   int wanted = output_->FramesWanted(dt);
   if (output_->Silent()) {
-    mixer_.Advance(wanted);
+    mixer_.Advance(wanted, output_->Waiting());
     return;
   }
   while (wanted > 0) {

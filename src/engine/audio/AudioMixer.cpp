@@ -198,11 +198,11 @@ void AudioMixer::Mix(float* out, int frames) {
     out[i] = std::clamp(out[i] * master_, -1.0f, 1.0f);
 }
 
-void AudioMixer::Advance(int frames) {
+void AudioMixer::Advance(int frames, bool holdStreams) {
   if (frames <= 0) return;
   for (auto& v : effects_)
-    if (v.id != 0) AdvanceVoice(v, frames);
-  if (music_.id != 0) AdvanceVoice(music_, frames);
+    if (v.id != 0 && !(holdStreams && v.stream)) AdvanceVoice(v, frames);
+  if (music_.id != 0 && !(holdStreams && music_.stream)) AdvanceVoice(music_, frames);
 }
 
 }  // namespace engine

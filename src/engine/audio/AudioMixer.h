@@ -59,8 +59,9 @@ class AudioMixer {
   // Writes `frames` stereo frames (2 * frames floats) to `out`, replacing what was there, and
   // moves every voice on; voices that reach the end of a clip that does not loop stop.
   void Mix(float* out, int frames);
-  // Moves every voice on by `frames` output frames without producing sound (no device).
-  void Advance(int frames);
+  // Moves every voice on by `frames` output frames without producing sound (no device). With
+  // `holdStreams`, streamed voices stay where they are (the output will play later).
+  void Advance(int frames, bool holdStreams = false);
 
  private:
   struct Voice {

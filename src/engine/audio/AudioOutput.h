@@ -15,6 +15,10 @@ class AudioOutput {
   virtual void Write(const float* frames, int count) = 0;
   // A silent output wants time to pass but no samples.
   virtual bool Silent() const { return false; }
+  // Silent only until it can play (a browser before the player's first touch): streamed
+  // music waits where it is instead of running on unheard, so it starts when the sound does
+  // and nothing has to be decoded to catch up.
+  virtual bool Waiting() const { return false; }
 };
 
 class SilentOutput : public AudioOutput {

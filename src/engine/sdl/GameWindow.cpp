@@ -57,7 +57,10 @@ bool GameWindow::Open(const WindowOptions& options, bool sound, std::string* err
   std::unique_ptr<AudioOutput> output;
   if (sound) {
     std::string audioError;
-    output = SdlAudioOutput::Open(&audioError);
+    if (audioFactory_)
+      output = audioFactory_(&audioError);
+    else
+      output = SdlAudioOutput::Open(&audioError);
     if (!output) Log::Warning("running without sound: " + audioError);
   }
   audio_ = std::make_unique<Audio>(&assets_, std::move(output));
@@ -76,9 +79,14 @@ void GameWindow::SetDisplayDensity(std::unique_ptr<DisplayDensity> density) {
   if (window_) ApplyScreen();
 }
 
+Box2 GameWindow::SafeAreaNow(glm::ivec2 drawable) const {
+  return safeArea_ ? safeArea_(drawable) : Box2{{0.0f, 0.0f}, glm::vec2(drawable)};
+}
+
 void GameWindow::ApplyScreen() {
   drawable_ = window_->DrawableSize();
-  ui_.SetScreen(glm::vec2(drawable_));
+  safeAreaPixels_ = SafeAreaNow(drawable_);
+  ui_.SetScreen(glm::vec2(drawable_), safeAreaPixels_);
   ui_.SetPixelsPerDp(density_ ? density_->PixelsPerDp() : 0.0f);
 }
 
@@ -249,9 +257,11 @@ bool GameWindow::Step(float dt) {
   while (SDL_PollEvent(&event)) {
     if (!input_->Handle(event)) quit_ = true;
     if (event.type == SDL_WINDOWEVENT) {
-      if (event.window.event == SDL_WINDOWEVENT_MINIMIZED) {
+      // Minimised on the desktop, a hidden tab in the browser.
+      const Uint8 what = event.window.event;
+      if (what == SDL_WINDOWEVENT_MINIMIZED || what == SDL_WINDOWEVENT_HIDDEN) {
         loop_->GetTime().SetSuspended(true);
-      } else if (event.window.event == SDL_WINDOWEVENT_RESTORED) {
+      } else if (what == SDL_WINDOWEVENT_RESTORED || what == SDL_WINDOWEVENT_SHOWN) {
         loop_->GetTime().SetSuspended(false);
       } else if (event.window.event == SDL_WINDOWEVENT_DISPLAY_CHANGED) {
         ApplyScreen();
@@ -261,7 +271,9 @@ bool GameWindow::Step(float dt) {
   // Rooms read the wheel and hear "back" through the interface system, not through SDL.
   ui_.SetZoomInput(input_->Zoom());
   if (input_->BackPressed()) ui_.Back();
-  if (window_->DrawableSize() != drawable_) ApplyScreen();
+  if (window_->DrawableSize() != drawable_ ||
+      (safeArea_ && SafeAreaNow(drawable_) != safeAreaPixels_))
+    ApplyScreen();
 
   loop_->Frame(dt);
   audio_->Update(dt);
@@ -291,36 +303,45 @@ Picture GameWindow::Capture() const {
   return ReadScreen(drawable_);
 }
 
+bool GameWindow::RunFrame(const RunOptions& options, bool* failed) {
+  if (!window_) {
+    if (failed) *failed = true;
+    return false;
+  }
+  if (options.script) ApplyScript(*options.script);
+  const bool running = Step();
+  WritePendingShot();
+  const bool last = !running || (options.frames > 0 && frames_ >= options.frames);
+  if (last && !options.screenshot.empty()) {
+    std::string error;
+    if (!WritePng(Capture(), options.screenshot, &error)) {
+      Log::Error("screenshot: " + error);
+      if (failed) *failed = true;
+      return false;
+    }
+  }
+  window_->Swap();
+  const double work = std::chrono::duration<double>(SteadyClock::now() - last_).count();
+  workSeconds_ += work;
+  if (frames_ > kWarmUpFrames) recent_[recentCount_++ % kSteadyFrames] = static_cast<float>(work);
+  if (frames_ == kWarmUpFrames) warmCpu_ = std::clock();
+  return !last;
+}
+
 int GameWindow::Run(const RunOptions& options) {
   if (!window_) return 1;
+  // A script's presses stay down when another window takes the focus mid-run.
   if (options.script) input_->SetKeepPressesOnFocusLoss(true);
-  bool running = true;
-  while (running) {
-    if (options.script) ApplyScript(*options.script);
-    running = Step();
-    WritePendingShot();
-    const bool last = !running || (options.frames > 0 && frames_ >= options.frames);
-    if (last && !options.screenshot.empty()) {
-      std::string error;
-      if (!WritePng(Capture(), options.screenshot, &error)) {
-        Log::Error("screenshot: " + error);
-        return 1;
-      }
-    }
+  for (;;) {
     Time& time = loop_->GetTime();
     window_->SetVSync(time.VSync());
-    window_->Swap();
-    const double work = std::chrono::duration<double>(SteadyClock::now() - last_).count();
-    workSeconds_ += work;
-    if (frames_ > kWarmUpFrames) recent_[recentCount_++ % kSteadyFrames] = static_cast<float>(work);
-    if (frames_ == kWarmUpFrames) warmCpu_ = std::clock();
-    if (last) break;
+    bool failed = false;
+    if (!RunFrame(options, &failed)) return failed ? 1 : 0;
     // Holds the frame rate to the cap: the desktop sleeps away the rest of the frame.
     const double elapsed = std::chrono::duration<double>(SteadyClock::now() - last_).count();
     const double wait = time.CapWaitSeconds(elapsed);
     if (wait > 0) SDL_Delay(static_cast<Uint32>(wait * 1000.0));
   }
-  return 0;
 }
 
 }  // namespace engine

@@ -5,7 +5,9 @@
 //   events → (script) → FrameLoop::Frame(dt) [input, update, fixed, sequences, late, layout,
 //   draw: 3D cameras then the interface] → sound → swap → frame-rate cap.
 // The game (src/app) registers its scenes and runs it; window tests use it with scenes of
-// their own.
+// their own. The desktop runs its own loop (Run); the browser calls RunFrame from its
+// animation frame and leaves pacing to the browser. The browser front end (engine/web) also
+// brings its own device, audio output and safe area through the setters below.
 #include <array>
 #include <chrono>
 #include <ctime>
@@ -19,6 +21,7 @@
 
 #include "engine/assets/Assets.h"
 #include "engine/audio/Audio.h"
+#include "engine/audio/AudioOutput.h"
 #include "engine/core/Platform.h"
 #include "engine/frame/FrameLoop.h"
 #include "engine/sdl/DesktopDevice.h"
@@ -27,6 +30,7 @@
 #include "engine/sdl/SdlInput.h"
 #include "engine/sdl/SdlWindow.h"
 #include "engine/sdl/UiDrawer.h"
+#include "engine/ui/Box2.h"
 #include "engine/ui/DisplayDensity.h"
 #include "engine/ui/UiSystem.h"
 
@@ -50,6 +54,16 @@ class GameWindow {
 
   bool Open(const WindowOptions& options, bool sound, std::string* error);
 
+  // Replaces the desktop device in the game's services (call before the scenes load).
+  void UseDevice(Device& device) { platform_.device = &device; }
+  // Where the sound goes when Open is asked for sound; by default SDL's audio device.
+  using AudioOutputFactory = std::function<std::unique_ptr<AudioOutput>(std::string* error)>;
+  void SetAudioOutputFactory(AudioOutputFactory factory) { audioFactory_ = std::move(factory); }
+  // The safe area in drawable pixels (from the bottom-left) for a drawable size; by default the
+  // whole drawable. Asked once per frame.
+  using SafeAreaSource = std::function<Box2(glm::ivec2 drawable)>;
+  void SetSafeAreaSource(SafeAreaSource source) { safeArea_ = std::move(source); }
+
   FrameLoop& Loop() { return *loop_; }
   UiSystem& Ui() { return ui_; }
   Audio& Sound() { return *audio_; }
@@ -67,6 +81,10 @@ class GameWindow {
   bool Step(float dt = -1.0f);
   // Frames until quit or options.frames; writes the screenshot; returns the exit code.
   int Run(const RunOptions& options);
+  // One frame of Run without its pacing: script, Step, the screenshot after the last frame,
+  // swap. False after the last frame (quit, options.frames reached, or a failed screenshot,
+  // which sets `failed`).
+  bool RunFrame(const RunOptions& options, bool* failed = nullptr);
   // What is on the screen now (after a Step, before the next).
   Picture Capture() const;
 
@@ -89,6 +107,7 @@ class GameWindow {
  private:
   void Draw();
   void ApplyScript(InputScript& script);
+  Box2 SafeAreaNow(glm::ivec2 drawable) const;
   void ApplyScreen();
   // The steps by name: a tap or a drag is found on the screen now and played over the next
   // frames; a shot is written after this frame is drawn.
@@ -119,6 +138,9 @@ class GameWindow {
   std::unique_ptr<UiDrawer> drawer_;
   std::unique_ptr<SdlInput> input_;
   std::unique_ptr<Audio> audio_;
+  AudioOutputFactory audioFactory_;
+  SafeAreaSource safeArea_;
+  Box2 safeAreaPixels_;
   std::unique_ptr<DisplayDensity> density_;
   Grabber grabber_{this};
   SteadyClock::time_point created_ = SteadyClock::now();

@@ -6,6 +6,9 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 #include <glm/gtc/type_ptr.hpp>
+#ifdef __EMSCRIPTEN__
+#include <emscripten/html5.h>
+#endif
 
 #include "engine/core/Log.h"
 #include "engine/render/Camera.h"
@@ -123,6 +126,15 @@ GlRenderer::SurfaceProgram* GlRenderer::Matte() {
 bool GlRenderer::Init(std::string* error) {
   if (const auto* name = reinterpret_cast<const char*>(glGetString(GL_RENDERER)))
     rendererName_ = name;
+#ifdef __EMSCRIPTEN__
+  // A browser names every renderer "WebKit WebGL"; the device's own name (a software
+  // rasteriser or a GPU) comes through the debug-info extension, where the browser offers it.
+  constexpr GLenum kUnmaskedRenderer = 0x9246;  // UNMASKED_RENDERER_WEBGL
+  if (emscripten_webgl_enable_extension(emscripten_webgl_get_current_context(),
+                                        "WEBGL_debug_renderer_info"))
+    if (const auto* name = reinterpret_cast<const char*>(glGetString(kUnmaskedRenderer)))
+      rendererName_ = name;
+#endif
   software_ = IsSoftwareRenderer(rendererName_);
   // Only the programs of the quality that will most likely be drawn are built now (each costs
   // the driver memory and start-up time); the others the first time they are needed.
@@ -162,7 +174,7 @@ void GlRenderer::DrawScene(const Scene& scene, const glm::ivec2& screenPixels,
   bool screenCamera = false;
   for (const Camera* camera : cameras_)
     screenCamera = screenCamera || !camera->target;
-  if (quality_ == RenderQuality::High && screenCamera) {
+  if (quality_ == RenderQuality::High && multisampling_ && screenCamera) {
     screenFramebuffer_ = screen_.Begin(screenPixels);
   } else {
     screen_.Release();

@@ -50,6 +50,9 @@ class GlRenderer : public OffscreenRenderer {
   // The driver's name for the GPU, and whether it rasterises on the CPU.
   const std::string& RendererName() const { return rendererName_; }
   bool SoftwareRenderer() const { return software_; }
+  // High quality multisamples the screen unless this is off (a phone's browser at two or more
+  // device pixels per CSS pixel, where edges are fine already and the samples cost the most).
+  void SetMultisampling(bool on) { multisampling_ = on; }
 
   // One frame: cameras with targets first, then the screen's cameras by depth, into a screen
   // of `screenPixels`, at `quality` (Low or High). Without a screen camera the screen is
@@ -113,6 +116,7 @@ class GlRenderer : public OffscreenRenderer {
   GlResources resources_;
   RenderQueue queue_;
   GlScreenBuffer screen_;
+  bool multisampling_ = true;
   std::vector<Camera*> cameras_;
   std::vector<const MeshDraw*> casters_;  // this camera's shadow casters
   std::vector<uint32_t> order_;           // the queue's meshes in drawing order

@@ -41,7 +41,11 @@ class QuietAlsaProbe {
   SetHandler setHandler_ = nullptr;
 };
 #else
-struct QuietAlsaProbe {};
+// Nothing to silence (the browser build): a constructor of its own keeps the unused-variable
+// warning away.
+struct QuietAlsaProbe {
+  QuietAlsaProbe() {}
+};
 #endif
 
 }  // namespace

@@ -1,5 +1,7 @@
 #include "engine/sdl/SdlInput.h"
 
+#include <cmath>
+
 #include <SDL.h>
 
 #include "engine/sdl/SdlWindow.h"
@@ -35,6 +37,24 @@ int SdlInput::PointerOfFinger(int64_t finger, bool create) {
       return i + 1;
     }
   return -1;  // more fingers than we follow
+}
+
+void SdlInput::Pinch(int movedId, const glm::vec2& position) {
+  const auto moved = static_cast<size_t>(movedId - 1);
+  int down = 0;
+  size_t other = 0;
+  for (size_t i = 0; i < fingerUsed_.size(); ++i) {
+    if (!fingerUsed_[i]) continue;
+    ++down;
+    if (i != moved) other = i;
+  }
+  if (down == 2) {
+    const float before = glm::distance(fingerAt_[moved], fingerAt_[other]);
+    const float after = glm::distance(position, fingerAt_[other]);
+    // Fingers closer than a few pixels give no usable ratio.
+    if (before > 4.0f && after > 4.0f) zoom_ += kPinchStepsPerDoubling * std::log2(after / before);
+  }
+  fingerAt_[moved] = position;
 }
 
 void SdlInput::InjectPointer(int pointerId, int action, const glm::vec2& pixels) {
@@ -73,12 +93,20 @@ bool SdlInput::Handle(const SDL_Event& e) {
     }
     case SDL_FINGERDOWN: {
       const int id = PointerOfFinger(e.tfinger.fingerId, true);
-      if (id > 0) ui_.Queue(Action::Down, id, FromTouch(e.tfinger.x, e.tfinger.y));
+      if (id > 0) {
+        const glm::vec2 at = FromTouch(e.tfinger.x, e.tfinger.y);
+        fingerAt_[static_cast<size_t>(id - 1)] = at;
+        ui_.Queue(Action::Down, id, at);
+      }
       break;
     }
     case SDL_FINGERMOTION: {
       const int id = PointerOfFinger(e.tfinger.fingerId, false);
-      if (id > 0) ui_.Queue(Action::Move, id, FromTouch(e.tfinger.x, e.tfinger.y));
+      if (id > 0) {
+        const glm::vec2 at = FromTouch(e.tfinger.x, e.tfinger.y);
+        Pinch(id, at);
+        ui_.Queue(Action::Move, id, at);
+      }
       break;
     }
     case SDL_FINGERUP: {

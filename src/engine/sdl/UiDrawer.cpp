@@ -71,6 +71,9 @@ bool UiDrawer::Init(const std::filesystem::path& assetRoot) {
   io.LogFilename = nullptr;
   const bool fontFound = fonts_.Load(assetRoot);
   ready_ = ImGui_ImplOpenGL3_Init("#version 300 es");
+  GLint maxTexture = 0;
+  glGetIntegerv(GL_MAX_TEXTURE_SIZE, &maxTexture);
+  if (maxTexture > 0) maxTextureSize_ = maxTexture;
   if (ready_) {
     // The backend makes its shader and a texture of the small built-in font on its first
     // frame and would then replace ours: let it do that now and drop its texture, so the
@@ -129,7 +132,7 @@ void UiDrawer::UploadFonts() {
 
 void UiDrawer::PrepareFonts(UiSystem& ui) {
   if (!ready_) return;
-  if (fonts_.Prepare(ui.theme, ui.Scale())) UploadFonts();
+  if (fonts_.Prepare(ui.theme, ui.Scale(), maxTextureSize_)) UploadFonts();
   ui.SetFontMetrics(&fonts_);
 }
 

@@ -51,6 +51,7 @@ class UiDrawer {
   unsigned int fontTexture_ = 0;
   ImGuiContext* context_ = nullptr;
   bool ready_ = false;
+  int maxTextureSize_ = 4096;
 };
 
 }  // namespace engine

@@ -140,15 +140,13 @@ bool UiFonts::Use(std::vector<unsigned char> regular, std::vector<unsigned char>
   return true;
 }
 
-bool UiFonts::Prepare(const Theme& theme, float scale) {
+bool UiFonts::Prepare(const Theme& theme, float scale, int maxTextureSize) {
   scale_ = scale;
   if (bakedScale_ > 0 && std::abs(scale / bakedScale_ - 1.0f) < 0.05f) return false;
   bakedScale_ = scale;
   Reload();
   ImFontAtlas* atlas = ImGui::GetIO().Fonts;
-  atlas->Clear();
-  atlas->Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
-  baked_.clear();
+  const int limit = std::max(1024, maxTextureSize);
   struct Face {
     float design;
     bool bold;
@@ -161,27 +159,43 @@ bool UiFonts::Prepare(const Theme& theme, float scale) {
       {theme.fontLarge, true, &InterfaceRanges()},   {theme.fontTitle, true, &InterfaceRanges()},
       {theme.fontTitle * 2.0f, true, &LogoRanges()},
   };
-  for (const Face& face : faces) {
-    const float pixels = std::max(8.0f, std::round(face.design * scale));
-    std::vector<unsigned char>& data = face.bold && !bold_.empty() ? bold_ : regular_;
-    ImFont* font = nullptr;
-    if (!data.empty()) {
-      ImFontConfig config;
-      config.FontDataOwnedByAtlas = false;  // the atlas takes a copy; ours is let go after
-      config.OversampleH = 1;
-      config.OversampleV = 1;
-      // Advances stay as the font file has them (no snapping to whole pixels): the headless
-      // text checks measure with the file's advances, and snapped ones drift by up to 4 %.
-      font = atlas->AddFontFromMemoryTTF(data.data(), static_cast<int>(data.size()), pixels,
-                                         &config, face.ranges->data());
-    } else {
-      ImFontConfig config;
-      config.SizePixels = pixels;
-      font = atlas->AddFontDefault(&config);
+  // Glyphs too many for the GPU's largest texture (phones and software WebGL take 4096 or
+  // 8192 a side) are baked smaller and drawn scaled up.
+  float shrink = 1.0f;
+  bool built = false;
+  for (int attempt = 0; attempt < 5; ++attempt) {
+    atlas->Clear();
+    atlas->Flags |= ImFontAtlasFlags_NoPowerOfTwoHeight;
+    atlas->TexDesiredWidth = std::min(4096, limit);
+    baked_.clear();
+    for (const Face& face : faces) {
+      const float pixels = std::max(8.0f, std::round(face.design * scale * shrink));
+      std::vector<unsigned char>& data = face.bold && !bold_.empty() ? bold_ : regular_;
+      ImFont* font = nullptr;
+      if (!data.empty()) {
+        ImFontConfig config;
+        config.FontDataOwnedByAtlas = false;  // the atlas takes a copy; ours is let go after
+        config.OversampleH = 1;
+        config.OversampleV = 1;
+        // Advances stay as the font file has them (no snapping to whole pixels): the headless
+        // text checks measure with the file's advances, and snapped ones drift by up to 4 %.
+        font = atlas->AddFontFromMemoryTTF(data.data(), static_cast<int>(data.size()), pixels,
+                                           &config, face.ranges->data());
+      } else {
+        ImFontConfig config;
+        config.SizePixels = pixels;
+        font = atlas->AddFontDefault(&config);
+      }
+      // Measured and drawn at the unshrunk size.
+      baked_.push_back(Baked{font, pixels / shrink, face.bold});
     }
-    baked_.push_back(Baked{font, pixels, face.bold});
+    built = atlas->Build();
+    if (!built || (atlas->TexHeight <= limit && atlas->TexWidth <= limit)) break;
+    // Bake smaller by the area that is over, with a little to spare.
+    shrink *= 0.95f * std::sqrt(static_cast<float>(limit) / static_cast<float>(atlas->TexHeight));
+    Log::Info("the interface font atlas is larger than the GPU takes; baking it smaller");
   }
-  if (!atlas->Build()) {
+  if (!built) {
     // Not expected after the check; the built-in font still gives readable text.
     Log::Error("the interface font could not be baked; using the built-in font");
     regular_.clear();

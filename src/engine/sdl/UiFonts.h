@@ -35,8 +35,9 @@ class UiFonts : public FontMetrics {
 
   // Bakes the atlas for `scale` (pixels per design unit) if it differs from the last bake by
   // more than a few percent. Returns true when it baked (the texture must be made again from
-  // the atlas's pixels).
-  bool Prepare(const Theme& theme, float scale);
+  // the atlas's pixels). The atlas stays within `maxTextureSize` on each side: when the glyphs
+  // do not fit, they are baked smaller and drawn scaled.
+  bool Prepare(const Theme& theme, float scale, int maxTextureSize = 8192);
 
   // The baked font nearest to `pixels` (regular or bold).
   ImFont* Nearest(float pixels, bool bold) const;

@@ -8,6 +8,7 @@
 #include "rooms/services/Touhpad.h"
 #include "rooms/ui/ConditionIcons.h"
 #include "rooms/ui/PriceView.h"
+#include "rooms/ui/SafeArea.h"
 #include "rooms/ui/Shell.h"
 #include "rooms/ui/ShellWidgets.h"
 #include "rooms/ui/ToggleView.h"
@@ -179,9 +180,19 @@ RepairScreen* BuildRepairScreen(engine::Scene& scene, const Shell& shell) {
   screen->infoScreen = shell.infoScreen;
   screen->confirmScreen = shell.confirmScreen;
   screen->confirmScreenPurchase = shell.confirmScreenPurchase;
+  // The badges over the car, under every button.
+  engine::Node* badges = Fill(root, "Badges");
+  screen->badges = badges->AddComponent<PartBadges>();
+  screen->badges->badgeTemplate = Badge;
+  badges->SetActive(false);
+
+  // Everything but the touch area and the badges (which follow the car on the whole screen)
+  // keeps to the device's safe area.
+  engine::Node* safe = root->CreateChild("Safe");
+  safe->AddComponent<SafeArea>()->rect = safe->AddComponent<engine::Rect>();
 
   // Where a card dropped fits the part: the car, right of the card panel and above the areas.
-  engine::Node* carArea = root->CreateChild("CarArea");
+  engine::Node* carArea = safe->CreateChild("CarArea");
   auto* carRect = carArea->AddComponent<engine::Rect>();
   carRect->anchorMin = {0, 0};
   carRect->anchorMax = {1, 1};
@@ -196,15 +207,9 @@ RepairScreen* BuildRepairScreen(engine::Scene& scene, const Shell& shell) {
   hint->SetActive(false);
   screen->carAreaHint = hint;
 
-  // The badges over the car, under every button.
-  engine::Node* badges = Fill(root, "Badges");
-  screen->badges = badges->AddComponent<PartBadges>();
-  screen->badges->badgeTemplate = Badge;
-  badges->SetActive(false);
-
   // The card panel with its two lists.
   engine::Node* panel = Place(
-      root, "CardPanel", {0, 1}, {theme.margin, -kTop},
+      safe, "CardPanel", {0, 1}, {theme.margin, -kTop},
       {kPanelWidth, 4 * theme.padding + kTabHeight + 4 * kCard.y + 3 * kCardGap + 96}, {0, 1});
   Panel(panel, theme.panel, theme.cornerRadius * 2);
   screen->parts =
@@ -259,7 +264,7 @@ RepairScreen* BuildRepairScreen(engine::Scene& scene, const Shell& shell) {
   const float groupWidth = 250;
   for (int i = 0; i < 3; ++i) {
     const float x = kPanelWidth + 2 * theme.margin + i * (groupWidth + theme.spacing);
-    engine::Button* b = Button(root, "GroupTab" + std::to_string(i),
+    engine::Button* b = Button(safe, "GroupTab" + std::to_string(i),
                                Localization::GetText("Workshop_group_" + std::to_string(i)), {0, 1},
                                {x, -kTop}, {groupWidth, kTabHeight}, {0, 1}, theme.secondary,
                                [screen, i] { screen->ButtonClicked(i); });
@@ -275,7 +280,7 @@ RepairScreen* BuildRepairScreen(engine::Scene& scene, const Shell& shell) {
   // The buttons down the right.
   auto side = [&](int row, const std::string& name, const std::string& text,
                   const engine::Color& color, auto click) {
-    return Button(root, name, text, {1, 0}, {-theme.margin, theme.margin + row * (kSide.y + 18)},
+    return Button(safe, name, text, {1, 0}, {-theme.margin, theme.margin + row * (kSide.y + 18)},
                   kSide, {1, 0}, color, click);
   };
   side(0, "CarButton", Localization::GetText("Repair_car"), theme.buttonNormal,
@@ -300,7 +305,7 @@ RepairScreen* BuildRepairScreen(engine::Scene& scene, const Shell& shell) {
 
   // The assembly state of the group, top right.
   engine::Node* state =
-      Place(root, "Assembly", {1, 1}, {-theme.margin, -kTop}, {kSide.x, kTabHeight}, {1, 1});
+      Place(safe, "Assembly", {1, 1}, {-theme.margin, -kTop}, {kSide.x, kTabHeight}, {1, 1});
   Panel(state, theme.panel, kTabHeight / 2);
   auto* assembly = state->AddComponent<WorkshopAssemblyView>();
   const CarPartCondition::Type looks[] = {
@@ -322,9 +327,9 @@ RepairScreen* BuildRepairScreen(engine::Scene& scene, const Shell& shell) {
 
   // The drop areas, shown while a card is held.
   const float areasX = kPanelWidth + 2 * theme.margin;
-  screen->repairArea = DropArea(root, "RepairArea", Localization::GetText("Repair_dropRepair"),
+  screen->repairArea = DropArea(safe, "RepairArea", Localization::GetText("Repair_dropRepair"),
                                 areasX, condition_palette::kNormal, CarPartCondition::Type::Good);
-  screen->recycleArea = DropArea(root, "RecycleArea", Localization::GetText("Repair_dropScrap"),
+  screen->recycleArea = DropArea(safe, "RecycleArea", Localization::GetText("Repair_dropScrap"),
                                  areasX + 440 + theme.spacing * 2, condition_palette::kBroken,
                                  CarPartCondition::Type::Broken);
   return screen;

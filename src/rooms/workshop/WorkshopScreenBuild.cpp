@@ -6,6 +6,7 @@
 #include "engine/ui/Group.h"
 #include "rooms/services/SoundBox.h"
 #include "rooms/services/Touhpad.h"
+#include "rooms/ui/SafeArea.h"
 #include "rooms/ui/Shell.h"
 #include "rooms/ui/ShellWidgets.h"
 #include "rooms/ui/UiIcons.h"
@@ -18,6 +19,14 @@
 using namespace shell_widgets;
 
 namespace {
+
+// A child of the canvas fitted to the device's safe area, for everything but the touch area
+// (which takes the whole screen): no button under a notch or a rounded corner.
+engine::Node* SafeNode(engine::Node* root) {
+  engine::Node* safe = root->CreateChild("Safe");
+  safe->AddComponent<SafeArea>()->rect = safe->AddComponent<engine::Rect>();
+  return safe;
+}
 
 constexpr int kOrder = 10;  // under the HUD and the dialogs
 constexpr glm::vec2 kSide{330, 120};
@@ -54,14 +63,15 @@ WorkshopScreen* BuildWorkshopScreen(engine::Scene& scene, const Shell& shell) {
   screen->touhpad = Touhpad::Build(root);
   screen->screenLabel = shell.screenLabel;
   screen->infoScreen = shell.infoScreen;
+  engine::Node* safe = SafeNode(root);
 
   const engine::Color side = theme.panel;
   auto left = [&](int row, const std::string& name, const std::string& text, auto click) {
-    return SideButton(root, name, text, {0, 1}, {theme.margin, -kTop - row * (kSide.y + kGap)},
+    return SideButton(safe, name, text, {0, 1}, {theme.margin, -kTop - row * (kSide.y + kGap)},
                       {0, 1}, side, click);
   };
   auto right = [&](int row, const std::string& name, const std::string& text, auto click) {
-    return SideButton(root, name, text, {1, 1}, {-theme.margin, -kTop - row * (kSide.y + kGap)},
+    return SideButton(safe, name, text, {1, 1}, {-theme.margin, -kTop - row * (kSide.y + kGap)},
                       {1, 1}, side, click);
   };
   screen->mapButton =
@@ -81,16 +91,16 @@ WorkshopScreen* BuildWorkshopScreen(engine::Scene& scene, const Shell& shell) {
   screen->diagnosisButton = right(3, "DiagnosisButton", Localization::GetText("Workshop_diagnosis"),
                                   [screen] { screen->DiagnosisClicked(); });
   engine::Button* repair = SideButton(
-      root, "RepairButton", Localization::GetText("Workshop_repair"), {0.5f, 0}, {0, theme.margin},
+      safe, "RepairButton", Localization::GetText("Workshop_repair"), {0.5f, 0}, {0, theme.margin},
       {0.5f, 0}, theme.buttonNormal, [screen] { screen->RepairClicked(); }, {520, 150});
   if (engine::Node* caption = repair->GetNode()->Find("Caption"))
     caption->GetComponent<engine::Label>()->fontSize = theme.fontTitle;
-  screen->waitButton = SideButton(root, "WaitButton", Localization::GetText("Workshop_wait"),
+  screen->waitButton = SideButton(safe, "WaitButton", Localization::GetText("Workshop_wait"),
                                   {1, 0}, {-theme.margin, theme.margin}, {1, 0}, theme.secondary,
                                   [screen] { screen->WaitTimeClicked(); });
   // The tool store, bottom left, mirroring the end of the day.
   screen->storeButton =
-      SideButton(root, "StoreButton", LocalizationValues::LabelStore(), {0, 0},
+      SideButton(safe, "StoreButton", LocalizationValues::LabelStore(), {0, 0},
                  {theme.margin, theme.margin}, {0, 0}, side, [screen] { screen->StoreClicked(); });
 
   // Which buttons each state of the workshop lets react.
@@ -122,8 +132,9 @@ BoltsScreen* BuildBoltsScreen(engine::Scene& scene) {
   auto* screen = root->AddComponent<BoltsScreen>();
   screen->canvas = canvas;
   screen->touhpad = Touhpad::Build(root);
+  engine::Node* safe = SafeNode(root);
 
-  engine::Node* banner = Place(root, "Banner", {0.5f, 1}, {0, -kTop}, {1200, 120}, {0.5f, 1});
+  engine::Node* banner = Place(safe, "Banner", {0.5f, 1}, {0, -kTop}, {1200, 120}, {0.5f, 1});
   Panel(banner, theme.panel, theme.cornerRadius * 2);
   engine::Node* text =
       Place(banner, "Mode", {0, 0.5f}, {theme.padding * 1.5f, 0}, {920, 100}, {0, 0.5f});
@@ -135,7 +146,7 @@ BoltsScreen* BuildBoltsScreen(engine::Scene& scene) {
   screen->countLabel->bold = true;
 
   engine::Node* cancel =
-      Place(root, "CancelButton", {0.5f, 0}, {0, theme.margin}, {420, 130}, {0.5f, 0});
+      Place(safe, "CancelButton", {0.5f, 0}, {0, theme.margin}, {420, 130}, {0.5f, 0});
   engine::Label* caption = nullptr;
   MakeButton(
       cancel, LocalizationValues::LabelCancel(), theme.danger,

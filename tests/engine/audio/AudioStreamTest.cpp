@@ -1,12 +1,14 @@
 // Streamed OGG clips: a voice that decodes while it mixes must sound exactly like the same
-// clip decoded whole (pieces of any size, pitch, loops, a silent stretch before it mixes), a
-// damaged file stops without harm, and the game's long files stream while short ones decode.
+// clip decoded whole (pieces of any size, pitch, loops, a silent stretch before it mixes), it
+// waits at its place while the output waits to play, a damaged file stops without harm, and
+// the game's long files stream while short ones decode.
 #include <gtest/gtest.h>
 
 #include <algorithm>
 #include <cmath>
 #include <fstream>
 #include <iterator>
+#include <memory>
 #include <vector>
 
 #include "engine/assets/Assets.h"
@@ -94,6 +96,33 @@ TEST(AudioStream, SoundsExactlyLikeTheClipDecodedWhole) {
     EXPECT_EQ(whole.IsPlaying(a), stream.IsPlaying(b));
     EXPECT_EQ(stream.IsPlaying(b), c.loop);
   }
+}
+
+// An output that cannot play yet (the browser before the first touch).
+class WaitingOutput : public engine::SilentOutput {
+ public:
+  bool Waiting() const override { return true; }
+};
+
+TEST(AudioStream, WhileTheOutputWaitsTheMusicHoldsItsPlaceAndEffectsRunOut) {
+  const auto streamed = AudioClip::StreamOgg("tone", Tone());
+  const auto effect = AudioClip::FromOgg("tone", Tone());
+  ASSERT_TRUE(streamed && effect);
+  engine::Audio audio(nullptr, std::make_unique<WaitingOutput>());
+  AudioMixer& mixer = audio.Mixer();
+  const auto music = mixer.Play(streamed, 0.8f, 1.0f, true, AudioBus::Music);
+  const auto shot = mixer.Play(effect, 0.8f);
+  // Longer than the clip: unheld, the music would be part-way round its loop.
+  for (int i = 0; i < 40; ++i)
+    audio.Update(0.1f);
+  EXPECT_TRUE(mixer.IsPlaying(music));
+  EXPECT_FALSE(mixer.IsPlaying(shot)) << "an effect ends while nobody hears it";
+
+  // When the sound starts, the music starts from its beginning.
+  AudioMixer fresh(mixer.SampleRate());
+  fresh.Play(streamed, 0.8f, 1.0f, true, AudioBus::Music);
+  const int total = static_cast<int>(streamed->LengthSeconds() * mixer.SampleRate()) / 2;
+  EXPECT_EQ(MixInPieces(mixer, total, {1024}), MixInPieces(fresh, total, {1024}));
 }
 
 TEST(AudioStream, ADamagedFileStopsQuietlyAndAGarbageFileIsRefused) {
