@@ -4,6 +4,7 @@
 #include "app/GameController.h"
 #include "app/SceneController.h"
 #include "app/TitleScreen.h"
+#include "engine/scene/Ref.h"
 #include "engine/scene/SceneLoader.h"
 #include "rooms/business/BusinessBuild.h"
 #include "rooms/business/CarInfoScreen.h"
@@ -12,8 +13,10 @@
 #include "rooms/garage/GarageBuild.h"
 #include "rooms/museum/MuseumBuild.h"
 #include "rooms/orders/OrdersBuild.h"
+#include "rooms/orders/TutorialController.h"
 #include "rooms/paintshop/Paintshop.h"
 #include "rooms/progression/ProgressController.h"
+#include "rooms/progression/ProgressDayStartScreen.h"
 #include "rooms/progression/Progression.h"
 #include "rooms/promo/AdsScene.h"
 #include "rooms/services/RemoteLogger.h"
@@ -93,7 +96,14 @@ void BuildMain(engine::Scene& scene, const SceneOptions& options) {
     // The catalogue, the tool store, the diagnosis and tuning, handed to the workshop.
     BuildShop(scene, shell, workshop);
     // The story missions, the client jobs, the tutorial guide and the badges.
-    BuildOrders(scene, shell, workshop, business.carRenderer);
+    Orders orders = BuildOrders(scene, shell, workshop, business.carRenderer);
+    // The guide's next message waits for the day's opening overlay to fade.
+    if (orders.tutorialController && progression.dayStartScreen)
+      orders.tutorialController->busy =
+          [overlay = engine::Ref<ProgressDayStartScreen>(progression.dayStartScreen)] {
+            const ProgressDayStartScreen* screen = overlay.Get();
+            return screen && screen->Visible();
+          };
     // The workshop's end-of-day button asks the day flow.
     auto* link = progression.controller->GetNode()->AddComponent<DayFlowLink>();
     link->controller = progression.controller;

@@ -19,6 +19,10 @@ void TutorialController::Start() {
   tutorial_ = GameData::tutorial().Listen(this);
 }
 
+void TutorialController::Update() {
+  if (waiting_ && !(busy && busy())) Check();
+}
+
 void TutorialController::OnDestroy() {
   warehouse_.Reset();
   missions_.Reset();
@@ -73,13 +77,24 @@ void TutorialController::Check(TutorialStepType stepType) {
     left_.push_back({*step, false});
     step = Configured(step->nextStep);
   }
-  // 5.
-  if (!shown_) Check();
+  // 5. With a busy screen to mind, from the next frame: what opens in the same frame (the
+  // day's opening overlay with the workshop) is then on screen to be waited for.
+  if (shown_) return;
+  if (busy)
+    waiting_ = true;
+  else
+    Check();
 }
 
 void TutorialController::Check() {
+  waiting_ = false;
   if (left_.empty()) {
     shown_ = false;
+    return;
+  }
+  if (busy && busy()) {
+    shown_ = false;
+    waiting_ = true;
     return;
   }
   shown_ = true;

@@ -9,6 +9,7 @@
 // Beyond the moments, Replay shows a step once more (the settings' hints): it is displayed
 // like any other, but neither recorded again nor followed by its chain.
 #include <deque>
+#include <functional>
 #include <optional>
 #include <string>
 #include <vector>
@@ -32,6 +33,9 @@ class TutorialController : public engine::Component,
   TutorialScreen* tutorialScreen = nullptr;
   TutorialPointerScreen* tutorialPointerScreen = nullptr;
   InfoScreen* infoScreen = nullptr;
+  // While this says the screen is taken (the day's opening overlay), the next step waits and
+  // is shown the first frame after; with it set, a step waits at least until the next frame.
+  std::function<bool()> busy;
 
   // Handles one moment.
   void Check(TutorialStepType stepType);
@@ -56,6 +60,7 @@ class TutorialController : public engine::Component,
 
  protected:
   void Start() override;
+  void Update() override;
   void OnDestroy() override;
 
  private:
@@ -69,6 +74,7 @@ class TutorialController : public engine::Component,
   std::optional<std::vector<TutorialStep>> available_;
   std::deque<Queued> left_;
   bool shown_ = false;
+  bool waiting_ = false;  // a step is queued behind a busy screen
   Subscription warehouse_;
   Subscription missions_;
   Subscription tutorial_;

@@ -93,6 +93,21 @@ TEST_F(TutorialGuide, AMissionCompleteStepWaitsForTheMissionAfterItsOwn) {
   EXPECT_TRUE(Message()->Visible());
 }
 
+TEST_F(TutorialGuide, AStepWaitsForABusyScreenAndShowsTheFrameAfter) {
+  // The game's own busy screen is the day's opening overlay; here a flag.
+  bool busy = true;
+  Guide()->busy = [&busy] { return busy; };
+  Steps({Step("map", Type::Screen, -1, ScreenType::Map)});
+  Announce(ScreenType::Map);
+  EXPECT_FALSE(Message()->Visible()) << "nothing over the busy screen";
+  EXPECT_TRUE(Seen().empty()) << "not recorded before it shows";
+  busy = false;
+  play.Frames(1);
+  ASSERT_TRUE(Message()->Visible()) << "the frame after the screen is free";
+  EXPECT_EQ(Seen(), (std::vector<std::string>{"map"}));
+  Guide()->busy = nullptr;
+}
+
 TEST_F(TutorialGuide, EachStepShowsAsItsFieldsSay) {
   struct Case {
     const char* name;
