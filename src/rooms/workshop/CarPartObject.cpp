@@ -67,6 +67,7 @@ void CarPartObject::Init(CarPartDataPtr data, const std::shared_ptr<engine::Mate
   //    inactive ones too, so a car built under an inactive node (off screen, a room that is
   //    not shown) is painted all the same.
   renderersMats_.clear();
+  windowsMat_ = windowsMat;
   for (engine::MeshRenderer* r : node->GetComponentsInChildren<engine::MeshRenderer>(true)) {
     if (!OwnedBy<CarPartObject>(r->GetNode(), this)) continue;
     std::vector<std::shared_ptr<engine::Material>> mats = r->materials;
@@ -160,16 +161,21 @@ void CarPartObject::UpdateView() {
   const bool attached = Attached();
   for (auto& [renderer, mats] : renderersMats_) {
     std::shared_ptr<engine::Material> highlight;
+    bool keepGlass = false;
     if (attached) {
       const int32_t c = DamageClass(data_->damage);
       if (status_) {
         highlight = library.Status(c);
       } else if (c != 0) {
         highlight = library.Condition(c);
+        keepGlass = true;
       }
     }
     if (highlight) {
       renderer->materials.assign(mats.size(), highlight);
+      if (keepGlass && windowsMat_)
+        for (size_t i = 0; i < mats.size(); ++i)
+          if (mats[i] == windowsMat_) renderer->materials[i] = windowsMat_;
     } else {
       renderer->materials = mats;
     }

@@ -86,6 +86,9 @@ class CarPartObject : public engine::Component, public CarPart {
   glm::vec3 defaultPosition_{0.0f};
   glm::quat defaultRotation_{1, 0, 0, 0};
   std::map<engine::MeshRenderer*, std::vector<std::shared_ptr<engine::Material>>> renderersMats_;
+  // The car's glass: it stays glass under a condition's highlight (a worn door's window is
+  // not rust).
+  std::shared_ptr<engine::Material> windowsMat_;
   CarPartDataPtr data_;
   glm::vec3 point_{0.0f};
 };

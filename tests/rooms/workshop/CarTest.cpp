@@ -110,6 +110,13 @@ TEST_F(CarTest, PartLooksFollowDamageAndStatus) {
   car->ShowStatus(false);
   EXPECT_EQ(frameMesh->materials[0], car->BodyMaterial());
 
+  // A worn frame takes its condition's look, but its glass stays glass.
+  frame->Data()->SetDamage(0.5f);
+  frame->Attach(frame->Data());
+  EXPECT_EQ(frameMesh->materials[0]->name, "C2");
+  EXPECT_EQ(frameMesh->materials[1], car->WindowMaterial());
+  EXPECT_EQ(frameMesh->materials[2]->name, "C2");
+
   door->Repair();
   EXPECT_EQ(data->GetPartData("door")->damage, 0);
   EXPECT_EQ(doorMesh->materials[0], car->BodyMaterial());
