@@ -64,6 +64,50 @@ vec3 RoomMirror(vec3 p, vec3 r, float gloss) {
 }
 )";
 
+// Pieces the low-quality shaders share.
+// The shadow as four filtered taps on a rotated grid (needs vLight, uHasShadow, uShadowMap and
+// uShadowSoftness).
+const char* const kLowShadowGlsl = R"(
+float Shadow(float ndotl) {
+  if (!uHasShadow) return 1.0;
+  // A face turned from the light is in its own shadow: no need to look.
+  if (ndotl <= 0.0) return 0.0;
+  vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
+  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
+  float z = p.z - mix(0.003, 0.0008, ndotl);
+  // A rotated grid: the four taps fall on four different rows and columns, the same ones as
+  // the full filter's 4 x 4, so an edge fades in four steps either way.
+  float a = 0.5 * uShadowSoftness;
+  float b = 1.5 * uShadowSoftness;
+  return 0.25 * (texture(uShadowMap, vec3(p.x - a, p.y - b, z)) +
+                 texture(uShadowMap, vec3(p.x + b, p.y - a, z)) +
+                 texture(uShadowMap, vec3(p.x + a, p.y + b, z)) +
+                 texture(uShadowMap, vec3(p.x - b, p.y + a, z)));
+}
+)";
+// The studio of the full shader, in display colours, with its streaks as quadratic bumps
+// (needs uAmbient).
+const char* const kLowEnvironmentGlsl = R"(
+vec3 Environment(vec3 r, float gloss) {
+  float up = r.y;
+  float k = sqrt(abs(up));
+  vec3 c = up > 0.0 ? mix(uAmbient * 1.1, uAmbient * 1.6 + vec3(0.12), k)
+                    : mix(uAmbient * 1.1, uAmbient * 0.35, k);
+  float width = mix(1.0, 12.0, gloss * gloss);
+  float a = max(0.0, 1.0 - abs(r.x * 1.4 - 0.35) * width);
+  float b = max(0.0, 1.0 - abs(r.z * 1.4 + 0.4) * width);
+  float band = a * a * smoothstep(0.15, 0.7, up) + 0.6 * b * b * smoothstep(0.25, 0.8, up);
+  c += vec3(band * mix(0.15, 1.4, gloss));
+  return mix(uAmbient * 1.1, c, 0.25 + 0.75 * gloss);
+}
+)";
+// The filmic curve, then close to the power 1/2.2 over the whole range, without a power.
+const char* const kLowDisplayGlsl = R"(
+vec4 Display(vec3 x, float alpha) {
+  vec3 mapped = clamp((x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14), 0.0, 1.0);
+  return vec4(1.14 * sqrt(mapped) - 0.14 * mapped, alpha);
+}
+)";
 }  // namespace
 
 const char* const kSurfaceVertex = R"(#version 300 es
@@ -232,37 +276,8 @@ uniform bool uHasShadow;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowSoftness;
 )") + kRoomGlsl + R"(
-float Shadow(float ndotl) {
-  if (!uHasShadow) return 1.0;
-  // A face turned from the light is in its own shadow: no need to look.
-  if (ndotl <= 0.0) return 0.0;
-  vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
-  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-  float z = p.z - mix(0.003, 0.0008, ndotl);
-  // A rotated grid: the four taps fall on four different rows and columns, the same ones as
-  // the full filter's 4 x 4, so an edge fades in four steps either way.
-  float a = 0.5 * uShadowSoftness;
-  float b = 1.5 * uShadowSoftness;
-  return 0.25 * (texture(uShadowMap, vec3(p.x - a, p.y - b, z)) +
-                 texture(uShadowMap, vec3(p.x + b, p.y - a, z)) +
-                 texture(uShadowMap, vec3(p.x + a, p.y + b, z)) +
-                 texture(uShadowMap, vec3(p.x - b, p.y + a, z)));
-}
-
-// The studio of the full shader, in display colours, with its streaks as quadratic bumps.
-vec3 Environment(vec3 r, float gloss) {
-  float up = r.y;
-  float k = sqrt(abs(up));
-  vec3 c = up > 0.0 ? mix(uAmbient * 1.1, uAmbient * 1.6 + vec3(0.12), k)
-                    : mix(uAmbient * 1.1, uAmbient * 0.35, k);
-  float width = mix(1.0, 12.0, gloss * gloss);
-  float a = max(0.0, 1.0 - abs(r.x * 1.4 - 0.35) * width);
-  float b = max(0.0, 1.0 - abs(r.z * 1.4 + 0.4) * width);
-  float band = a * a * smoothstep(0.15, 0.7, up) + 0.6 * b * b * smoothstep(0.25, 0.8, up);
-  c += vec3(band * mix(0.15, 1.4, gloss));
-  return mix(uAmbient * 1.1, c, 0.25 + 0.75 * gloss);
-}
-
+)" + kLowShadowGlsl + kLowEnvironmentGlsl + kLowDisplayGlsl +
+                                            R"(
 void main() {
   vec3 albedo = uColorLinear;
   float alpha = uColor.a;
@@ -308,9 +323,7 @@ void main() {
   vec3 reflection = (uHasRoom ? RoomMirror(vWorld, r, gloss) : env * env) * envFresnel;
   float occlusion = 0.7 + 0.3 * shadow;
   vec3 x = direct + (diffuseColor * hemisphere + reflection) * occlusion;
-  vec3 mapped = clamp((x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14), 0.0, 1.0);
-  // Close to the power 1/2.2 over the whole range, without a power.
-  outColor = vec4(1.14 * sqrt(mapped) - 0.14 * mapped, alpha);
+  outColor = Display(x, alpha);
 }
 )";
 }  // namespace
@@ -319,7 +332,8 @@ const char* const kSurfaceFragmentLow = kSurfaceFragmentLowText.c_str();
 // The low-quality path for matte surfaces (walls, floors, rubber, most props), which are most
 // of the screen: their light hardly changes across a face, so it is worked out per vertex
 // (the same terms as kSurfaceFragmentLow) and the pixels only add the shadow.
-const char* const kSurfaceVertexLowMatte = R"(#version 300 es
+namespace {
+const std::string kSurfaceVertexLowMatteText = std::string(R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
 layout(location = 1) in vec3 aNormal;
 layout(location = 2) in vec2 aUv;
@@ -340,19 +354,7 @@ out vec4 vIndirect;  // the room's part; w: the light's angle, for the shadow's 
 out vec2 vUv;
 out vec4 vLight;
 
-vec3 Environment(vec3 r, float gloss) {
-  float up = r.y;
-  float k = sqrt(abs(up));
-  vec3 c = up > 0.0 ? mix(uAmbient * 1.1, uAmbient * 1.6 + vec3(0.12), k)
-                    : mix(uAmbient * 1.1, uAmbient * 0.35, k);
-  float width = mix(1.0, 12.0, gloss * gloss);
-  float a = max(0.0, 1.0 - abs(r.x * 1.4 - 0.35) * width);
-  float b = max(0.0, 1.0 - abs(r.z * 1.4 + 0.4) * width);
-  float band = a * a * smoothstep(0.15, 0.7, up) + 0.6 * b * b * smoothstep(0.25, 0.8, up);
-  c += vec3(band * mix(0.15, 1.4, gloss));
-  return mix(uAmbient * 1.1, c, 0.25 + 0.75 * gloss);
-}
-
+)") + kLowEnvironmentGlsl + R"(
 void main() {
   vec4 world = uModel * vec4(aPosition, 1.0);
   vUv = aUv;
@@ -383,8 +385,11 @@ void main() {
   vIndirect = vec4(diffuseColor * hemisphere + env * env * envFresnel, ndotl);
 }
 )";
+}  // namespace
+const char* const kSurfaceVertexLowMatte = kSurfaceVertexLowMatteText.c_str();
 
-const char* const kSurfaceFragmentLowMatte = R"(#version 300 es
+namespace {
+const std::string kSurfaceFragmentLowMatteText = std::string(R"(#version 300 es
 precision highp float;
 precision highp sampler2DShadow;
 in vec3 vDirect;
@@ -401,20 +406,7 @@ uniform bool uHasShadow;
 uniform sampler2DShadow uShadowMap;
 uniform float uShadowSoftness;
 
-float Shadow(float ndotl) {
-  if (!uHasShadow) return 1.0;
-  if (ndotl <= 0.0) return 0.0;
-  vec3 p = vLight.xyz / vLight.w * 0.5 + 0.5;
-  if (p.x <= 0.0 || p.x >= 1.0 || p.y <= 0.0 || p.y >= 1.0 || p.z >= 1.0) return 1.0;
-  float z = p.z - mix(0.003, 0.0008, ndotl);
-  float a = 0.5 * uShadowSoftness;
-  float b = 1.5 * uShadowSoftness;
-  return 0.25 * (texture(uShadowMap, vec3(p.x - a, p.y - b, z)) +
-                 texture(uShadowMap, vec3(p.x + b, p.y - a, z)) +
-                 texture(uShadowMap, vec3(p.x + a, p.y + b, z)) +
-                 texture(uShadowMap, vec3(p.x - b, p.y + a, z)));
-}
-
+)") + kLowShadowGlsl + kLowDisplayGlsl + R"(
 void main() {
   vec4 t = vec4(1.0);
   if (uHasTexture) t = texture(uTexture, uFlipV ? vec2(vUv.x, 1.0 - vUv.y) : vUv);
@@ -424,10 +416,11 @@ void main() {
   }
   float shadow = Shadow(vIndirect.w);
   vec3 x = (vDirect * shadow + vIndirect.rgb * (0.7 + 0.3 * shadow)) * (t.rgb * t.rgb);
-  vec3 mapped = clamp((x * (2.51 * x + 0.03)) / (x * (2.43 * x + 0.59) + 0.14), 0.0, 1.0);
-  outColor = vec4(1.14 * sqrt(mapped) - 0.14 * mapped, uColor.a * t.a);
+  outColor = Display(x, uColor.a * t.a);
 }
 )";
+}  // namespace
+const char* const kSurfaceFragmentLowMatte = kSurfaceFragmentLowMatteText.c_str();
 
 const char* const kShadowVertex = R"(#version 300 es
 layout(location = 0) in vec3 aPosition;
