@@ -42,6 +42,11 @@ class GameRun : public ::testing::Test {
     std::filesystem::create_directories(dir_);
   }
   void TearDown() override { std::filesystem::remove_all(dir_); }
+  // Empties the folder for another run in the same test.
+  void Fresh() const {
+    std::filesystem::remove_all(dir_);
+    std::filesystem::create_directories(dir_);
+  }
 
   // Runs a command line in the test's folder (relative files land there), its output kept for
   // Output(); returns its exit code.

@@ -14,9 +14,9 @@
 #include <nlohmann/json.hpp>
 
 #include "engine/assets/Assets.h"
-#include "engine/core/Log.h"
 #include "rules/text/LanguageId.h"
 #include "rules/text/Localization.h"
+#include "support/LogCapture.h"
 
 // The languages the game offers: the language list of the settings (assets/Settings.json), in
 // its order. Every check of the shipped texts runs over these, so a language added to the
@@ -75,34 +75,9 @@ class LocalizationTempAssets {
   std::unique_ptr<engine::Assets> assets_;
 };
 
-class LocalizationLogRecorder : public engine::ILogListener {
+// The log while language files load: the tests provoke many warnings, so the console stays
+// quiet; Has and AnyProblem look at warnings and errors.
+class LocalizationLogRecorder : public test::LogCapture {
  public:
-  LocalizationLogRecorder() {
-    engine::Log::SetEcho(false);
-    engine::Log::Subscribe(this);
-  }
-  ~LocalizationLogRecorder() override {
-    engine::Log::Unsubscribe(this);
-    engine::Log::SetEcho(true);
-  }
-  void OnLog(const engine::LogMessage& message) override { messages.push_back(message); }
-
-  // True when a warning or error mentions every one of the given pieces.
-  bool Has(std::initializer_list<std::string_view> pieces) const {
-    for (const auto& m : messages) {
-      if (m.type == engine::LogType::Info) continue;
-      bool all = true;
-      for (auto piece : pieces)
-        all = all && m.text.find(piece) != std::string::npos;
-      if (all) return true;
-    }
-    return false;
-  }
-  bool AnyProblem() const {
-    for (const auto& m : messages)
-      if (m.type != engine::LogType::Info) return true;
-    return false;
-  }
-
-  std::vector<engine::LogMessage> messages;
+  LocalizationLogRecorder() : LogCapture(true) {}
 };

@@ -29,24 +29,6 @@ bool RecordingStore::DoSet(std::string_view key, std::string_view value) {
   return ok;
 }
 
-LogCapture::LogCapture() {
-  engine::Log::Subscribe(this);
-}
-
-LogCapture::~LogCapture() {
-  engine::Log::Unsubscribe(this);
-}
-
-void LogCapture::OnLog(const engine::LogMessage& message) {
-  messages.push_back(message);
-}
-
-bool LogCapture::Contains(engine::LogType type, const std::string& part) const {
-  for (const auto& m : messages)
-    if (m.type == type && m.text.find(part) != std::string::npos) return true;
-  return false;
-}
-
 namespace {
 
 std::filesystem::path NewTempFolder() {

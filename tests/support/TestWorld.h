@@ -11,10 +11,10 @@
 #include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
 #include "engine/core/Device.h"
-#include "engine/core/Log.h"
 #include "engine/core/Platform.h"
 #include "engine/core/Random.h"
 #include "engine/storage/MemoryStore.h"
+#include "support/LogCapture.h"
 
 namespace test {
 
@@ -29,19 +29,6 @@ class RecordingStore : public engine::MemoryStore {
 
  protected:
   bool DoSet(std::string_view key, std::string_view value) override;
-};
-
-// Collects the log's warnings and errors while it lives.
-class LogCapture : public engine::ILogListener {
- public:
-  LogCapture();
-  ~LogCapture() override;
-  LogCapture(const LogCapture&) = delete;
-  LogCapture& operator=(const LogCapture&) = delete;
-
-  void OnLog(const engine::LogMessage& message) override;
-  bool Contains(engine::LogType type, const std::string& part) const;
-  std::vector<engine::LogMessage> messages;
 };
 
 class TestWorld {

@@ -14,6 +14,20 @@ int CountColours(const engine::Picture& p) {
   return static_cast<int>(colours.size());
 }
 
+int CountColours(const engine::Picture& p, const Region& r) {
+  engine::Picture part;
+  part.width = r.width;
+  part.height = r.height;
+  part.pixels.reserve(static_cast<size_t>(r.width) * static_cast<size_t>(r.height) * 4);
+  for (int y = r.y; y < r.y + r.height; ++y)
+    for (int x = r.x; x < r.x + r.width; ++x) {
+      const Pixel px = Pixel::At(p, x, y);
+      part.pixels.insert(part.pixels.end(), {static_cast<uint8_t>(px.r), static_cast<uint8_t>(px.g),
+                                             static_cast<uint8_t>(px.b), 255});
+    }
+  return CountColours(part);
+}
+
 void SaveShot(const engine::Picture& picture, const std::string& name) {
   const char* dir = std::getenv("SPANNER_SHOT_DIR");
   if (!dir || !*dir) return;

@@ -62,6 +62,8 @@ inline int CountNear(const engine::Picture& p, const Region& r, const Pixel& col
 
 // Distinct colours (quantised) in the picture: a blank screen has one or two.
 int CountColours(const engine::Picture& p);
+// The same inside a region of it.
+int CountColours(const engine::Picture& p, const Region& r);
 
 void SaveShot(const engine::Picture& picture, const std::string& name);
 

@@ -5,19 +5,12 @@
 #include <gtest/gtest.h>
 
 #include <algorithm>
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/assets/Assets.h"
 #include "engine/core/Clock.h"
-#include "engine/core/Device.h"
-#include "engine/core/Platform.h"
-#include "engine/core/Random.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "engine/sdl/GameWindow.h"
-#include "engine/storage/MemoryStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/UiSystem.h"
 #include "rooms/ads/AdLoadingScreen.h"
@@ -31,78 +24,49 @@
 #include "rules/facade/GameData.h"
 #include "rules/progression/Experience.h"
 #include "rules/services/Settings.h"
-#include "rules/text/Localization.h"
+#include "support/ShotCase.h"
+#include "support/WindowGame.h"
 #include "support/WindowPixels.h"
 
 namespace {
 
 using test::Pixel;
 
-struct AdsShotCase {
-  LanguageId language;
-  const char* suffix;
-};
-
-class AdsShots : public ::testing::TestWithParam<AdsShotCase> {
+class AdsShots : public ::testing::TestWithParam<test::ShotCase> {
  protected:
   void SetUp() override {
-    platform_.store = &store_;
-    platform_.assets = &assets_;
-    platform_.clock = &clock_;
-    platform_.device = &device_;
-    platform_.random = &random_;
-    clock_.SetUtcNow(engine::kFileTimeUnixEpoch + 1'700'000'000LL * 10'000'000);
-    GameData::Init(platform_);
-    Localization::Init(assets_, GetParam().language);
-
-    window_ = std::make_unique<engine::GameWindow>(platform_, assets_);
-    engine::WindowOptions options;
-    options.width = 1280;
-    options.height = 720;
-    std::string error;
-    ASSERT_TRUE(window_->Open(options, false, &error)) << error;
-    window_->Loop().Scenes().Register(0, "Ads", [this](engine::Scene& scene) {
+    game_.clock.SetUtcNow(engine::kFileTimeUnixEpoch + 1'700'000'000LL * 10'000'000);
+    game_.InitGame(GetParam().language);
+    ASSERT_NO_FATAL_FAILURE(game_.OpenScene(GetParam().Size(), "Ads", [this](engine::Scene& scene) {
       WorkshopRoom* room = WorkshopRoom::Build(scene.CreateNode("Workshop"), 1);
       const auto variant = CarTemplates::GetItem(GameData::experience().config->defalutCarTemplate);
       if (variant) room->ShowCar(variant->CreateCarData());
       shell_ = BuildShell(scene);
       ads_ = BuildAds(scene);
-    });
-    window_->Loop().Scenes().LoadNow(0);
+    }));
     Run(0.5f);
-  }
-  void TearDown() override {
-    window_.reset();
-    GameData::Reset();
-    Localization::Reset();
   }
 
   // Frames of `dt` seconds: the sequences run on play time, so long waits take few frames.
   void Run(float seconds, float dt = 0.25f) {
     for (float t = 0; t < seconds - 1e-3f; t += dt)
-      window_->Step(std::min(dt, seconds - t));
+      game_.window->Step(std::min(dt, seconds - t));
   }
+  // The frame as it stands, without letting any time pass.
   engine::Picture Shot(const std::string& name) {
-    window_->Step(0.0f);
-    engine::Picture shot = window_->Capture();
-    test::SaveShot(shot, "ads-" + name + "-" + GetParam().suffix + ".png");
-    return shot;
+    return game_.Shot("ads-" + name + "-" + GetParam().suffix + ".png", 1, 0.0f);
   }
   void Tap(engine::Widget* widget) {
     const glm::vec2 at = widget->GetRect()->ScreenBox().Center();
-    window_->Input().InjectPointer(0, static_cast<int>(engine::UiSystem::PointerAction::Down), at);
-    window_->Step(0.05f);
-    window_->Input().InjectPointer(0, static_cast<int>(engine::UiSystem::PointerAction::Up), at);
-    window_->Step(0.05f);
+    game_.window->Input().InjectPointer(0, static_cast<int>(engine::UiSystem::PointerAction::Down),
+                                        at);
+    game_.window->Step(0.05f);
+    game_.window->Input().InjectPointer(0, static_cast<int>(engine::UiSystem::PointerAction::Up),
+                                        at);
+    game_.window->Step(0.05f);
   }
 
-  engine::MemoryStore store_;
-  engine::Assets assets_{SPANNER_SOURCE_DIR "/assets"};
-  engine::ManualClock clock_;
-  engine::RecordingDevice device_;
-  engine::Random random_{7};
-  engine::Platform platform_;
-  std::unique_ptr<engine::GameWindow> window_;
+  test::WindowGame game_{7};
   Shell shell_;
   AdsScene ads_;
 };
@@ -145,9 +109,9 @@ TEST_P(AdsShots, LoadingOverlayPromotionVideoAndTheSettingsSwitch) {
   shell_.settingsScreen->Show();
   ads_.controller->Show(AdPlacement::MoneyBonus, [&](AdResult r) { results.push_back(r); });
   Run(1.0f);
-  window_->Ui().Back();
+  game_.window->Ui().Back();
   Run(1.1f + 2.0f);
-  window_->Ui().Back();
+  game_.window->Ui().Back();
   Run(4.0f);
   ASSERT_TRUE(ads_.video->Playing());
   EXPECT_TRUE(shell_.settingsScreen->Visible());
@@ -168,9 +132,9 @@ TEST_P(AdsShots, LoadingOverlayPromotionVideoAndTheSettingsSwitch) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, AdsShots,
-                         ::testing::Values(AdsShotCase{LanguageId::English, "en"},
-                                           AdsShotCase{LanguageId::Russian, "ru"},
-                                           AdsShotCase{LanguageId::German, "de"}),
-                         [](const auto& param) { return std::string(param.param.suffix); });
+                         ::testing::Values(test::ShotCase{LanguageId::English, "en", 1280, 720},
+                                           test::ShotCase{LanguageId::Russian, "ru", 1280, 720},
+                                           test::ShotCase{LanguageId::German, "de", 1280, 720}),
+                         test::ShotCaseName);
 
 }  // namespace

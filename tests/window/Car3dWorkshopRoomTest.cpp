@@ -2,20 +2,16 @@
 // car, and the room's decoration changes with every level.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
-#include "engine/assets/Assets.h"
-#include "engine/core/Platform.h"
 #include "engine/scene/Scene.h"
-#include "engine/sdl/GameWindow.h"
-#include "engine/storage/MemoryStore.h"
 #include "rooms/services/WorkshopCamera.h"
 #include "rooms/workshop/Car.h"
 #include "rooms/workshop/WorkshopRoom.h"
 #include "rules/cars/CarTemplate.h"
 #include "rules/cars/CarTemplates.h"
 #include "rules/cars/MaterialManager.h"
+#include "support/WindowGame.h"
 #include "support/WindowPixels.h"
 
 namespace {
@@ -25,31 +21,14 @@ WorkshopRoom* g_room = nullptr;
 class Car3dWorkshopRoom : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform_.store = &store_;
-    platform_.assets = &assets_;
-    CarTemplates::Init(&assets_);
-    MaterialManager::Init(assets_);
-    window_ = std::make_unique<engine::GameWindow>(platform_, assets_);
-    engine::WindowOptions options;
-    options.width = 640;
-    options.height = 360;
-    std::string error;
-    ASSERT_TRUE(window_->Open(options, false, &error)) << error;
-    window_->Loop().Scenes().Register(0, "Workshop", [](engine::Scene& scene) {
+    CarTemplates::Init(&game_.assets);
+    MaterialManager::Init(game_.assets);
+    ASSERT_NO_FATAL_FAILURE(game_.OpenScene({640, 360}, "Workshop", [](engine::Scene& scene) {
       g_room = WorkshopRoom::Build(scene.CreateNode("Workshop"), 1);
       g_room->cam->orbitAnimation = false;
-    });
-    window_->Loop().Scenes().LoadNow(0);
+    }));
   }
-  void TearDown() override {
-    CarTemplates::Reset();
-    MaterialManager::Reset();
-  }
-  engine::Picture Shot() {
-    for (int i = 0; i < 3; ++i)
-      window_->Step(1.0f / 60.0f);
-    return window_->Capture();
-  }
+  engine::Picture Shot() { return game_.Frame(3); }
   static int Changed(const engine::Picture& a, const engine::Picture& b) {
     int n = 0;
     for (int y = 0; y < a.height; y += 4)
@@ -58,10 +37,7 @@ class Car3dWorkshopRoom : public ::testing::Test {
     return n;
   }
 
-  engine::MemoryStore store_;
-  engine::Assets assets_{SPANNER_SOURCE_DIR "/assets"};
-  engine::Platform platform_;
-  std::unique_ptr<engine::GameWindow> window_;
+  test::WindowGame game_;
 };
 
 TEST_F(Car3dWorkshopRoom, ACarStandsInTheRoom) {

@@ -10,19 +10,16 @@
 #include <string>
 #include <vector>
 
-#include "engine/assets/Assets.h"
-#include "engine/core/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "engine/sdl/GameWindow.h"
-#include "engine/storage/MemoryStore.h"
 #include "rooms/workshop/Car.h"
 #include "rules/cars/CarTemplate.h"
 #include "rules/cars/CarTemplates.h"
 #include "rules/cars/MaterialManager.h"
 #include "support/FirstOpaque.h"
+#include "support/WindowGame.h"
 #include "support/WindowPixels.h"
 
 namespace {
@@ -44,29 +41,15 @@ class CarBodyPicture : public ::testing::Test {
   static constexpr int kStep = 4;
 
   void SetUp() override {
-    platform_.store = &store_;
-    platform_.assets = &assets_;
-    CarTemplates::Init(&assets_);
-    MaterialManager::Init(assets_);
-    window_ = std::make_unique<engine::GameWindow>(platform_, assets_);
-    engine::WindowOptions options;
-    options.width = kWidth;
-    options.height = kHeight;
-    std::string error;
-    ASSERT_TRUE(window_->Open(options, false, &error)) << error;
-    window_->Loop().Scenes().Register(0, "Cars", [](engine::Scene& scene) {
+    CarTemplates::Init(&game_.assets);
+    MaterialManager::Init(game_.assets);
+    ASSERT_NO_FATAL_FAILURE(game_.OpenScene({kWidth, kHeight}, "Cars", [](engine::Scene& scene) {
       g_camera = scene.CreateNode("Eye")->AddComponent<engine::Camera>();
       g_camera->main = true;
       g_camera->fieldOfView = 42;
       g_camera->clearColor = {0, 0, 0, 1};
       g_place = scene.CreateNode("Place");
-    });
-    window_->Loop().Scenes().LoadNow(0);
-  }
-  void TearDown() override {
-    window_.reset();
-    CarTemplates::Reset();
-    MaterialManager::Reset();
+    }));
   }
 
   // Repaints the car: what is seen through stays see-through, the interior is red, every
@@ -85,10 +68,7 @@ class CarBodyPicture : public ::testing::Test {
       }
   }
 
-  engine::MemoryStore store_;
-  engine::Assets assets_{SPANNER_SOURCE_DIR "/assets"};
-  engine::Platform platform_;
-  std::unique_ptr<engine::GameWindow> window_;
+  test::WindowGame game_;
 };
 
 TEST_F(CarBodyPicture, TheBodyShowsWhereverItIsInFront) {
@@ -104,9 +84,7 @@ TEST_F(CarBodyPicture, TheBodyShowsWhereverItIsInFront) {
       engine::Node* eye = g_camera->GetNode();
       eye->SetPosition(offer->Position());
       eye->SetRotation(offer->Rotation());
-      for (int i = 0; i < 2; ++i)
-        window_->Step(1.0f / 60.0f);
-      const engine::Picture picture = window_->Capture();
+      const engine::Picture picture = game_.Frame(2);
       test::SaveShot(picture, "car-body-" + variant->id + "-" + offer->Name() + ".png");
       // The window may come out another size than asked for: measure what was drawn.
       const int width = picture.width;

@@ -6,22 +6,8 @@
 // the middle, the locked look's few.
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <ostream>
 #include <string>
 
-#include "app/SceneController.h"
-#include "app/Scenes.h"
-#include "app/TitleScreen.h"
-#include "engine/assets/Assets.h"
-#include "engine/core/Clock.h"
-#include "engine/core/Device.h"
-#include "engine/core/Platform.h"
-#include "engine/core/Random.h"
-#include "engine/scene/Node.h"
-#include "engine/scene/Scene.h"
-#include "engine/sdl/GameWindow.h"
-#include "engine/storage/MemoryStore.h"
 #include "rooms/business/CarInfoScreen.h"
 #include "rooms/business/MapController.h"
 #include "rooms/garage/GarageController.h"
@@ -34,52 +20,24 @@
 #include "rules/core/Warehouse.h"
 #include "rules/facade/GameData.h"
 #include "rules/progression/Garage.h"
-#include "rules/services/Settings.h"
-#include "rules/text/Localization.h"
+#include "support/ShotCase.h"
 #include "support/TutorialSeen.h"
+#include "support/WindowGame.h"
 #include "support/WindowPixels.h"
 
 namespace {
 
-struct ShotCase {
-  LanguageId language;
-  const char* suffix;
-  int width, height;
-};
-
-void PrintTo(const ShotCase& c, std::ostream* os) {
-  *os << c.suffix;
-}
-
-class GarageShots : public ::testing::TestWithParam<ShotCase> {
+class GarageShots : public ::testing::TestWithParam<test::ShotCase> {
  protected:
   void SetUp() override {
-    platform_.store = &store_;
-    platform_.assets = &assets_;
-    platform_.clock = &clock_;
-    platform_.device = &device_;
-    platform_.random = &random_;
     // A player past the map's level with two minnows restored: the minnow's sport variant is
     // ready to unlock, its rally variant locked (and for sale, the factory minnow being owned).
-    store_.Set(
+    game_.store.Set(
         "Experience",
         R"({"level":4,"exp":1200,"unlockedCarTemplates":["minnowFactory","larkspurFactory"],)"
         R"("repairedCars":[{"carId":"minnow","count":2}]})");
-    store_.Set("Tutorial", test::TutorialSeenRecord(assets_));
-    Settings settings(store_, GetParam().language);
-    settings.SetLanguage(GetParam().language);
-    Localization::SetAssets(&assets_);
-
-    window_ = std::make_unique<engine::GameWindow>(platform_, assets_);
-    engine::WindowOptions options;
-    options.width = GetParam().width;
-    options.height = GetParam().height;
-    std::string error;
-    ASSERT_TRUE(window_->Open(options, false, &error)) << error;
-    RegisterScenes(window_->Loop().Scenes());
-    SceneController::SetLoader(&window_->Loop().Scenes());
-    window_->Loop().Scenes().LoadNow(static_cast<int>(Scene::Main));
-    Steps(3);
+    game_.store.Set("Tutorial", test::TutorialSeenRecord(game_.assets));
+    ASSERT_NO_FATAL_FAILURE(game_.Open(GetParam().language, GetParam().Size()));
     GameData::warehouse().SetMoney(Money::Type::Cash, 24500);
     // Three cars parked: restored ones in their own colours.
     for (const char* id : {"minnowSport", "larkspurFactory", "brambleFactory"}) {
@@ -88,59 +46,25 @@ class GarageShots : public ::testing::TestWithParam<ShotCase> {
       GameData::garage().AddCar(car);
     }
   }
-  void TearDown() override {
-    SceneController::SetLoader(nullptr);
-    window_.reset();
-    GameData::Reset();
-    Localization::Reset();
-  }
 
-  engine::Scene& Current() { return *window_->Loop().CurrentScene(); }
   template <class T>
   T* Find(const std::string& node) {
-    engine::Node* n = Current().FindNode(node);
-    return n ? n->GetComponent<T>() : nullptr;
+    return game_.Find<T>(node);
   }
-  void Steps(int n, float dt = 1.0f / 60.0f) {
-    for (int i = 0; i < n; ++i)
-      window_->Step(dt);
-  }
+  void Steps(int n) { game_.Steps(n); }
   engine::Picture Shoot(const std::string& name, int steps = 20) {
-    Steps(steps);
-    engine::Picture shot = window_->Capture();
-    test::SaveShot(shot, name + "-" + GetParam().suffix + ".png");
-    return shot;
+    return game_.Shot(name + "-" + GetParam().suffix + ".png", steps);
   }
-  // Distinct colours in the middle of the screen, where the car stands.
   static int CentreColours(const engine::Picture& shot) {
-    engine::Picture part;
-    part.width = shot.width / 3;
-    part.height = shot.height / 3;
-    for (int y = 0; y < part.height; ++y)
-      for (int x = 0; x < part.width; ++x) {
-        const test::Pixel p = test::Pixel::At(shot, shot.width / 3 + x, shot.height / 3 + y);
-        part.pixels.insert(part.pixels.end(), {static_cast<uint8_t>(p.r), static_cast<uint8_t>(p.g),
-                                               static_cast<uint8_t>(p.b), 255});
-      }
-    return test::CountColours(part);
+    return test::WindowGame::CentreColours(shot);
   }
   void StartAndOpenMap() {
-    Find<TitleScreen>("TitleCanvas")->StartClicked();
-    // The day's opening overlay comes and goes first.
-    for (int i = 0; i < 12; ++i)
-      Steps(1, 0.5f);
-    Steps(10);
+    game_.StartPlay();
     Find<WorkshopScreen>("WorkshopScreen")->MapClicked();
     ASSERT_TRUE(Find<MapController>("MapController")->Shown());
   }
 
-  engine::MemoryStore store_;
-  engine::Assets assets_{SPANNER_SOURCE_DIR "/assets"};
-  engine::ManualClock clock_;
-  engine::RecordingDevice device_;
-  engine::Random random_{11};
-  engine::Platform platform_;
-  std::unique_ptr<engine::GameWindow> window_;
+  test::WindowGame game_;
 };
 
 TEST_P(GarageShots, TheGarageWithThreeCarsAndTheMuseumStandsLookRight) {
@@ -203,17 +127,12 @@ TEST_P(GarageShots, TheGarageWithThreeCarsAndTheMuseumStandsLookRight) {
   }
 }
 
-const ShotCase kCases[] = {
+const test::ShotCase kCases[] = {
     {LanguageId::English, "en-16x9", 1280, 720}, {LanguageId::German, "de-16x9", 1280, 720},
     {LanguageId::Russian, "ru-16x9", 1280, 720}, {LanguageId::English, "en-4x3", 1024, 768},
     {LanguageId::Russian, "ru-4x3", 1024, 768},
 };
 
-INSTANTIATE_TEST_SUITE_P(Screens, GarageShots, ::testing::ValuesIn(kCases), [](const auto& row) {
-  std::string name = row.param.suffix;
-  for (char& c : name)
-    if (c == '-') c = '_';
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(Screens, GarageShots, ::testing::ValuesIn(kCases), test::ShotCaseName);
 
 }  // namespace

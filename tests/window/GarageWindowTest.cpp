@@ -12,60 +12,40 @@
 
 #include <nlohmann/json.hpp>
 
-#include "engine/assets/Assets.h"
-#include "engine/core/Platform.h"
-#include "engine/core/Random.h"
-#include "engine/storage/SqliteStore.h"
+#include "RoomScript.h"
 #include "rules/cars/CarTemplates.h"
 #include "rules/core/Warehouse.h"
 #include "rules/facade/GameData.h"
 #include "rules/progression/Experience.h"
 #include "rules/progression/Garage.h"
-#include "support/GameRun.h"
-#include "support/TutorialSeen.h"
-#include "support/WindowPixels.h"
 
 namespace {
 
-class GarageWindow : public test::GameRun {
+class GarageWindow : public test::RoomScript {
  protected:
   // A saved game at level index 4 with two minnows restored (the minnow's sport variant is
   // ready to unlock), a restored larkspur in the workshop and a restored minnow parked.
   void PlayerWithCars() {
-    auto store = engine::SqliteStore::Open(dir_ / "save.db");
-    ASSERT_TRUE(store && store->Ok());
-    engine::Assets assets(std::string(SPANNER_SOURCE_DIR) + "/assets");
-    engine::Random random(3);
-    engine::Platform platform{store.get(), &assets, nullptr, nullptr, &random};
-    store->Set("Tutorial", test::TutorialSeenRecord(assets));
-    GameData::Init(platform);
-    CarTemplates::Init(&assets);
-    GameData::experience().AddExp(1600);
-    for (int i = 0; i < 4; ++i)
-      GameData::Levelup(Money::Cash(0), Money::Premium(0));
-    for (int i = 0; i < 2; ++i)
-      GameData::experience().RepairCar("minnow");
-    CarDataPtr parked = CarTemplates::GetItem("minnowFactory")->CreateCarData();
-    parked->repaired = true;
-    CarDataPtr workshop = CarTemplates::GetItem("larkspurFactory")->CreateCarData();
-    workshop->repaired = true;
-    GameData::TryPurchaseCar(parked, Money::Cash(0));
-    GameData::MoveCarToGarage(parked);
-    GameData::TryPurchaseCar(workshop, Money::Cash(0));
-    GameData::MoneyBonus(Money::Cash(20000 - GameData::warehouse().Cash()));
-    GameData::Reset();
-    CarTemplates::Reset();
-    store->Flush();
-  }
-  static int32_t Stat(const nlohmann::json& progress, int type) {
-    for (const auto& s : progress.at("stats"))
-      if (s.at("type").get<int>() == type) return s.at("value").get<int32_t>();
-    return 0;
+    test::PrepareSave(dir_, [] {
+      GameData::experience().AddExp(1600);
+      for (int i = 0; i < 4; ++i)
+        GameData::Levelup(Money::Cash(0), Money::Premium(0));
+      for (int i = 0; i < 2; ++i)
+        GameData::experience().RepairCar("minnow");
+      CarDataPtr parked = CarTemplates::GetItem("minnowFactory")->CreateCarData();
+      parked->repaired = true;
+      CarDataPtr workshop = CarTemplates::GetItem("larkspurFactory")->CreateCarData();
+      workshop->repaired = true;
+      GameData::TryPurchaseCar(parked, Money::Cash(0));
+      GameData::MoveCarToGarage(parked);
+      GameData::TryPurchaseCar(workshop, Money::Cash(0));
+      GameData::MoneyBonus(Money::Cash(20000 - GameData::warehouse().Cash()));
+    });
   }
 };
 
 TEST_F(GarageWindow, ParksSellsPhotographsAndUnlocks) {
-  PlayerWithCars();
+  ASSERT_NO_FATAL_FAILURE(PlayerWithCars());
   ASSERT_EQ(Stored("Garage").at("cars").size(), 1u);
   ASSERT_EQ(Stored("Warehouse").at("car").at("id").get<std::string>(), "larkspur");
   ASSERT_EQ(RunScript("garage-museum.txt", "--language English --screenshot after.png"), 0)

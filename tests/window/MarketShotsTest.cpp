@@ -5,22 +5,10 @@
 // should: a drawn map, a rendered car in the dialog, lit panels with text.
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <ostream>
 #include <string>
 
-#include "app/SceneController.h"
-#include "app/Scenes.h"
-#include "app/TitleScreen.h"
-#include "engine/assets/Assets.h"
-#include "engine/core/Clock.h"
-#include "engine/core/Device.h"
-#include "engine/core/Platform.h"
-#include "engine/core/Random.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "engine/sdl/GameWindow.h"
-#include "engine/storage/MemoryStore.h"
 #include "engine/ui/Rect.h"
 #include "rooms/business/CarInfoScreen.h"
 #include "rooms/business/CarSaleScreen.h"
@@ -36,25 +24,14 @@
 #include "rules/core/Warehouse.h"
 #include "rules/facade/GameData.h"
 #include "rules/progression/Experience.h"
-#include "rules/services/Settings.h"
-#include "rules/text/Localization.h"
+#include "support/ShotCase.h"
 #include "support/TutorialSeen.h"
 #include "support/WindowGame.h"
 #include "support/WindowPixels.h"
 
 namespace {
 
-struct ShotCase {
-  LanguageId language;
-  const char* suffix;
-  int width, height;
-};
-
-void PrintTo(const ShotCase& c, std::ostream* os) {
-  *os << c.suffix;
-}
-
-class MarketShots : public ::testing::TestWithParam<ShotCase> {
+class MarketShots : public ::testing::TestWithParam<test::ShotCase> {
  protected:
   void SetUp() override {
     // A player at the market's level with money to spend, two minnows restored and enough
@@ -63,7 +40,7 @@ class MarketShots : public ::testing::TestWithParam<ShotCase> {
     game_.store.Set("Experience",
                     R"({"level":2,"exp":650,"unlockedCarTemplates":["minnowFactory"],)"
                     R"("repairedCars":[{"carId":"minnow","count":2}]})");
-    game_.Open(GetParam().language, {GetParam().width, GetParam().height});
+    ASSERT_NO_FATAL_FAILURE(game_.Open(GetParam().language, GetParam().Size()));
     GameData::warehouse().SetMoney(Money::Type::Cash, 24500);
   }
 
@@ -146,18 +123,13 @@ TEST_P(MarketShots, TheMapTheOfferTheSaleAndTheLevelUpLookRight) {
   Shoot("unlocked-second");
 }
 
-const ShotCase kCases[] = {
+const test::ShotCase kCases[] = {
     {LanguageId::English, "en-16x9", 1280, 720},
     {LanguageId::Russian, "ru-16x9", 1280, 720},
     {LanguageId::English, "en-4x3", 1024, 768},
     {LanguageId::Russian, "ru-4x3", 1024, 768},
 };
 
-INSTANTIATE_TEST_SUITE_P(Screens, MarketShots, ::testing::ValuesIn(kCases), [](const auto& row) {
-  std::string name = row.param.suffix;
-  for (char& c : name)
-    if (c == '-') c = '_';
-  return name;
-});
+INSTANTIATE_TEST_SUITE_P(Screens, MarketShots, ::testing::ValuesIn(kCases), test::ShotCaseName);
 
 }  // namespace

@@ -4,59 +4,34 @@
 // records are checked afterwards. The game runs with a fixed seed, so the first offer is always
 // the same car (one with a hood worth repairing).
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
-#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/assets/Assets.h"
-#include "engine/core/Platform.h"
-#include "engine/core/Random.h"
-#include "engine/storage/SqliteStore.h"
+#include "RoomScript.h"
 #include "rules/core/Warehouse.h"
 #include "rules/facade/GameData.h"
 #include "rules/progression/Experience.h"
-#include "support/GameRun.h"
-#include "support/TutorialSeen.h"
-#include "support/WindowPixels.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class MarketWindow : public test::GameRun {
+class MarketWindow : public test::RoomScript {
  protected:
   // A saved game at level 3 (the map opens at level index 2) with 350 experience, enough cash
   // for any offer and the starting premium.
   void PlayerAtTheMarket() {
-    auto store = engine::SqliteStore::Open(dir_ / "save.db");
-    ASSERT_TRUE(store && store->Ok());
-    engine::Assets assets(std::string(SPANNER_SOURCE_DIR) + "/assets");
-    engine::Random random(3);
-    engine::Platform platform{store.get(), &assets, nullptr, nullptr, &random};
-    store->Set("Tutorial", test::TutorialSeenRecord(assets));
-    GameData::Init(platform);
-    GameData::experience().AddExp(350);
-    GameData::Levelup(Money::Cash(0), Money::Premium(0));
-    GameData::Levelup(Money::Cash(0), Money::Premium(0));
-    GameData::MoneyBonus(Money::Cash(20000 - GameData::warehouse().Cash()));
-    GameData::Reset();
-    store->Flush();
-  }
-  static int32_t Stat(const nlohmann::json& progress, int type) {
-    for (const auto& s : progress.at("stats"))
-      if (s.at("type").get<int>() == type) return s.at("value").get<int32_t>();
-    return 0;
+    test::PrepareSave(dir_, [] {
+      GameData::experience().AddExp(350);
+      GameData::Levelup(Money::Cash(0), Money::Premium(0));
+      GameData::Levelup(Money::Cash(0), Money::Premium(0));
+      GameData::MoneyBonus(Money::Cash(20000 - GameData::warehouse().Cash()));
+    });
   }
 };
 
 TEST_F(MarketWindow, BuysTheFirstOfferAndSellsTheCar) {
-  PlayerAtTheMarket();
+  ASSERT_NO_FATAL_FAILURE(PlayerAtTheMarket());
   const nlohmann::json before = Stored("Warehouse");
   ASSERT_EQ(before.at("money").get<int32_t>(), 20000);
   const int32_t premium = before.at("premium").get<int32_t>();
@@ -82,7 +57,6 @@ TEST_F(MarketWindow, BuysTheFirstOfferAndSellsTheCar) {
   EXPECT_EQ(experience.at("exp").get<int32_t>(), 350);
   EXPECT_EQ(experience.at("level").get<int32_t>(), 2);
 
-  // The shots along the way, for a person to look at; the last shows the workshop again.
   // The shots along the way, for a person to look at; the last shows the workshop again.
   for (const char* name : {"hood-off", "repair-ask", "after"})
     Keep(std::string(name) + ".png", std::string("market-script-") + name + ".png");

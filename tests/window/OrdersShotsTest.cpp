@@ -6,23 +6,11 @@
 // it should.
 #include <gtest/gtest.h>
 
-#include <memory>
-#include <ostream>
 #include <string>
 
-#include "app/SceneController.h"
-#include "app/Scenes.h"
-#include "app/TitleScreen.h"
-#include "engine/assets/Assets.h"
-#include "engine/core/Clock.h"
-#include "engine/core/Device.h"
-#include "engine/core/Platform.h"
-#include "engine/core/Random.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "engine/sdl/GameWindow.h"
 #include "engine/storage/JsonRecord.h"
-#include "engine/storage/MemoryStore.h"
 #include "engine/ui/Rect.h"
 #include "rooms/orders/JobInfoScreen.h"
 #include "rooms/orders/JobResultScreen.h"
@@ -35,27 +23,16 @@
 #include "rules/business/Jobs.h"
 #include "rules/cars/CarTemplates.h"
 #include "rules/facade/GameData.h"
-#include "rules/services/Settings.h"
-#include "rules/text/Localization.h"
+#include "support/ShotCase.h"
 #include "support/TutorialSeen.h"
 #include "support/WindowGame.h"
 #include "support/WindowPixels.h"
 
 namespace {
 
-struct ShotCase {
-  LanguageId language;
-  const char* suffix;
-  int width, height;
-};
-
-void PrintTo(const ShotCase& c, std::ostream* os) {
-  *os << c.suffix;
-}
-
-class OrdersShots : public ::testing::TestWithParam<ShotCase> {
+class OrdersShots : public ::testing::TestWithParam<test::ShotCase> {
  protected:
-  void Open() { game_.Open(GetParam().language, {GetParam().width, GetParam().height}); }
+  void Open() { game_.Open(GetParam().language, GetParam().Size()); }
   void Start() { game_.StartPlay(); }
 
   engine::Scene& Current() { return game_.Current(); }
@@ -78,7 +55,7 @@ class OrdersPointerShots : public OrdersShots {};
 class OrdersDialogShots : public OrdersShots {};
 
 TEST_P(OrdersPointerShots, TheWelcomeThePointerAndTheFirstMission) {
-  Open();
+  ASSERT_NO_FATAL_FAILURE(Open());
   Start();
   auto* welcome = Find<InfoScreen>("TutorialInfoScreen");
   ASSERT_TRUE(welcome->Visible());
@@ -116,7 +93,7 @@ TEST_P(OrdersDialogShots, TheBadgesAJobOfferTheJobRunningAndItsResult) {
   game_.store.Set("Missions", R"({"missionIndex":12,"active":false,"money":0,"parts":[]})");
   game_.store.Set("Progress", R"({"day":4,"time":120,"stats":[]})");
   game_.store.Set("Tutorial", test::TutorialSeenRecord(game_.assets));
-  Open();
+  ASSERT_NO_FATAL_FAILURE(Open());
   GameData::FillJobs();
   Start();
   Shoot("badges");
@@ -142,26 +119,21 @@ TEST_P(OrdersDialogShots, TheBadgesAJobOfferTheJobRunningAndItsResult) {
 
 // The pointer at every shape of screen in English, and in the other languages at 16:9; the
 // dialogs in every language, and in English at 4:3 as well.
-const ShotCase kPointerCases[] = {
+const test::ShotCase kPointerCases[] = {
     {LanguageId::English, "en", 1280, 720},     {LanguageId::English, "en-19x9", 1560, 720},
     {LanguageId::English, "en-4x3", 960, 720},  {LanguageId::Russian, "ru", 1280, 720},
     {LanguageId::German, "de-19x9", 1560, 720},
 };
-const ShotCase kDialogCases[] = {
+const test::ShotCase kDialogCases[] = {
     {LanguageId::English, "en", 1280, 720},
     {LanguageId::English, "en-4x3", 960, 720},
     {LanguageId::Russian, "ru", 1280, 720},
     {LanguageId::German, "de", 1280, 720},
 };
 
-std::string CaseName(const ::testing::TestParamInfo<ShotCase>& row) {
-  std::string name = row.param.suffix;
-  for (char& c : name)
-    if (c == '-') c = '_';
-  return name;
-}
-
-INSTANTIATE_TEST_SUITE_P(Screens, OrdersPointerShots, ::testing::ValuesIn(kPointerCases), CaseName);
-INSTANTIATE_TEST_SUITE_P(Screens, OrdersDialogShots, ::testing::ValuesIn(kDialogCases), CaseName);
+INSTANTIATE_TEST_SUITE_P(Screens, OrdersPointerShots, ::testing::ValuesIn(kPointerCases),
+                         test::ShotCaseName);
+INSTANTIATE_TEST_SUITE_P(Screens, OrdersDialogShots, ::testing::ValuesIn(kDialogCases),
+                         test::ShotCaseName);
 
 }  // namespace

@@ -1,69 +1,51 @@
 // The paintshop in the real game window, played by tests/window/scripts/paintshop.txt: a car
 // repainted (metallic body, tinted windows, the upgrade for the wheels, darker wheels), paid for
-// and sprayed, in English
-// and German at 16:9 and 4:3, and the saved car checked afterwards.
-#include <string>
+// and sprayed, in English and German at 16:9 and 4:3, and the saved car checked afterwards.
+#include <gtest/gtest.h>
 
-#include "PreparedSave.h"
+#include <string>
+#include <vector>
+
+#include "RoomScript.h"
 #include "rules/cars/CarTemplate.h"
+#include "rules/cars/CarTemplates.h"
 #include "rules/core/Warehouse.h"
+#include "rules/facade/GameData.h"
 #include "rules/progression/Paintshop.h"
-#include "support/GameRun.h"
 
 namespace {
 
-class PaintshopWindow : public test::GameRun {
+class PaintshopWindow : public test::RoomScript {
  protected:
-  // An empty folder for the next case.
-  void Fresh() {
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-  }
-  void Prepare(const std::function<void()>& prepare) { test::PrepareSave(dir_, prepare); }
   // A game at the paintshop's experience level with the paintshop at its second level, money
   // for the last upgrade and a paint job, and a red clean car of the starting variant in the
   // workshop.
-  void GameWithCar() {
-    Prepare([] {
-      for (int i = 0; i < GameData::paintshop().UnlockLevel(); ++i)
-        GameData::Levelup(Money::Cash(0), Money::Premium(0));
-      GameData::warehouse().SetCash(1'000'000);
-      GameData::TryUpgradePaintshop(GameData::paintshop().UpgradePrice());
-      GameData::warehouse().SetCash(12000);
-      CarTemplatePtr starter = CarTemplates::GetItem("minnowFactory");
-      ASSERT_TRUE(starter);
-      CarDataPtr car = starter->CreateCarData();
-      car->color = {0.8f, 0.12f, 0.1f, 1};
-      GameData::TryPurchaseCar(car, Money::Cash(0));
-    });
+  static void GameWithCar() {
+    for (int i = 0; i < GameData::paintshop().UnlockLevel(); ++i)
+      GameData::Levelup(Money::Cash(0), Money::Premium(0));
+    GameData::warehouse().SetCash(1'000'000);
+    GameData::TryUpgradePaintshop(GameData::paintshop().UpgradePrice());
+    GameData::warehouse().SetCash(12000);
+    CarTemplatePtr starter = CarTemplates::GetItem("minnowFactory");
+    ASSERT_TRUE(starter);
+    CarDataPtr car = starter->CreateCarData();
+    car->color = {0.8f, 0.12f, 0.1f, 1};
+    GameData::TryPurchaseCar(car, Money::Cash(0));
   }
 };
 
 TEST_F(PaintshopWindow, AScriptRepaintsTheCarInEveryLanguageAndSize) {
-  struct Case {
-    const char* language;
-    const char* size;
-  };
-  const Case cases[] = {{"English", "1280x720"},
-                        {"German", "1280x720"},
-                        {"English", "1024x768"},
-                        {"German", "1024x768"}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.language) + " " + c.size);
-    Fresh();
-    GameWithCar();
-    ASSERT_EQ(
-        RunScript("paintshop.txt", std::string("--window ") + c.size + " --language " + c.language),
-        0)
-        << Output();
-    EXPECT_EQ(Output().find("nothing called"), std::string::npos) << Output();
-    const std::string prefix = std::string("paintshop-") + c.language + "-" + c.size + "-";
-    for (const char* shot : {"open", "metallic", "metallic-turned", "windows", "upgrade", "wheels",
-                             "confirm", "spray", "back"})
-      Keep(std::string("paint-") + shot + ".png", prefix + shot + ".png");
-
-    // The upgrade and the paint job were paid and saved: a metallic body in a new colour,
-    // tinted windows, darker wheels.
+  const Shots shots{"paintshop",
+                    "paint-",
+                    {"open", "metallic", "metallic-turned", "windows", "upgrade", "wheels",
+                     "confirm", "spray", "back"}};
+  const std::vector<Case> cases = {{"English", "1280x720"},
+                                   {"German", "1280x720"},
+                                   {"English", "1024x768"},
+                                   {"German", "1024x768"}};
+  PlayEveryCase(cases, "paintshop.txt", GameWithCar, shots, [this] {
+    // The upgrade and the paint job were paid and saved: a metallic body in a new colour, tinted
+    // windows, darker wheels.
     const nlohmann::json stored = Stored("Warehouse");
     ASSERT_TRUE(stored.is_object());
     const nlohmann::json& car = stored["car"];
@@ -73,7 +55,7 @@ TEST_F(PaintshopWindow, AScriptRepaintsTheCarInEveryLanguageAndSize) {
     EXPECT_LT(car["wheelsColor"].value("g", 1.0f), 0.6f) << car.dump();
     EXPECT_EQ(stored.value("money", -1), 12000 - 10000 - 450 - 100 - 150);
     EXPECT_EQ(Stored("Paintshop").value("level", -1), 2);
-  }
+  });
 }
 
 }  // namespace

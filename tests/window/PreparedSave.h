@@ -2,6 +2,8 @@
 // A save for a window test, written before the game runs on it: a new game in `dir`'s save.db
 // with the shipped content and every hint of the guide seen (its first steps would open over
 // the rooms the test is about), then `prepare` acting on the game's models through GameData.
+// The models and the content caches are let go before the save is flushed (the assets they
+// read from go with this call).
 #include <gtest/gtest.h>
 
 #include <filesystem>
@@ -14,6 +16,7 @@
 #include "engine/storage/SqliteStore.h"
 #include "rules/cars/CarTemplates.h"
 #include "rules/cars/MaterialManager.h"
+#include "rules/core/Tools.h"
 #include "rules/facade/GameData.h"
 #include "support/TutorialSeen.h"
 
@@ -31,7 +34,8 @@ inline void PrepareSave(const std::filesystem::path& dir, const std::function<vo
   GameData::Reset();
   CarTemplates::Reset();
   MaterialManager::Reset();
-  store->Flush();
+  Tools::Reset();
+  ASSERT_TRUE(store->Flush());
 }
 
 }  // namespace test

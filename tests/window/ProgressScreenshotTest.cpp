@@ -4,19 +4,13 @@
 // go to SPANNER_SHOT_DIR when it is set; the checks make sure each shows what it should.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 #include <vector>
 
-#include "engine/assets/Assets.h"
-#include "engine/core/Clock.h"
-#include "engine/core/Device.h"
-#include "engine/core/Platform.h"
 #include "engine/core/Random.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "engine/sdl/GameWindow.h"
-#include "engine/storage/MemoryStore.h"
 #include "rooms/progression/ProgressController.h"
 #include "rooms/progression/ProgressDayEndScreen.h"
 #include "rooms/progression/ProgressHistoryScreen.h"
@@ -24,13 +18,14 @@
 #include "rooms/progression/Progression.h"
 #include "rooms/ui/InfoScreen.h"
 #include "rooms/ui/Shell.h"
-#include "rules/cars/CarTemplates.h"
 #include "rules/core/Warehouse.h"
 #include "rules/facade/GameData.h"
 #include "rules/progression/History.h"
 #include "rules/progression/Progress.h"
 #include "rules/text/Localization.h"
 #include "sim/CareerPlayer.h"
+#include "support/ShotCase.h"
+#include "support/WindowGame.h"
 #include "support/WindowPixels.h"
 
 namespace {
@@ -38,35 +33,17 @@ namespace {
 using test::Pixel;
 using Stat = Progress::StatType;
 
-struct ShotCase {
-  LanguageId language;
-  const char* suffix;
-  int width, height;
-};
-
-class ProgressShots : public ::testing::TestWithParam<ShotCase> {
+class ProgressShots : public ::testing::TestWithParam<test::ShotCase> {
  protected:
   void SetUp() override {
-    platform_.store = &store_;
-    platform_.assets = &assets_;
-    platform_.clock = &clock_;
-    platform_.device = &device_;
-    platform_.random = &random_;
-    GameData::Init(platform_);
-    Localization::Init(assets_, GetParam().language);
+    game_.InitGame(GetParam().language);
     // Sixty days of a career, as spanner-sim plays them.
     engine::Random career(1);
-    CareerPlayer player(assets_, career);
+    CareerPlayer player(game_.assets, career);
     for (int day = 0; day < 60; ++day)
       player.PlayDay();
 
-    window_ = std::make_unique<engine::GameWindow>(platform_, assets_);
-    engine::WindowOptions options;
-    options.width = GetParam().width;
-    options.height = GetParam().height;
-    std::string error;
-    ASSERT_TRUE(window_->Open(options, false, &error)) << error;
-    window_->Loop().Scenes().Register(0, "Day", [this](engine::Scene& scene) {
+    ASSERT_NO_FATAL_FAILURE(game_.OpenScene(GetParam().Size(), "Day", [this](engine::Scene& scene) {
       engine::Node* eye = scene.CreateNode("Camera");
       eye->SetPosition({0, 2, -6});
       eye->LookAt({0, 0, 0});
@@ -74,37 +51,18 @@ class ProgressShots : public ::testing::TestWithParam<ShotCase> {
       shell_ = BuildShell(scene);
       day_ = BuildProgression(scene, shell_);
       day_.controller->Init({}, nullptr);
-    });
-    window_->Loop().Scenes().LoadNow(0);
-  }
-  void TearDown() override {
-    window_.reset();
-    GameData::Reset();
-    CarTemplates::Reset();
-    Localization::Reset();
+    }));
   }
 
-  void Steps(int frames) {
-    for (int i = 0; i < frames; ++i)
-      window_->Step(1.0f / 60.0f);
-  }
+  void Steps(int frames) { game_.Steps(frames); }
   engine::Picture Shoot(const std::string& name, int frames = 40) {
-    Steps(frames);
-    engine::Picture shot = window_->Capture();
-    test::SaveShot(shot, "day-" + name + "-" + GetParam().suffix + ".png");
-    return shot;
+    return game_.Shot("day-" + name + "-" + GetParam().suffix + ".png", frames);
   }
   test::Region Centre(const engine::Picture& shot) const {
     return {shot.width / 8, shot.height / 6, shot.width * 3 / 4, shot.height * 2 / 3};
   }
 
-  engine::MemoryStore store_;
-  engine::Assets assets_{SPANNER_SOURCE_DIR "/assets"};
-  engine::ManualClock clock_;
-  engine::RecordingDevice device_;
-  engine::Random random_{7};
-  engine::Platform platform_;
-  std::unique_ptr<engine::GameWindow> window_;
+  test::WindowGame game_{7};
   Shell shell_;
   Progression day_;
 };
@@ -179,16 +137,11 @@ TEST_P(ProgressShots, ClockSummaryHistoryAndRentLookRight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ProgressShots,
-                         ::testing::Values(ShotCase{LanguageId::English, "en", 1280, 720},
-                                           ShotCase{LanguageId::Russian, "ru", 1280, 720},
-                                           ShotCase{LanguageId::Russian, "ru-4x3", 960, 720},
-                                           ShotCase{LanguageId::German, "de", 1280, 720},
-                                           ShotCase{LanguageId::German, "de-4x3", 960, 720}),
-                         [](const auto& param) {
-                           std::string s = param.param.suffix;
-                           for (char& c : s)
-                             if (c == '-') c = '_';
-                           return s;
-                         });
+                         ::testing::Values(test::ShotCase{LanguageId::English, "en", 1280, 720},
+                                           test::ShotCase{LanguageId::Russian, "ru", 1280, 720},
+                                           test::ShotCase{LanguageId::Russian, "ru-4x3", 960, 720},
+                                           test::ShotCase{LanguageId::German, "de", 1280, 720},
+                                           test::ShotCase{LanguageId::German, "de-4x3", 960, 720}),
+                         test::ShotCaseName);
 
 }  // namespace

@@ -7,15 +7,12 @@
 #include <memory>
 #include <string>
 
-#include "engine/assets/Assets.h"
-#include "engine/core/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
-#include "engine/sdl/GameWindow.h"
-#include "engine/storage/MemoryStore.h"
+#include "support/WindowGame.h"
 #include "support/WindowPixels.h"
 
 namespace {
@@ -63,23 +60,11 @@ void BuildScene(engine::Scene& scene) {
 class RenderQualityTest : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform_.store = &store_;
-    platform_.assets = &assets_;
-    window_ = std::make_unique<engine::GameWindow>(platform_, assets_);
-    engine::WindowOptions options;
-    options.width = 640;
-    options.height = 360;
-    std::string error;
-    ASSERT_TRUE(window_->Open(options, false, &error)) << error;
-    window_->Loop().Scenes().Register(0, "Test", BuildScene);
-    window_->Loop().Scenes().LoadNow(0);
-    box_ = window_->Loop().CurrentScene()->FindNode("Box");
+    ASSERT_NO_FATAL_FAILURE(game_.OpenScene({640, 360}, "Test", BuildScene));
+    box_ = game_.Current().FindNode("Box");
   }
-  void Frames(int n) {
-    for (int i = 0; i < n; ++i)
-      window_->Step(1.0f / 60.0f);
-  }
-  const engine::GlShadowMap& Shadows() { return window_->Renderer().Shadows(); }
+  void Frames(int n) { game_.Steps(n); }
+  const engine::GlShadowMap& Shadows() { return game_.window->Renderer().Shadows(); }
   // Floor pixels in shadow (grey and clearly darker than the lit floor in the lower left
   // corner): how many, and their mean column.
   struct Shade {
@@ -87,7 +72,7 @@ class RenderQualityTest : public ::testing::Test {
     double column = 0;
   };
   Shade Shadowed() {
-    const engine::Picture shot = window_->Capture();
+    const engine::Picture shot = game_.window->Capture();
     const Pixel lit = Pixel::At(shot, 20, 340);
     Shade s;
     for (int y = 0; y < shot.height; y += 2)
@@ -101,10 +86,7 @@ class RenderQualityTest : public ::testing::Test {
     return s;
   }
 
-  engine::MemoryStore store_;
-  engine::Assets assets_{SPANNER_SOURCE_DIR "/assets"};
-  engine::Platform platform_;
-  std::unique_ptr<engine::GameWindow> window_;
+  test::WindowGame game_;
   engine::Node* box_ = nullptr;
 };
 
@@ -112,9 +94,8 @@ TEST_F(RenderQualityTest, BothQualitiesLightTheSceneAndTheQualityChangesWhileRun
   for (RenderQuality q : {RenderQuality::High, RenderQuality::Low, RenderQuality::High}) {
     const bool low = q == RenderQuality::Low;
     SCOPED_TRACE(low ? "low" : "high");
-    window_->Loop().Render().quality = q;
-    Frames(3);
-    const engine::Picture shot = window_->Capture();
+    game_.window->Loop().Render().quality = q;
+    const engine::Picture shot = game_.Frame(3);
     test::SaveShot(shot, std::string("render-quality-") + (low ? "low" : "high") + ".png");
     EXPECT_TRUE(Pixel::At(shot, 320, 8).Near({115, 166, 230}, 8)) << Pixel::At(shot, 320, 8);
     // The box is red and shaded: its lit and its unlit faces differ.
@@ -139,7 +120,7 @@ TEST_F(RenderQualityTest, TheShadowMapIsDrawnAgainOnlyForWhatChanged) {
     SCOPED_TRACE(low ? "low" : "high");
     box_->SetActive(true);
     box_->SetLocalPosition({0, 0.6f, 0});
-    window_->Loop().Render().quality = q;
+    game_.window->Loop().Render().quality = q;
     Frames(5);
     const int still = Shadows().StillPasses();
     const int moving = Shadows().MovingPasses();

@@ -5,18 +5,11 @@
 // layout checks do.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
-#include "engine/assets/Assets.h"
-#include "engine/core/Clock.h"
-#include "engine/core/Device.h"
-#include "engine/core/Platform.h"
-#include "engine/core/Random.h"
 #include "engine/render/Camera.h"
+#include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "engine/sdl/GameWindow.h"
-#include "engine/storage/MemoryStore.h"
 #include "engine/ui/TrueTypeMetrics.h"
 #include "rooms/ui/ConfirmScreenPurchase.h"
 #include "rooms/ui/InfoScreen.h"
@@ -26,64 +19,34 @@
 #include "rules/facade/GameData.h"
 #include "rules/progression/Progress.h"
 #include "rules/text/Localization.h"
+#include "support/ShotCase.h"
+#include "support/WindowGame.h"
 #include "support/WindowPixels.h"
 
 namespace {
 
 using test::Pixel;
 
-struct ShotCase {
-  LanguageId language;
-  const char* suffix;
-  int width, height;
-};
-
-void PrintTo(const ShotCase& c, std::ostream* os) {
-  *os << c.suffix;
-}
-
-class ShellShots : public ::testing::TestWithParam<ShotCase> {
+class ShellShots : public ::testing::TestWithParam<test::ShotCase> {
  protected:
   void SetUp() override {
-    platform_.store = &store_;
-    platform_.assets = &assets_;
-    platform_.clock = &clock_;
-    platform_.device = &device_;
-    platform_.random = &random_;
-    GameData::Init(platform_);
+    game_.InitGame(GetParam().language);
     GameData::warehouse().SetMoney(Money::Type::Cash, 12850);
     GameData::warehouse().SetMoney(Money::Type::Premium, 45);
     GameData::progress().ChangeTime(135);
-    Localization::Init(assets_, GetParam().language);
-
-    window_ = std::make_unique<engine::GameWindow>(platform_, assets_);
-    engine::WindowOptions options;
-    options.width = GetParam().width;
-    options.height = GetParam().height;
-    std::string error;
-    ASSERT_TRUE(window_->Open(options, false, &error)) << error;
-    window_->Loop().Scenes().Register(0, "Shell", [this](engine::Scene& scene) {
-      // A plain room behind the shell.
-      engine::Node* eye = scene.CreateNode("Camera");
-      eye->SetPosition({0, 2, -6});
-      eye->LookAt({0, 0, 0});
-      eye->AddComponent<engine::Camera>()->clearColor = {0.36f, 0.42f, 0.5f, 1};
-      shell_ = BuildShell(scene);
-    });
-    window_->Loop().Scenes().LoadNow(0);
-  }
-  void TearDown() override {
-    window_.reset();
-    GameData::Reset();
-    Localization::Reset();
+    ASSERT_NO_FATAL_FAILURE(
+        game_.OpenScene(GetParam().Size(), "Shell", [this](engine::Scene& scene) {
+          // A plain room behind the shell.
+          engine::Node* eye = scene.CreateNode("Camera");
+          eye->SetPosition({0, 2, -6});
+          eye->LookAt({0, 0, 0});
+          eye->AddComponent<engine::Camera>()->clearColor = {0.36f, 0.42f, 0.5f, 1};
+          shell_ = BuildShell(scene);
+        }));
   }
 
   engine::Picture Shoot(const std::string& name) {
-    for (int i = 0; i < 40; ++i)
-      window_->Step(1.0f / 60.0f);
-    engine::Picture shot = window_->Capture();
-    test::SaveShot(shot, name + "-" + GetParam().suffix + ".png");
-    return shot;
+    return game_.Shot(name + "-" + GetParam().suffix + ".png", 40);
   }
 
   // Text pixels inside the middle of the picture, where the dialogs put their panels.
@@ -92,13 +55,7 @@ class ShellShots : public ::testing::TestWithParam<ShotCase> {
     return test::CountBright(shot, centre, 200);
   }
 
-  engine::MemoryStore store_;
-  engine::Assets assets_{SPANNER_SOURCE_DIR "/assets"};
-  engine::ManualClock clock_;
-  engine::RecordingDevice device_;
-  engine::Random random_{7};
-  engine::Platform platform_;
-  std::unique_ptr<engine::GameWindow> window_;
+  test::WindowGame game_{7};
   Shell shell_;
 };
 
@@ -138,47 +95,24 @@ TEST_P(ShellShots, HudDialogsAndSettingsLookRight) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Languages, ShellShots,
-                         ::testing::Values(ShotCase{LanguageId::English, "en", 1280, 720},
-                                           ShotCase{LanguageId::Russian, "ru", 1280, 720},
-                                           ShotCase{LanguageId::German, "de", 1280, 720},
-                                           ShotCase{LanguageId::English, "en-4x3", 960, 720},
-                                           ShotCase{LanguageId::Russian, "ru-4x3", 960, 720},
-                                           ShotCase{LanguageId::German, "de-4x3", 960, 720}),
-                         [](const auto& param) {
-                           std::string s = param.param.suffix;
-                           for (char& c : s)
-                             if (c == '-') c = '_';
-                           return s;
-                         });
+                         ::testing::Values(test::ShotCase{LanguageId::English, "en", 1280, 720},
+                                           test::ShotCase{LanguageId::Russian, "ru", 1280, 720},
+                                           test::ShotCase{LanguageId::German, "de", 1280, 720},
+                                           test::ShotCase{LanguageId::English, "en-4x3", 960, 720},
+                                           test::ShotCase{LanguageId::Russian, "ru-4x3", 960, 720},
+                                           test::ShotCase{LanguageId::German, "de-4x3", 960, 720}),
+                         test::ShotCaseName);
 
 // The window's glyphs (baked at the screen's size, regular and bold) are as wide as the font
 // file says, which is what the headless text checks measure with (tests/app/TextFitTest.cpp).
 TEST(WindowFonts, MeasureTextAsTheFontFileDoes) {
-  engine::MemoryStore store;
-  engine::Assets assets{SPANNER_SOURCE_DIR "/assets"};
-  engine::ManualClock clock;
-  engine::RecordingDevice device;
-  engine::Random random{7};
-  engine::Platform platform;
-  platform.store = &store;
-  platform.assets = &assets;
-  platform.clock = &clock;
-  platform.device = &device;
-  platform.random = &random;
   engine::TrueTypeMetrics file;
   ASSERT_TRUE(file.Load(SPANNER_SOURCE_DIR "/assets"));
   for (int width : {1280, 960}) {  // two interface scales, so two bakes of the glyphs
-    engine::GameWindow window(platform, assets);
-    engine::WindowOptions options;
-    options.width = width;
-    options.height = 720;
-    std::string error;
-    ASSERT_TRUE(window.Open(options, false, &error)) << error;
-    window.Loop().Scenes().Register(0, "Empty", [](engine::Scene&) {});
-    window.Loop().Scenes().LoadNow(0);
-    for (int i = 0; i < 3; ++i)
-      window.Step(1.0f / 60.0f);
-    const engine::FontMetrics& drawn = window.Ui().Fonts();
+    test::WindowGame game{7};
+    ASSERT_NO_FATAL_FAILURE(game.OpenScene({width, 720}, "Empty", [](engine::Scene&) {}));
+    game.Steps(3);
+    const engine::FontMetrics& drawn = game.window->Ui().Fonts();
     ASSERT_NE(&drawn, &file);
     for (const char* text : {"Werkzeugladen", "Stahlstoßstange vorne mit Kuhfänger", "Воскресенье",
                              "Sell +25%", "2147483647"})

@@ -3,46 +3,24 @@
 // the screenshots kept for a person to look at and the saved records checked afterwards.
 #include <gtest/gtest.h>
 
-#include <filesystem>
 #include <string>
+#include <vector>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/assets/Assets.h"
-#include "engine/core/Platform.h"
-#include "engine/core/Random.h"
-#include "engine/storage/SqliteStore.h"
+#include "RoomScript.h"
 #include "rules/cars/CarTemplate.h"
 #include "rules/cars/CarTemplates.h"
-#include "rules/cars/MaterialManager.h"
-#include "rules/core/Tools.h"
 #include "rules/facade/GameData.h"
-#include "support/GameRun.h"
-#include "support/TutorialSeen.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class ShopWindow : public test::GameRun {
+class ShopWindow : public test::RoomScript {
  protected:
-  void Fresh() {
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-  }
-
   // A game three levels on (tuning is open, the sport variant unlocked) with a car of the
   // starting variant in the workshop: worn, the air filter and the battery missing; or
   // `finished`, with the sport parts new in the warehouse.
-  void NewGameWithCar(bool finished = false) {
-    auto store = engine::SqliteStore::Open(dir_ / "save.db");
-    ASSERT_TRUE(store && store->Ok());
-    engine::Assets assets(std::string(SPANNER_SOURCE_DIR) + "/assets");
-    engine::Random random(3);
-    engine::Platform platform{store.get(), &assets, nullptr, nullptr, &random};
-    // A player past the tutorial: the guide stays out of the shop's screens.
-    store->Set("Tutorial", test::TutorialSeenRecord(assets));
-    GameData::Init(platform);
+  static void GameWithCar(bool finished) {
     CarTemplatePtr starter = CarTemplates::GetItem("minnowFactory");
     ASSERT_TRUE(starter);
     CarDataPtr car = starter->CreateCarData();
@@ -63,48 +41,36 @@ class ShopWindow : public test::GameRun {
     for (int i = 0; i < 3; ++i)
       GameData::Levelup(Money::Cash(0), Money::Premium(0));
     GameData::UnlockCarTemplate("minnowSport");
-    GameData::Reset();
-    CarTemplates::Reset();
-    MaterialManager::Reset();
-    Tools::Reset();
-    store->Flush();
   }
 };
 
 TEST_F(ShopWindow, TheShopsScreensInEveryLanguageAtTwoSizes) {
-  for (const char* window : {"1280x720", "1024x768"})
-    for (const char* language : {"English", "Russian", "German"}) {
-      SCOPED_TRACE(std::string(language) + " " + window);
-      Fresh();
-      NewGameWithCar();
-      ASSERT_EQ(RunScript("shop-shots.txt",
-                          std::string("--window ") + window + " --language " + language),
-                0)
-          << Output();
-      EXPECT_EQ(Output().find("nothing called"), std::string::npos) << Output();
-      const std::string prefix = std::string("shop-") + language + "-" + window + "-";
-      for (const char* shot :
-           {"whole-car", "diagnosis-offer", "catalogue", "catalogue-buy", "store", "store-buy",
-            "store-bought", "tuning-suspension", "tuning-preview", "tuning-version",
-            "tuning-version-next", "diagnosis-list"})
-        Keep(std::string(shot) + ".png", prefix + shot + ".png");
-
-      // The saved game: a part bought in the catalogue lies in the warehouse, a kit is owned,
-      // the car is diagnosed, the previewed height was never stored.
-      const nlohmann::json warehouse = Stored("Warehouse");
-      ASSERT_TRUE(warehouse.is_object());
-      EXPECT_EQ(warehouse["tools"].size(), 1u) << warehouse.dump();
-      EXPECT_TRUE(warehouse["car"].value("diagnosed", false));
-      EXPECT_FLOAT_EQ(warehouse["car"].value("clearence", 1.0f), 0.0f);
-      size_t stored = 0;
-      for (const auto& entry : warehouse["carParts"])
-        stored += entry["parts"].size();
-      EXPECT_EQ(stored, 1u) << warehouse.dump();
-    }
+  const Shots shots{"shop",
+                    "",
+                    {"whole-car", "diagnosis-offer", "catalogue", "catalogue-buy", "store",
+                     "store-buy", "store-bought", "tuning-suspension", "tuning-preview",
+                     "tuning-version", "tuning-version-next", "diagnosis-list"}};
+  const std::vector<Case> cases = {{"English", "1280x720"}, {"Russian", "1280x720"},
+                                   {"German", "1280x720"},  {"English", "1024x768"},
+                                   {"Russian", "1024x768"}, {"German", "1024x768"}};
+  const auto wornCar = [] { GameWithCar(false); };
+  PlayEveryCase(cases, "shop-shots.txt", wornCar, shots, [this] {
+    // The saved game: a part bought in the catalogue lies in the warehouse, a kit is owned,
+    // the car is diagnosed, the previewed height was never stored.
+    const nlohmann::json warehouse = Stored("Warehouse");
+    ASSERT_TRUE(warehouse.is_object());
+    EXPECT_EQ(warehouse["tools"].size(), 1u) << warehouse.dump();
+    EXPECT_TRUE(warehouse["car"].value("diagnosed", false));
+    EXPECT_FLOAT_EQ(warehouse["car"].value("clearence", 1.0f), 0.0f);
+    size_t stored = 0;
+    for (const auto& entry : warehouse["carParts"])
+      stored += entry["parts"].size();
+    EXPECT_EQ(stored, 1u) << warehouse.dump();
+  });
 }
 
 TEST_F(ShopWindow, AFinishedCarIsRebuiltAsItsSportVersion) {
-  NewGameWithCar(true);
+  ASSERT_NO_FATAL_FAILURE(test::PrepareSave(dir_, [] { GameWithCar(true); }));
   ASSERT_EQ(RunScript("shop-rebuild.txt", "--window 1280x720"), 0) << Output();
   EXPECT_EQ(Output().find("nothing called"), std::string::npos) << Output();
   for (const char* shot : {"rebuild-next", "rebuild-ask", "rebuild-done", "rebuild-whole"})

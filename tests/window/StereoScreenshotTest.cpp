@@ -3,20 +3,16 @@
 // it is set.
 #include <gtest/gtest.h>
 
-#include <memory>
 #include <string>
 
-#include "engine/assets/Assets.h"
-#include "engine/core/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
-#include "engine/sdl/GameWindow.h"
-#include "engine/storage/MemoryStore.h"
 #include "rooms/services/WorkshopCamera.h"
 #include "rooms/workshop/WorkshopRoom.h"
 #include "rooms/workshop/WorkshopStereo.h"
 #include "rooms/workshop/WorkshopStereoAnimation.h"
+#include "support/WindowGame.h"
 #include "support/WindowPixels.h"
 
 namespace {
@@ -29,25 +25,13 @@ class StereoScreenshot : public ::testing::Test {
   static constexpr int kHeight = 720;
 
   void SetUp() override {
-    platform_.store = &store_;
-    platform_.assets = &assets_;
-    window_ = std::make_unique<engine::GameWindow>(platform_, assets_);
-    engine::WindowOptions options;
-    options.width = kWidth;
-    options.height = kHeight;
-    std::string error;
-    ASSERT_TRUE(window_->Open(options, false, &error)) << error;
-    window_->Loop().Scenes().Register(0, "Workshop", [](engine::Scene& scene) {
-      g_stereoRoom = WorkshopRoom::Build(scene.CreateNode("Workshop"), 0);
-      g_stereoRoom->cam->orbitAnimation = false;
-    });
-    window_->Loop().Scenes().LoadNow(0);
+    ASSERT_NO_FATAL_FAILURE(
+        game_.OpenScene({kWidth, kHeight}, "Workshop", [](engine::Scene& scene) {
+          g_stereoRoom = WorkshopRoom::Build(scene.CreateNode("Workshop"), 0);
+          g_stereoRoom->cam->orbitAnimation = false;
+        }));
   }
-  engine::Picture Shot() {
-    for (int i = 0; i < 3; ++i)
-      window_->Step(1.0f / 60.0f);
-    return window_->Capture();
-  }
+  engine::Picture Shot() { return game_.Frame(3); }
   WorkshopStereo* Radio(int level) const {
     return g_stereoRoom->rooms[static_cast<size_t>(level)]->GetComponentInChildren<WorkshopStereo>(
         true);
@@ -67,10 +51,7 @@ class StereoScreenshot : public ::testing::Test {
     return n;
   }
 
-  engine::MemoryStore store_;
-  engine::Assets assets_{SPANNER_SOURCE_DIR "/assets"};
-  engine::Platform platform_;
-  std::unique_ptr<engine::GameWindow> window_;
+  test::WindowGame game_;
 };
 
 TEST_F(StereoScreenshot, TheRadioShowsInEveryLevelAndGlowsWhilePlaying) {

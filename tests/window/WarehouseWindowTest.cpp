@@ -1,36 +1,33 @@
 // The warehouse browser in the real game window, played by tests/window/scripts/warehouse.txt:
 // stored parts of two models and of a model no longer shipped, one sold for scrap, the slots
 // enlarged, in English and German at 16:9 and 4:3, and the saved warehouse checked afterwards.
-#include <string>
+#include <gtest/gtest.h>
 
-#include "PreparedSave.h"
+#include <memory>
+#include <string>
+#include <utility>
+#include <vector>
+
+#include "RoomScript.h"
 #include "rules/core/Warehouse.h"
-#include "support/GameRun.h"
+#include "rules/facade/GameData.h"
 
 namespace {
 
-class WarehouseWindow : public test::GameRun {
+class WarehouseWindow : public test::RoomScript {
  protected:
-  // An empty folder for the next case.
-  void Fresh() {
-    std::filesystem::remove_all(dir_);
-    std::filesystem::create_directories(dir_);
-  }
-  void Prepare(const std::function<void()>& prepare) { test::PrepareSave(dir_, prepare); }
   // Parts of the starting model (one its model no longer has), of another model and of one no
   // longer shipped.
-  void GameWithParts() {
-    Prepare([] {
-      Warehouse& w = GameData::warehouse();
-      w.SetCash(3000);
-      const std::pair<const char*, float> minnow[] = {{"hood", 0.1f},    {"doorFL", 0.5f},
-                                                      {"battery", 0.9f}, {"wheelFL", 0.3f},
-                                                      {"oldSpoiler", 1}, {"grille", 0}};
-      for (const auto& [id, damage] : minnow)
-        w.AddPart("minnow", std::make_shared<CarPartData>(id, damage));
-      w.AddPart("larkspur", std::make_shared<CarPartData>("hood", 0.2f));
-      w.AddPart("roadster", std::make_shared<CarPartData>("hood", 0.0f));
-    });
+  static void GameWithParts() {
+    Warehouse& w = GameData::warehouse();
+    w.SetCash(3000);
+    const std::pair<const char*, float> minnow[] = {{"hood", 0.1f},    {"doorFL", 0.5f},
+                                                    {"battery", 0.9f}, {"wheelFL", 0.3f},
+                                                    {"oldSpoiler", 1}, {"grille", 0}};
+    for (const auto& [id, damage] : minnow)
+      w.AddPart("minnow", std::make_shared<CarPartData>(id, damage));
+    w.AddPart("larkspur", std::make_shared<CarPartData>("hood", 0.2f));
+    w.AddPart("roadster", std::make_shared<CarPartData>("hood", 0.0f));
   }
   static std::vector<std::string> Ids(const nlohmann::json& warehouse, const std::string& carId) {
     std::vector<std::string> ids;
@@ -43,29 +40,15 @@ class WarehouseWindow : public test::GameRun {
 };
 
 TEST_F(WarehouseWindow, AScriptSellsAPartAndEnlargesTheWarehouseInEveryLanguageAndSize) {
-  struct Case {
-    const char* language;
-    const char* size;
-  };
-  const Case cases[] = {{"English", "1280x720"},
-                        {"German", "1280x720"},
-                        {"English", "1024x768"},
-                        {"German", "1024x768"}};
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.language) + " " + c.size);
-    Fresh();
-    GameWithParts();
-    ASSERT_EQ(
-        RunScript("warehouse.txt", std::string("--window ") + c.size + " --language " + c.language),
-        0)
-        << Output();
-    EXPECT_EQ(Output().find("nothing called"), std::string::npos) << Output();
-    const std::string prefix = std::string("warehouse-") + c.language + "-" + c.size + "-";
-    for (const char* shot : {"open", "sell", "sold", "next", "old", "upgraded", "back"})
-      Keep(std::string("store-") + shot + ".png", prefix + shot + ".png");
-
-    // The hood went for scrap, the rest is kept, the old model's part as well; the warehouse
-    // is one level larger.
+  const Shots shots{
+      "warehouse", "store-", {"open", "sell", "sold", "next", "old", "upgraded", "back"}};
+  const std::vector<Case> cases = {{"English", "1280x720"},
+                                   {"German", "1280x720"},
+                                   {"English", "1024x768"},
+                                   {"German", "1024x768"}};
+  PlayEveryCase(cases, "warehouse.txt", GameWithParts, shots, [this] {
+    // The hood went for scrap, the rest is kept, the old model's part as well; the warehouse is
+    // one level larger.
     const nlohmann::json stored = Stored("Warehouse");
     ASSERT_TRUE(stored.is_object());
     EXPECT_EQ(Ids(stored, "minnow"),
@@ -73,7 +56,7 @@ TEST_F(WarehouseWindow, AScriptSellsAPartAndEnlargesTheWarehouseInEveryLanguageA
     EXPECT_EQ(Ids(stored, "roadster"), std::vector<std::string>{"hood"});
     EXPECT_EQ(stored.value("level", -1), 1);
     EXPECT_LT(stored.value("money", -1), 3000);
-  }
+  });
 }
 
 }  // namespace

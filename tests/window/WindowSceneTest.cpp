@@ -7,20 +7,17 @@
 
 #include <glm/gtc/matrix_transform.hpp>
 
-#include "engine/assets/Assets.h"
-#include "engine/core/Platform.h"
 #include "engine/render/Camera.h"
 #include "engine/render/Light.h"
 #include "engine/render/LineRenderer.h"
 #include "engine/render/MeshBuilder.h"
 #include "engine/render/MeshRenderer.h"
 #include "engine/scene/Scene.h"
-#include "engine/sdl/GameWindow.h"
-#include "engine/storage/MemoryStore.h"
 #include "engine/ui/Button.h"
 #include "engine/ui/Canvas.h"
 #include "engine/ui/Label.h"
 #include "engine/ui/Rect.h"
+#include "support/WindowGame.h"
 #include "support/WindowPixels.h"
 
 namespace {
@@ -89,28 +86,13 @@ void BuildScene(engine::Scene& scene) {
 class WindowScene : public ::testing::Test {
  protected:
   void SetUp() override {
-    platform_.store = &store_;
-    platform_.assets = &assets_;
-    window_ = std::make_unique<engine::GameWindow>(platform_, assets_);
-    engine::WindowOptions options;
-    options.width = 640;
-    options.height = 360;
-    std::string error;
-    ASSERT_TRUE(window_->Open(options, false, &error)) << error;
-    window_->Loop().Scenes().Register(0, "Test", BuildScene);
-    window_->Loop().Scenes().LoadNow(0);
+    ASSERT_NO_FATAL_FAILURE(game_.OpenScene({640, 360}, "Test", BuildScene));
   }
-  engine::MemoryStore store_;
-  engine::Assets assets_{SPANNER_SOURCE_DIR "/assets"};
-  engine::Platform platform_;
-  std::unique_ptr<engine::GameWindow> window_;
+  test::WindowGame game_;
 };
 
 TEST_F(WindowScene, DrawsTheSceneAndTheInterface) {
-  for (int i = 0; i < 3; ++i)
-    window_->Step(1.0f / 60.0f);
-  const engine::Picture shot = window_->Capture();
-  test::SaveShot(shot, "window-scene.png");
+  const engine::Picture shot = game_.Shot("window-scene.png", 3);
   ASSERT_EQ(shot.width, 640);
   ASSERT_EQ(shot.height, 360);
 

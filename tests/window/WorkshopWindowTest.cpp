@@ -2,68 +2,44 @@
 // tests/window/scripts/: a new game whose workshop holds a worn car, a part taken off bolt by
 // bolt and put back, and the saved records checked afterwards.
 #include <gtest/gtest.h>
-#include <stb_image.h>
 
-#include <cstdio>
-#include <cstdlib>
-#include <filesystem>
-#include <fstream>
 #include <map>
-#include <optional>
 #include <string>
 
 #include <nlohmann/json.hpp>
 
-#include "engine/assets/Assets.h"
-#include "engine/core/Platform.h"
-#include "engine/core/Random.h"
-#include "engine/storage/SqliteStore.h"
+#include "RoomScript.h"
 #include "rules/cars/CarTemplate.h"
 #include "rules/cars/CarTemplates.h"
-#include "rules/cars/MaterialManager.h"
 #include "rules/facade/GameData.h"
-#include "support/GameRun.h"
-#include "support/TutorialSeen.h"
 #include "support/WindowPixels.h"
 
 namespace {
 
-namespace fs = std::filesystem;
-
-class WorkshopWindow : public test::GameRun {
+class WorkshopWindow : public test::RoomScript {
  protected:
   // A new game, as the first order will bring it: a worn car of the starting variant in the
   // workshop, every part of it at `damage`; `stored` parts of it lie in the warehouse at their
   // own damage; `levels` level-ups already taken.
   void NewGameWithCar(float damage, const std::map<std::string, float>& stored = {},
                       int levels = 0) {
-    auto store = engine::SqliteStore::Open(dir_ / "save.db");
-    ASSERT_TRUE(store && store->Ok());
-    engine::Assets assets(std::string(SPANNER_SOURCE_DIR) + "/assets");
-    engine::Random random(3);
-    engine::Platform platform{store.get(), &assets, nullptr, nullptr, &random};
-    // A player past the tutorial: the guide stays out of the workshop's screens.
-    store->Set("Tutorial", test::TutorialSeenRecord(assets));
-    GameData::Init(platform);
-    CarTemplatePtr starter = CarTemplates::GetItem("minnowFactory");
-    ASSERT_TRUE(starter);
-    CarDataPtr car = starter->CreateCarData();
-    for (const CarPartDataPtr& part : car->parts)
-      part->SetDamage(damage);
-    GameData::TryPurchaseCar(car, Money::Cash(0));
-    for (const auto& [id, wear] : stored)
+    test::PrepareSave(dir_, [&] {
+      CarTemplatePtr starter = CarTemplates::GetItem("minnowFactory");
+      ASSERT_TRUE(starter);
+      CarDataPtr car = starter->CreateCarData();
       for (const CarPartDataPtr& part : car->parts)
-        if (part->id == id) {
-          part->SetDamage(wear);
-          GameData::DetachPart(part);
-          break;
-        }
-    for (int i = 0; i < levels; ++i)
-      GameData::Levelup(Money::Cash(0), Money::Premium(0));
-    GameData::Reset();
-    CarTemplates::Reset();
-    MaterialManager::Reset();
-    store->Flush();
+        part->SetDamage(damage);
+      GameData::TryPurchaseCar(car, Money::Cash(0));
+      for (const auto& [id, wear] : stored)
+        for (const CarPartDataPtr& part : car->parts)
+          if (part->id == id) {
+            part->SetDamage(wear);
+            GameData::DetachPart(part);
+            break;
+          }
+      for (int i = 0; i < levels; ++i)
+        GameData::Levelup(Money::Cash(0), Money::Premium(0));
+    });
   }
 
   static bool HasPart(const nlohmann::json& parts, const std::string& id) {
@@ -74,7 +50,7 @@ class WorkshopWindow : public test::GameRun {
 };
 
 TEST_F(WorkshopWindow, AScriptTakesTheHoodOffAndPutsItBack) {
-  NewGameWithCar(0.3f);
+  ASSERT_NO_FATAL_FAILURE(NewGameWithCar(0.3f));
   ASSERT_EQ(RunScript("workshop-hood.txt", "--window 1280x720"), 0) << Output();
   Keep("hood-off.png", "workshop-script-hood-off.png");
   Keep("hood-on.png", "workshop-script-hood-on.png");
@@ -98,25 +74,23 @@ TEST_F(WorkshopWindow, TheWorkshopsScreensInEveryLanguage) {
     SCOPED_TRACE(language);
     const std::string prefix = std::string("workshop-") + language + "-";
     // A new game: no car yet.
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
+    Fresh();
     ASSERT_EQ(
         RunScript("workshop-empty.txt", std::string("--window 1280x720 --language ") + language), 0)
         << Output();
     Keep("empty.png", prefix + "empty.png");
     Keep("orders.png", prefix + "orders.png");
-    fs::remove_all(dir_);
-    fs::create_directories(dir_);
-    NewGameWithCar(0.35f,
-                   {{"mirrorL", 0.95f},
-                    {"mirrorR", 0.3f},
-                    {"plateF", 0.1f},
-                    {"plateR", 0.6f},
-                    {"grille", 0.5f},
-                    {"headlightL", 0.0f},
-                    {"taillightL", 0.85f},
-                    {"windshield", 0.2f}},
-                   2);
+    Fresh();
+    ASSERT_NO_FATAL_FAILURE(NewGameWithCar(0.35f,
+                                           {{"mirrorL", 0.95f},
+                                            {"mirrorR", 0.3f},
+                                            {"plateF", 0.1f},
+                                            {"plateR", 0.6f},
+                                            {"grille", 0.5f},
+                                            {"headlightL", 0.0f},
+                                            {"taillightL", 0.85f},
+                                            {"windshield", 0.2f}},
+                                           2));
     ASSERT_EQ(
         RunScript("workshop-shots.txt", std::string("--window 1280x720 --language ") + language), 0)
         << Output();
