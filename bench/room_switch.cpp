@@ -1,8 +1,11 @@
 // Switching rooms: from the tap on the workshop's paintshop or warehouse button to the end of
 // the first frame that shows the new room (the frame loop's full frame with the main camera's
 // render queue and the interface's draw list, as in workshop_frame), and from the room's close
-// button back to the workshop. The target is 100 ms in the release build. The rooms are built
-// once with the scene and kept; opening the paintshop builds the workshop's car in it.
+// button back to the workshop. The target is 100 ms in the release build. Each room's 3D scene
+// is built on its first opening and kept; opening the paintshop builds the workshop's car in
+// it. Measured both ways a player meets it:
+//   First  the first opening of a run: the room not built yet (a new scene each time);
+//   Open   an opening after the room was seen.
 //
 // The main scene as the game builds it for a player who has reached the paintshop: the shell,
 // the workshop with a 79-part car, the paintshop and the warehouse browser with 40 stored parts
@@ -122,7 +125,8 @@ class Game {
     WorkshopBuildOptions options;
     options.loadClips = false;
     rooms_.workshop = BuildWorkshop(scene, shell, options);
-    // What the two rooms add to the start-up: built once with the scene, then kept.
+    // What the two rooms add to the start-up: their controllers and screens (the rooms
+    // themselves wait for their first opening).
     const auto start = std::chrono::steady_clock::now();
     rooms_.paintshop = BuildPaintshop(scene, shell).controller;
     rooms_.warehouse = BuildWarehouse(scene, shell).controller;
@@ -148,10 +152,14 @@ class Game {
   double buildMs_ = 0;
 };
 
-// Tap to the first frame of the room; the way back is untimed.
+// Tap to the first frame of the room once it was opened before; the way back is untimed.
 void Open(benchmark::State& state, const char* button, const char* close,
           bool (*open)(const Rooms&)) {
   Game game;
+  game.Tap(button);
+  game.Frames(2);
+  game.Tap(close);
+  game.Frames(2);
   for (auto _ : state) {
     if (!game.Tap(button) || !open(game.GetRooms())) {
       state.SkipWithError("the room did not open");
@@ -163,6 +171,24 @@ void Open(benchmark::State& state, const char* button, const char* close,
     state.counters["buildRoomsMs"] = game.BuildMs();
     game.Tap(close);
     game.Frames(2);
+    state.ResumeTiming();
+  }
+}
+
+// Tap to the first frame of the room on a new scene: the room is built on the way; the scene
+// is made and dropped while the clock is stopped.
+void OpenFirst(benchmark::State& state, const char* button, bool (*open)(const Rooms&)) {
+  for (auto _ : state) {
+    state.PauseTiming();
+    auto game = std::make_unique<Game>();
+    state.ResumeTiming();
+    if (!game->Tap(button) || !open(game->GetRooms())) {
+      state.SkipWithError("the room did not open");
+      break;
+    }
+    state.PauseTiming();
+    state.counters["meshes"] = static_cast<double>(game->Meshes());
+    game.reset();
     state.ResumeTiming();
   }
 }
@@ -196,6 +222,14 @@ void BM_BackFromPaintshop(benchmark::State& state) {
 void BM_BackFromWarehouse(benchmark::State& state) {
   Back(state, "WarehouseButton", "WarehouseClose");
 }
+void BM_OpenPaintshopFirst(benchmark::State& state) {
+  OpenFirst(state, "PaintshopButton", [](const Rooms& r) { return r.paintshop->Open(); });
+}
+void BM_OpenWarehouseFirst(benchmark::State& state) {
+  OpenFirst(state, "WarehouseButton", [](const Rooms& r) { return r.warehouse->Open(); });
+}
+BENCHMARK(BM_OpenPaintshopFirst)->Iterations(10)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_OpenWarehouseFirst)->Iterations(10)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenPaintshop)->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_OpenWarehouse)->Iterations(30)->Unit(benchmark::kMillisecond);
 BENCHMARK(BM_BackFromPaintshop)->Iterations(30)->Unit(benchmark::kMillisecond);

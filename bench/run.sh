@@ -87,8 +87,10 @@ repair10k=$(value repair 'TryRepairPartSqlite/10000($|/)' real_time)
 # The same records' bytes (those one repair writes) through SQLite alone.
 raw1k=$(value repair 'RawSqliteRepairBytes/1000($|/)' real_time)
 raw10k=$(value repair 'RawSqliteRepairBytes/10000($|/)' real_time)
-paintOpen=$(value rooms '^BM_OpenPaintshop' real_time)
-storeOpen=$(value rooms '^BM_OpenWarehouse' real_time)
+paintFirst=$(value rooms '^BM_OpenPaintshopFirst' real_time)
+storeFirst=$(value rooms '^BM_OpenWarehouseFirst' real_time)
+paintOpen=$(value rooms '^BM_OpenPaintshop/' real_time)
+storeOpen=$(value rooms '^BM_OpenWarehouse/' real_time)
 paintBack=$(value rooms '^BM_BackFromPaintshop' real_time)
 storeBack=$(value rooms '^BM_BackFromWarehouse' real_time)
 garageFirst=$(value roomsopen '^OpenGarageFirst/3/20' real_time)
@@ -127,10 +129,10 @@ row "repair, 1,000 stored parts, vs raw SQLite upsert + commit" \
 [ -n "$raw10k" ] && row "repair, 10,000 stored parts, vs raw SQLite" \
   "$(fmt "$repair10k" 3) vs $(fmt "$raw10k" 3) ms = $(ratio "$repair10k" "$raw10k")" "" ""
 row "repair with 10,000 stored parts" "$(fmt "$repair10k" 2) ms" "<= 2 ms" "$(meets "$repair10k" 2)"
-row "tap to the paintshop's first frame (headless)" "$(fmt "$paintOpen" 2) ms" "<= 100 ms" \
-  "$(meets "$paintOpen" 100)"
-row "tap to the warehouse's first frame (headless)" "$(fmt "$storeOpen" 2) ms" "<= 100 ms" \
-  "$(meets "$storeOpen" 100)"
+row "tap to the paintshop's first frame (headless): first, again" \
+  "$(fmt "$paintFirst" 2), $(fmt "$paintOpen" 2) ms" "<= 100 ms" "$(meets "$paintFirst" 100)"
+row "tap to the warehouse's first frame (headless): first, again" \
+  "$(fmt "$storeFirst" 2), $(fmt "$storeOpen" 2) ms" "<= 100 ms" "$(meets "$storeFirst" 100)"
 row "  back to the workshop's first frame" \
   "$(fmt "$paintBack" 2) ms, $(fmt "$storeBack" 2) ms" "<= 100 ms" \
   "$(meets "$(awk -v a="$paintBack" -v b="$storeBack" 'BEGIN { print (a > b ? a : b) }')" 100)"

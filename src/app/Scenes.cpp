@@ -108,9 +108,10 @@ void BuildMain(engine::Scene& scene, const SceneOptions& options) {
     auto* link = progression.controller->GetNode()->AddComponent<DayFlowLink>();
     link->controller = progression.controller;
     game->workshopController->progressController = link;
-    // The rooms the workshop leads to, switched off until opened: the paintshop and the
-    // warehouse from the workshop, the garage (the map's garage button, the car card's "to the
-    // garage") and the museum from the map.
+    // The rooms the workshop leads to: the paintshop and the warehouse from the workshop, the
+    // garage (the map's garage button, the car card's "to the garage") and the museum from the
+    // map. Their controllers and screens are built here; each 3D room on its first opening,
+    // then kept, switched off while closed.
     game->paintshopController = BuildPaintshop(scene, shell).controller;
     game->warehouseController = BuildWarehouse(scene, shell).controller;
     game->garageController = BuildGarage(scene, shell, business);

@@ -34,12 +34,16 @@ GarageController* BuildGarage(engine::Scene& scene, const Shell& shell, const Bu
   // Away from the other rooms, so nothing of one can stand in another's view.
   node->SetLocalPosition({0, 0, 120});
   auto* controller = node->AddComponent<GarageController>();
-  const bool ready = GameData::Initialized();
-  controller->room = GarageRoom::Build(node, ready ? GameData::garage().Level() : 0,
-                                       ready ? GameData::garage().Lots() : 0);
-  controller->cam = controller->room->cam;
-  controller->garageLotTemplate = controller->room->lotTemplate;
-  controller->garageEnd = controller->room->end;
+  // The hall itself is built when the garage first opens, for the level and lots of that day.
+  controller->buildRoom = [node, controller] {
+    const bool ready = GameData::Initialized();
+    GarageRoom* room = GarageRoom::Build(node, ready ? GameData::garage().Level() : 0,
+                                         ready ? GameData::garage().Lots() : 0);
+    controller->room = room;
+    controller->cam = room->cam;
+    controller->garageLotTemplate = room->lotTemplate;
+    controller->garageEnd = room->end;
+  };
   controller->carOffset = GarageRoom::LotOffset();
   controller->carMode = CarView();
   controller->infoScreen = shell.infoScreen;

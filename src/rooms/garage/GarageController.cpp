@@ -22,7 +22,12 @@
 
 void GarageController::Init(IGameController* controller) {
   controller_ = controller;
-  // The lots already placed in the room, in scene order.
+  TakeLots();
+  if (garageScreen) garageScreen->Init(this);
+  ShowRoom(false);
+}
+
+void GarageController::TakeLots() {
   lots.clear();
   engine::Node* parent = room ? room->lotsNode : nullptr;
   for (size_t i = 0; parent && i < parent->ChildCount(); ++i)
@@ -30,8 +35,6 @@ void GarageController::Init(IGameController* controller) {
   for (size_t i = 0; i < lots.size(); ++i)
     lots[i]->Setup(static_cast<int32_t>(i));
   if (cam) cam->Setup(carMode.layerMask, carMode.clip);
-  if (garageScreen) garageScreen->Init(this);
-  ShowRoom(false);
 }
 
 void GarageController::Start() {
@@ -81,6 +84,10 @@ bool GarageController::Parked(const CarDataPtr& record) {
 
 void GarageController::Show() {
   if (!GameData::Initialized()) return;
+  if (room == nullptr && buildRoom) {
+    buildRoom();
+    TakeLots();
+  }
   const int32_t total = Lots();
   // 1. The lots there are; 2. the ones a bigger garage adds.
   for (size_t i = 0; i < lots.size(); ++i)

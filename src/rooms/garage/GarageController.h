@@ -15,6 +15,7 @@
 //
 // Entry point: GameController::ShowGarage() (IGameController) calls Show() here.
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -54,8 +55,11 @@ class GarageController : public engine::Component,
   InfoScreen* infoScreen = nullptr;
   ICarSaleScreen* carSaleScreen = nullptr;
   NotEnoughMoneyScreen* notEnoughMoneyScreen = nullptr;
-  // The room: its looks by level, where lots go.
+  // The room: its looks by level, where lots go. Built on the first opening by `buildRoom`
+  // (BuildGarage sets it, with the camera, the lot template and the end wall) so the start-up
+  // does not hold a hall the player may never open.
   GarageRoom* room = nullptr;
+  std::function<void()> buildRoom;
   glm::vec3 carOffset{7.0f, 0.0f, 0.0f};
   ViewMode carMode;
   glm::vec3 carRotation{0.0f, 180.0f, 0.0f};
@@ -110,6 +114,8 @@ class GarageController : public engine::Component,
 
  private:
   void ShowRoom(bool on);
+  // The lots the room holds, in scene order, and the camera's layers.
+  void TakeLots();
   void AddLot();
   // Lays the stored records out on the lots; keeps the cars built for records still parked.
   void LayOut();

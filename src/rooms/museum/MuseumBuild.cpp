@@ -14,19 +14,21 @@ MuseumController* BuildMuseum(engine::Scene& scene, const Shell& shell) {
   // Away from the other rooms, so nothing of one can stand in another's view.
   node->SetLocalPosition({0, 0, 240});
   auto* controller = node->AddComponent<MuseumController>();
-  MuseumRoom* room = MuseumRoom::Build(node);
-  controller->room = room->GetNode();
-  controller->cam = room->cam;
-  controller->container = room->container;
-  controller->carInfoYear = room->year;
   const kit::Orbit orbit = MuseumRoom::CameraLimits();
   controller->carOffset = orbit.point - glm::vec3(0, MuseumRoom::kStandHeight, 0);
   controller->carMode.distance = orbit.distance;
   controller->carMode.yRange = orbit.yRange;
   controller->carMode.layerMask = CarLayers::kWholeCar;
   controller->carMode.clip = {0.1f, 60.0f};
-  if (controller->cam)
+  // The gallery itself is built when the museum first opens.
+  controller->buildRoom = [node, controller] {
+    MuseumRoom* room = MuseumRoom::Build(node);
+    controller->room = room->GetNode();
+    controller->cam = room->cam;
+    controller->container = room->container;
+    controller->carInfoYear = room->year;
     controller->cam->Setup(controller->carMode.layerMask, controller->carMode.clip);
+  };
   controller->confirmScreen = shell.confirmScreenPurchase;
   controller->infoScreen = shell.infoScreen;
   controller->notEnoughMoneyScreen = shell.notEnoughMoneyScreen;

@@ -38,6 +38,7 @@ void MuseumController::Init(IGameController* controller) {
 }
 
 void MuseumController::Show() {
+  if (room == nullptr && buildRoom) buildRoom();
   carIndex = 0;
   carModIndex = 0;
   ChangeCar();

@@ -12,6 +12,7 @@
 //
 // Entry point: GameController::ShowMuseum() (IGameController) calls Show() here.
 #include <cstdint>
+#include <functional>
 #include <map>
 #include <string>
 #include <vector>
@@ -43,8 +44,11 @@ class MuseumController : public engine::Component {
   glm::vec3 carOffset{0.0f, 0.6f, 0.0f};
   engine::Node* container = nullptr;
   GarageLotNumber* carInfoYear = nullptr;
-  // The room's root (on while the museum is open).
+  // The room's root (on while the museum is open). Built on the first opening by `buildRoom`
+  // (BuildMuseum sets it, with the camera, the stand's container and the year on the wall) so
+  // the start-up does not hold a gallery the player may never open.
   engine::Node* room = nullptr;
+  std::function<void()> buildRoom;
   MuseumScreen* screen = nullptr;
   ConfirmScreenPurchase* confirmScreen = nullptr;
   InfoScreen* infoScreen = nullptr;

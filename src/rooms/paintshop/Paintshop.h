@@ -1,6 +1,7 @@
 #pragma once
-// Builds the paintshop into a scene that has the interface shell: its room (kept switched off
-// until opened), the controller and the screen with its touch area.
+// Builds the paintshop into a scene that has the interface shell: the controller and the
+// screen with its touch area. The room is built on the first opening (the controller's
+// buildRoom) and kept, switched off while closed.
 //
 // Entry point: PaintshopController::Show() opens it for the workshop's car (the app's
 // GameController::ShowPaintshop calls it); Init's callback opens the workshop when it closes.
@@ -12,7 +13,6 @@ class Scene;
 struct Shell;
 class PaintshopController;
 class PaintshopScreen;
-class PaintshopRoom;
 
 struct PaintshopParts {
   // Drawing order of the screen: under the HUD and the dialogs, over the workshop's touch area.
@@ -20,7 +20,6 @@ struct PaintshopParts {
 
   PaintshopController* controller = nullptr;
   PaintshopScreen* screen = nullptr;
-  PaintshopRoom* room = nullptr;
 };
 
 PaintshopParts BuildPaintshop(engine::Scene& scene, const Shell& shell);

@@ -110,11 +110,8 @@ PaintshopParts BuildPaintshop(engine::Scene& scene, const Shell& shell) {
   const engine::Theme& theme = Theme();
   PaintshopParts parts;
   engine::Node* holder = scene.CreateNode("Paintshop");
-  parts.room =
-      PaintshopRoom::Build(holder, GameData::Initialized() ? GameData::paintshop().Level() : 0);
   auto* controller = holder->AddComponent<PaintshopController>();
   parts.controller = controller;
-  controller->room = parts.room;
   controller->confirmScreen = shell.confirmScreenPurchase;
   controller->infoScreen = shell.infoScreen;
   controller->notEnoughMoneyScreen = shell.notEnoughMoneyScreen;
@@ -247,6 +244,12 @@ PaintshopParts BuildPaintshop(engine::Scene& scene, const Shell& shell) {
   auto* framing = Fill(root, "Framing")->AddComponent<kit::PanelFraming>();
   framing->left = tabs->GetComponent<engine::Rect>();
   framing->right = side->GetComponent<engine::Rect>();
-  framing->cam = parts.room->cam;
+  // The booth itself is built when the workshop first opens it, at the level of that day.
+  controller->buildRoom = [holder, controller, framing] {
+    controller->room =
+        PaintshopRoom::Build(holder, GameData::Initialized() ? GameData::paintshop().Level() : 0);
+    controller->Show(false);
+    framing->cam = controller->room->cam;
+  };
   return parts;
 }

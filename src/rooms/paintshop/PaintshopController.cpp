@@ -46,6 +46,7 @@ void PaintshopController::Init(IGameController* controller) {
 }
 
 bool PaintshopController::Show() {
+  if (GameData::Initialized() && room == nullptr && buildRoom) buildRoom();
   if (!GameData::Initialized() || room == nullptr) return Refuse("the room is not built");
   Warehouse& warehouse = GameData::warehouse();
   if (!warehouse.HasCar()) return Refuse("the workshop holds no car to paint");

@@ -23,7 +23,10 @@ class NotEnoughMoneyScreen;
 
 class PaintshopController : public engine::Component {
  public:
+  // The room, built on the first opening by `buildRoom` (BuildPaintshop sets it) so the
+  // start-up does not hold a room the player may never open.
   PaintshopRoom* room = nullptr;
+  std::function<void()> buildRoom;
   PaintshopScreen* paintshopScreen = nullptr;
   ConfirmScreenPurchase* confirmScreen = nullptr;
   InfoScreen* infoScreen = nullptr;

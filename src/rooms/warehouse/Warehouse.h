@@ -1,6 +1,7 @@
 #pragma once
-// Builds the warehouse browser into a scene that has the interface shell: its room (kept
-// switched off until opened), the controller and the list screen.
+// Builds the warehouse browser into a scene that has the interface shell: the controller and
+// the list screen. The store room is built on the first opening (the controller's buildRoom)
+// and kept, switched off while closed.
 //
 // Entry point: WarehouseController::Show() opens it (the app's GameController::ShowWarehouse
 // calls it); Init's callback opens the workshop when it closes.
@@ -11,7 +12,6 @@ class Scene;
 struct Shell;
 class WarehouseController;
 class WarehouseScreen;
-class WarehouseRoom;
 
 struct WarehouseParts {
   // Drawing order of the screen: under the HUD and the dialogs, over the workshop's touch area.
@@ -19,7 +19,6 @@ struct WarehouseParts {
 
   WarehouseController* controller = nullptr;
   WarehouseScreen* screen = nullptr;
-  WarehouseRoom* room = nullptr;
 };
 
 WarehouseParts BuildWarehouse(engine::Scene& scene, const Shell& shell);

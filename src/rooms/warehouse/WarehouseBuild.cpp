@@ -87,10 +87,8 @@ WarehouseParts BuildWarehouse(engine::Scene& scene, const Shell& shell) {
   const engine::Theme& theme = Theme();
   WarehouseParts parts;
   engine::Node* holder = scene.CreateNode("Warehouse");
-  parts.room = WarehouseRoom::Build(holder);
   auto* controller = holder->AddComponent<WarehouseController>();
   parts.controller = controller;
-  controller->room = parts.room;
   controller->confirmScreen = shell.confirmScreenPurchase;
   controller->notEnoughMoneyScreen = shell.notEnoughMoneyScreen;
   // Off until the workshop opens it.
@@ -180,6 +178,11 @@ WarehouseParts BuildWarehouse(engine::Scene& scene, const Shell& shell) {
   // The packing table in the middle of what the panel leaves free.
   auto* framing = Fill(root, "Framing")->AddComponent<kit::PanelFraming>();
   framing->right = panelRect;
-  framing->cam = parts.room->cam;
+  // The store room itself is built when the workshop first opens it.
+  controller->buildRoom = [holder, controller, framing] {
+    controller->room = WarehouseRoom::Build(holder);
+    controller->Show(false);
+    framing->cam = controller->room->cam;
+  };
   return parts;
 }

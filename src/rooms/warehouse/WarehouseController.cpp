@@ -38,6 +38,7 @@ void WarehouseController::Init(IGameController* controller) {
 
 void WarehouseController::Show() {
   if (!GameData::Initialized()) return;
+  if (room == nullptr && buildRoom) buildRoom();
   Warehouse& warehouse = GameData::warehouse();
   carIndex = 0;
   cars.clear();

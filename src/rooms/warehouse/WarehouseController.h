@@ -23,7 +23,10 @@ class NotEnoughMoneyScreen;
 
 class WarehouseController : public engine::Component, public IWarehouseListener {
  public:
+  // The store room, built on the first opening by `buildRoom` (BuildWarehouse sets it) so the
+  // start-up does not hold a room the player may never open.
   WarehouseRoom* room = nullptr;
+  std::function<void()> buildRoom;
   WarehouseScreen* warehouseScreen = nullptr;
   ConfirmScreenPurchase* confirmScreen = nullptr;
   NotEnoughMoneyScreen* notEnoughMoneyScreen = nullptr;
