@@ -55,6 +55,7 @@ class WindowGame {
     settings.SetLanguage(language);
     Localization::SetAssets(&assets);
     window = std::make_unique<engine::GameWindow>(platform, assets);
+    if (safeArea) window->SetSafeAreaSource(safeArea);
     engine::WindowOptions options;
     options.width = size.x;
     options.height = size.y;
@@ -121,6 +122,8 @@ class WindowGame {
   engine::RecordingDevice device;
   engine::Random random{11};
   engine::Platform platform;
+  // The safe area the window reports (none: the whole window), set before Open.
+  engine::GameWindow::SafeAreaSource safeArea;
   std::unique_ptr<engine::GameWindow> window;
 };
 

@@ -14,6 +14,7 @@
 #include "rooms/ui/Shell.h"
 #include "rooms/ui/ShellWidgets.h"
 #include "rooms/ui/TimeView.h"
+#include "rooms/ui/TitlePlace.h"
 #include "rooms/ui/UiIcons.h"
 
 using namespace shell_widgets;
@@ -141,4 +142,9 @@ void BuildShellHud(engine::Scene& scene, Shell& shell) {
   screenLabel->label = Text(title, "", theme.fontTitle, theme.text);
   screenLabel->label->bold = true;
   shell.screenLabel = screenLabel;
+  // Clear of the HUD and of the room's own buttons wherever they are.
+  auto* place = titleCanvas->GetNode()->AddComponent<TitlePlace>();
+  place->title = title->GetComponent<engine::Rect>();
+  place->label = screenLabel->label;
+  place->group = screenLabel->canvasGroup;
 }

@@ -1,9 +1,13 @@
 #include "rooms/ui/ShellWidgets.h"
 
+#include <algorithm>
+
 #include "engine/render/Material.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneServices.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/UiSystem.h"
 #include "rooms/ui/PriceView.h"
 #include "rooms/ui/UiIcons.h"
 
@@ -42,13 +46,29 @@ void StackLayout::BeforeLayout() {
 
 void FitPanel::BeforeLayout() {
   if (panel == nullptr || GetRect() == nullptr) return;
-  const glm::vec2 room =
-      GetRect()->CanvasBox().Size() - glm::vec2(2 * insetSides, insetTop + insetBottom);
+  // The device's safe area comes on top of the insets: no button of a dialog under a notch.
+  glm::vec2 low(0.0f), high(0.0f);
+  if (const engine::UiSystem* ui = Services().ui) {
+    const float scale = ui->Scale();
+    low = glm::max(ui->SafeArea().min / scale, glm::vec2(0.0f));
+    high = glm::max((ui->ScreenSize() - ui->SafeArea().max) / scale, glm::vec2(0.0f));
+  }
+  const glm::vec2 box = GetRect()->CanvasBox().Size();
+  const float left = insetSides + low.x;
+  const float right = insetSides + high.x;
+  const float bottom = insetBottom + low.y;
+  float top = insetTop + high.y;
+  // Too short for the panel's least: it rises over what the top inset keeps clear (the HUD),
+  // down to the bottom inset's margin.
+  if (box.y - bottom - top < minimum.y)
+    top = std::max(insetBottom + high.y, box.y - bottom - minimum.y);
+  const glm::vec2 room = box - glm::vec2(left + right, top + bottom);
   const glm::vec2 size = glm::max(glm::min(preferred, room), glm::vec2(0.0f));
-  panel->anchorMin = panel->anchorMax = {0.5f, 0.0f};
-  const float bottom = insetBottom + (room.y - size.y) / 2;
-  panel->offsetMin = {-size.x / 2, bottom};
-  panel->offsetMax = {size.x / 2, bottom + size.y};
+  panel->anchorMin = panel->anchorMax = {0.0f, 0.0f};
+  const float x = left + (room.x - size.x) / 2;
+  const float y = bottom + (room.y - size.y) / 2;
+  panel->offsetMin = {x, y};
+  panel->offsetMax = {x + size.x, y + size.y};
 }
 
 float HudClearance() {

@@ -35,13 +35,15 @@ class StackLayout : public engine::Widget {
 };
 
 // Sizes one child panel of its node each layout: its preferred size, shrunk to the room the
-// node leaves once `insetTop`, `insetBottom` and `insetSides` are kept clear, centred in that
-// room. Put it on a canvas node so a dialog fits any screen the scale allows and a panel can
-// keep clear of the HUD.
+// node leaves once `insetTop`, `insetBottom` and `insetSides` and the device's safe area are
+// kept clear, centred in that room. Put it on a canvas node so a dialog fits any screen the
+// scale allows and a panel can keep clear of the HUD. Where that leaves less height than
+// `minimum`, the panel rises into the top inset (over the HUD) as far as it must.
 class FitPanel : public engine::Widget {
  public:
   engine::Rect* panel = nullptr;
   glm::vec2 preferred{1100.0f, 640.0f};
+  glm::vec2 minimum{0.0f, 0.0f};
   float insetTop = 32.0f;
   float insetBottom = 32.0f;
   float insetSides = 32.0f;
