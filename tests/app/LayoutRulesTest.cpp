@@ -128,7 +128,10 @@ class LayoutRules : public test::MainSceneFixture, public ::testing::WithParamIn
         if (e.box.Width() < 1 || e.box.Height() < 1) continue;  // scrolled out of its list
         const bool covers =
             e.box.Width() >= screen.x - 1 && e.box.Height() >= screen.y - 1 && !e.button;
-        e.layer = covers || node->Name() == "Touhpad" ||
+        // A backdrop across the whole screen (the title's band) may run past its edges.
+        const bool across = (e.box.Width() >= screen.x - 1 || e.box.Height() >= screen.y - 1) &&
+                            !e.button && !node->GetComponent<engine::Label>();
+        e.layer = covers || across || node->Name() == "Touhpad" ||
                   (node->Name() == "Picture" && canvas->GetNode()->Name() == "MapScreen");
         // A dim hides what lies below it.
         if (covers && node->Name() == "Dim") out.clear();

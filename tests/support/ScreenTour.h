@@ -130,8 +130,8 @@ namespace tour_detail {
 
 // A worn car in the workshop, cash for whatever a stop buys, today's job offers, and a car
 // parked in the garage.
-inline void Stock(TourDriver& t) {
-  if (!GameData::warehouse().HasCar()) {
+inline void Stock(TourDriver& t, bool withCar = true) {
+  if (withCar && !GameData::warehouse().HasCar()) {
     CarDataPtr car = CarTemplates::GetItem("larkspurFactory")->CreateCarData();
     for (const CarPartDataPtr& part : car->parts)
       part->SetDamage(0.45f);
@@ -153,6 +153,12 @@ inline void StorePartsOf(TourDriver& t, const std::string& carId) {
 
 inline void Advanced(TourDriver& t) {
   Stock(t);
+  t.Start();
+}
+
+// With the workshop empty: a client's job needs the place.
+inline void AdvancedEmpty(TourDriver& t) {
+  Stock(t, false);
   t.Start();
 }
 
@@ -324,13 +330,13 @@ inline const std::vector<TourStop>& Tour() {
        }},
       {"job-offer", S::Advanced, "JobInfoScreen",
        [](TourDriver& t) {
-         Advanced(t);
+         AdvancedEmpty(t);
          t.Tap("TaskButton");
          t.Seconds(0.5f);
        }},
       {"job-running", S::Advanced, "WorkshopScreen",
        [](TourDriver& t) {
-         Advanced(t);
+         AdvancedEmpty(t);
          t.Tap("TaskButton");
          t.Seconds(0.5f);
          t.Tap("JobInfoScreen/Panel/Right");

@@ -7,6 +7,7 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/UiSystem.h"
+#include "rooms/ui/ShellWidgets.h"
 
 namespace {
 
@@ -82,7 +83,9 @@ void ButtonColumn::BeforeLayout() {
       g = minSpacing;
       h = (room - (n - 1) * g) / n;
       const float floor = TouchFloor();
-      if (h < floor) {
+      if (h < floor && moreButton == nullptr) {
+        h = floor;  // no More: the column runs long rather than under the touch target
+      } else if (h < floor) {
         // As many slots as fit at the floor; the last one of them is the More button.
         slots = std::max(1, static_cast<int>(std::floor((room + g) / (floor + g))));
         h = std::max(floor, std::min(itemHeight, (room - (slots - 1) * g) / slots));

@@ -5,7 +5,8 @@
 //   1. at their preferred height, `spacing` apart, while that fits;
 //   2. else with the spacing shrunk, down to `minSpacing`;
 //   3. else with the items shrunk, down to the smallest touch target (48 dp);
-//   4. else the rarest items (`rarest`, the rarest first) go into a "More" group: the More
+//   4. else (with a More button) the rarest items (`rarest`, the rarest first) go into a group: the
+//   More
 //      button takes a slot of the column, and a tap on it opens the group beside the column
 //      (towards the screen's middle); pressing any item of the column closes it again.
 // With `pinLast` the room left over goes before the last item, which then sits at the bottom.
