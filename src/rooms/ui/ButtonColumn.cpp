@@ -7,7 +7,9 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/Theme.h"
 #include "engine/ui/UiSystem.h"
+#include "rooms/services/SoundBox.h"
 #include "rooms/ui/ShellWidgets.h"
+#include "rules/text/Localization.h"
 
 namespace {
 
@@ -16,6 +18,43 @@ bool Contains(const std::vector<engine::Node*>& list, const engine::Node* node) 
 }
 
 }  // namespace
+
+ButtonColumn* ButtonColumn::Build(engine::Node* parent, const std::string& name, bool left,
+                                 float margin, float top, float bottom, float width,
+                                 float itemHeight, float spacing, bool withMore) {
+  using namespace shell_widgets;
+  const engine::Theme& theme = Theme();
+  engine::Node* strip = parent->CreateChild(name);
+  auto* rect = strip->AddComponent<engine::Rect>();
+  const float x = left ? 0.0f : 1.0f;
+  rect->anchorMin = {x, 0};
+  rect->anchorMax = {x, 1};
+  rect->pivot = {x, 1};
+  rect->offsetMin = {left ? margin : -margin - width, bottom};
+  rect->offsetMax = {left ? margin + width : -margin, -top};
+  auto* column = strip->AddComponent<ButtonColumn>();
+  column->itemHeight = itemHeight;
+  column->spacing = spacing;
+  column->align = x;
+  column->groupSide = left ? 1.0f : -1.0f;
+  if (!withMore) return column;
+  // The group's panel first, so it draws under the buttons it holds.
+  column->groupPanel = Place(strip, "MoreGroup", {x, 1}, {0, 0}, {width, itemHeight}, {x, 1});
+  Panel(column->groupPanel, Darker(theme.panel, 0.7f), theme.cornerRadius * 2);
+  column->groupPanel->SetActive(false);
+  engine::Node* more = Place(strip, name + "More", {x, 1}, {0, 0}, {width, itemHeight}, {x, 1});
+  engine::Label* caption = nullptr;
+  column->moreButton = MakeButton(
+      more, Localization::GetText("Label_more") + " …", theme.panelLight,
+      [column] {
+        SoundBox::PlayButtonSound();
+        column->ToggleGroup();
+      },
+      &caption);
+  caption->color = theme.text;
+  more->SetActive(false);
+  return column;
+}
 
 void ButtonColumn::Add(engine::Node* item) {
   if (item == nullptr || Contains(items_, item)) return;

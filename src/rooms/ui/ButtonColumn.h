@@ -13,6 +13,7 @@
 // Items in the group are hidden by a Group of their own while it is closed (transparent, and
 // presses pass through), so the game's own SetActive of an item (a button a state hides) keeps
 // working. The items are the caller's children of the column node, added with Add.
+#include <string>
 #include <vector>
 
 #include "engine/scene/Node.h"
@@ -22,6 +23,14 @@
 
 class ButtonColumn : public engine::Widget {
  public:
+  // A column down the left (or right) side of `parent` (a safe-area node), `margin` from its
+  // side, from `top` below its top to `bottom` above its bottom, for items `width` wide and
+  // `itemHeight` high (`spacing` apart); with a More button ("<Name>More", "Label_more") and
+  // its group's panel when `withMore`. The caller adds the items.
+  static ButtonColumn* Build(engine::Node* parent, const std::string& name, bool left,
+                             float margin, float top, float bottom, float width, float itemHeight,
+                             float spacing, bool withMore);
+
   float itemHeight = 120.0f;
   float spacing = 22.0f;
   float minSpacing = 10.0f;

@@ -48,12 +48,12 @@ void BelowHud::BeforeLayout() {
   if (own == nullptr) return;
   const engine::Box2& parent = own->CanvasBox();
   for (Item& item : items_) {
-    item.rect->offsetMin = item.offsetMin;
-    item.rect->offsetMax = item.offsetMax;
-    // Where the child goes as built.
+    // Up and down as built; across as it is now (another layout may set that).
+    item.rect->offsetMin.y = item.offsetMin.y;
+    item.rect->offsetMax.y = item.offsetMax.y;
     const glm::vec2 size = parent.Size();
-    const glm::vec2 min = parent.min + size * item.rect->anchorMin + item.offsetMin;
-    const glm::vec2 max = parent.min + size * item.rect->anchorMax + item.offsetMax;
+    const glm::vec2 min = parent.min + size * item.rect->anchorMin + item.rect->offsetMin;
+    const glm::vec2 max = parent.min + size * item.rect->anchorMax + item.rect->offsetMax;
     const float bottom = BottomOver(hud, min.x, max.x, 1e9f);
     const float over = max.y - (bottom - gap);
     if (over > 0) {

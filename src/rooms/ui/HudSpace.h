@@ -19,7 +19,7 @@ float BottomOver(const engine::Canvas* hud, float xMin, float xMax, float none);
 // Keeps children laid out at the top of its node clear of the HUD: each layout a child that
 // would reach up into an element of the HUD above it moves down below it, `gap` apart (one
 // stretched down its parent gives up its top only); the others stay where they were built. Put
-// it on the children's parent.
+// it on the children's parent, after any layout that sets their place across.
 class BelowHud : public engine::Widget {
  public:
   const engine::Canvas* hud = nullptr;

@@ -60,32 +60,10 @@ engine::Button* SideButton(engine::Node* parent, const std::string& name, const 
 // bottom margin, that fits any height (ButtonColumn), with its More button and group.
 ButtonColumn* SideColumn(engine::Node* safe, const std::string& name, bool left) {
   const engine::Theme& theme = Theme();
-  engine::Node* strip = safe->CreateChild(name);
-  auto* rect = strip->AddComponent<engine::Rect>();
-  const float x = left ? 0.0f : 1.0f;
-  rect->anchorMin = {x, 0};
-  rect->anchorMax = {x, 1};
-  rect->pivot = {x, 1};
-  rect->offsetMin = {left ? theme.margin : -theme.margin - kSide.x, theme.margin};
-  rect->offsetMax = {left ? theme.margin + kSide.x : -theme.margin, -kTop};
-  auto* column = strip->AddComponent<ButtonColumn>();
-  column->itemHeight = kSide.y;
-  column->spacing = kGap;
+  ButtonColumn* column = ButtonColumn::Build(safe, name, left, theme.margin, kTop, theme.margin,
+                                             kSide.x, kSide.y, kGap, true);
   column->minSpacing = 10;
   column->pinLast = true;
-  column->align = x;
-  column->groupSide = left ? 1.0f : -1.0f;
-  // The group's panel first, so it draws under the buttons it holds.
-  column->groupPanel = Place(strip, "MoreGroup", {x, 1}, {0, 0}, kSide, {x, 1});
-  Panel(column->groupPanel, Darker(theme.panel, 0.7f), theme.cornerRadius * 2);
-  column->groupPanel->SetActive(false);
-  column->moreButton = SideButton(strip, left ? "LeftMoreButton" : "RightMoreButton",
-                                  Localization::GetText("Label_more"), {x, 1}, {0, 0}, {x, 1},
-                                  theme.panelLight, [column] {
-                                    SoundBox::PlayButtonSound();
-                                    column->ToggleGroup();
-                                  });
-  column->moreButton->GetNode()->SetActive(false);
   return column;
 }
 
