@@ -20,8 +20,8 @@ bool Contains(const std::vector<engine::Node*>& list, const engine::Node* node) 
 }  // namespace
 
 ButtonColumn* ButtonColumn::Build(engine::Node* parent, const std::string& name, bool left,
-                                 float margin, float top, float bottom, float width,
-                                 float itemHeight, float spacing, bool withMore) {
+                                  float margin, float top, float bottom, float width,
+                                  float itemHeight, float spacing, bool withMore) {
   using namespace shell_widgets;
   const engine::Theme& theme = Theme();
   engine::Node* strip = parent->CreateChild(name);

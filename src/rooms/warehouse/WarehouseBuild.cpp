@@ -81,14 +81,15 @@ WarehousePartView* MakeRow(engine::Node* content, size_t index) {
   const float text = width - 10 - 112 - kSell - 3 * theme.spacing;
   const float right = 10 + kSell + theme.spacing;
   // A long name takes two lines, or a smaller size; the row's width follows the panel's.
-  engine::Node* title = Across(Place(row, "Title", {0, 1}, {134, -6}, {text, 72}, {0, 1}), 134, right);
+  engine::Node* title =
+      Across(Place(row, "Title", {0, 1}, {134, -6}, {text, 72}, {0, 1}), 134, right);
   view->titleLabel = Text(title, "", theme.fontNormal, theme.text, engine::HAlign::Left);
   view->titleLabel->bold = true;
   for (size_t c = 0; c < 5; ++c) {
     const auto type = static_cast<CarPartCondition::Type>(c);
-    engine::Node* marker = Across(
-        Place(row, "Condition" + std::to_string(c), {0, 0}, {134, 8}, {text, 46}, {0, 0}), 134,
-        right);
+    engine::Node* marker =
+        Across(Place(row, "Condition" + std::to_string(c), {0, 0}, {134, 8}, {text, 46}, {0, 0}),
+               134, right);
     Place(marker, "Icon", {0, 0.5f}, {0, 0}, {44, 44}, {0, 0.5f})
         ->AddComponent<engine::Image>()
         ->picture = condition_icons::Icon(type);
@@ -163,14 +164,15 @@ WarehouseParts BuildWarehouse(engine::Scene& scene, const Shell& shell) {
       ui_icons::ArrowRight(), [screen] { screen->NextButtonClicked(); });
   const float middle = kPanelWidth - 2 * kInset - 2 * 112 - 2 * theme.spacing;
   const float beside = 112 + theme.spacing;
-  screen->carLabel =
-      Text(Across(Place(header, "Title", {0.5f, 1}, {0, -4}, {middle, 66}, {0.5f, 1}), beside, beside),
-           "---", theme.fontLarge, theme.text);
+  screen->carLabel = Text(
+      Across(Place(header, "Title", {0.5f, 1}, {0, -4}, {middle, 66}, {0.5f, 1}), beside, beside),
+      "---", theme.fontLarge, theme.text);
   screen->carLabel->bold = true;
   screen->carLabel->wrap = false;
-  screen->countLabel = Text(
-      Across(Place(header, "PartCount", {0.5f, 0}, {0, 6}, {middle, 44}, {0.5f, 0}), beside, beside),
-      "", theme.fontSmall, theme.textDim);
+  screen->countLabel =
+      Text(Across(Place(header, "PartCount", {0.5f, 0}, {0, 6}, {middle, 44}, {0.5f, 0}), beside,
+                  beside),
+           "", theme.fontSmall, theme.textDim);
   screen->countLabel->wrap = false;
 
   // The slots in use of the slots there are.
