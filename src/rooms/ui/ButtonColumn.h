@@ -27,9 +27,9 @@ class ButtonColumn : public engine::Widget {
   // side, from `top` below its top to `bottom` above its bottom, for items `width` wide and
   // `itemHeight` high (`spacing` apart); with a More button ("<Name>More", "Label_more") and
   // its group's panel when `withMore`. The caller adds the items.
-  static ButtonColumn* Build(engine::Node* parent, const std::string& name, bool left,
-                             float margin, float top, float bottom, float width, float itemHeight,
-                             float spacing, bool withMore);
+  static ButtonColumn* Build(engine::Node* parent, const std::string& name, bool left, float margin,
+                             float top, float bottom, float width, float itemHeight, float spacing,
+                             bool withMore);
 
   float itemHeight = 120.0f;
   float spacing = 22.0f;

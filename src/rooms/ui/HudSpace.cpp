@@ -3,8 +3,10 @@
 #include <algorithm>
 
 #include "engine/scene/Node.h"
+#include "engine/scene/SceneServices.h"
 #include "engine/ui/Image.h"
 #include "engine/ui/Label.h"
+#include "engine/ui/UiSystem.h"
 
 namespace hud_space {
 
@@ -47,19 +49,31 @@ void BelowHud::BeforeLayout() {
   const engine::Rect* own = GetRect();
   if (own == nullptr) return;
   const engine::Box2& parent = own->CanvasBox();
+  // The safe area's insets in design units.
+  glm::vec2 low(0.0f), high(0.0f);
+  if (const engine::UiSystem* ui = Services().ui; ui && safeArea) {
+    low = glm::max(ui->SafeArea().min / ui->Scale(), glm::vec2(0.0f));
+    high = glm::max((ui->ScreenSize() - ui->SafeArea().max) / ui->Scale(), glm::vec2(0.0f));
+  }
   for (Item& item : items_) {
-    // Up and down as built; across as it is now (another layout may set that).
-    item.rect->offsetMin.y = item.offsetMin.y;
-    item.rect->offsetMax.y = item.offsetMax.y;
+    engine::Rect* r = item.rect;
+    if (safeArea) {
+      r->offsetMin = item.offsetMin + low * (1.0f - r->anchorMin) - high * r->anchorMin;
+      r->offsetMax = item.offsetMax + low * (1.0f - r->anchorMax) - high * r->anchorMax;
+    } else {
+      // Up and down as built; across as it is now (another layout may set that).
+      r->offsetMin.y = item.offsetMin.y;
+      r->offsetMax.y = item.offsetMax.y;
+    }
     const glm::vec2 size = parent.Size();
-    const glm::vec2 min = parent.min + size * item.rect->anchorMin + item.rect->offsetMin;
-    const glm::vec2 max = parent.min + size * item.rect->anchorMax + item.rect->offsetMax;
+    const glm::vec2 min = parent.min + size * r->anchorMin + r->offsetMin;
+    const glm::vec2 max = parent.min + size * r->anchorMax + r->offsetMax;
     const float bottom = BottomOver(hud, min.x, max.x, 1e9f);
     const float over = max.y - (bottom - gap);
     if (over > 0) {
       // A child stretched down its parent gives up the top only; the others move whole.
-      if (item.rect->anchorMin.y == item.rect->anchorMax.y) item.rect->offsetMin.y -= over;
-      item.rect->offsetMax.y -= over;
+      if (r->anchorMin.y == r->anchorMax.y) r->offsetMin.y -= over;
+      r->offsetMax.y -= over;
     }
   }
 }

@@ -16,14 +16,19 @@ namespace hud_space {
 // that overlap [xMin, xMax] across; `none` when the HUD is hidden or nothing of it is there.
 float BottomOver(const engine::Canvas* hud, float xMin, float xMax, float none);
 
-// Keeps children laid out at the top of its node clear of the HUD: each layout a child that
+// Keeps children laid out at the top of its node clear of the HUD (with no HUD set, and
+// `safeArea`, it only keeps them in the device's safe area): each layout a child that
 // would reach up into an element of the HUD above it moves down below it, `gap` apart (one
 // stretched down its parent gives up its top only); the others stay where they were built. Put
-// it on the children's parent, after any layout that sets their place across.
+// it on the children's parent, after any layout that sets their place across (which it keeps,
+// unless it fits them to the safe area).
 class BelowHud : public engine::Widget {
  public:
   const engine::Canvas* hud = nullptr;
   float gap = 16.0f;
+  // The children's anchors refer to the device's safe area rather than the node's rectangle
+  // (for children of a canvas that has no node fitted to the safe area).
+  bool safeArea = false;
 
   // A child of the node, kept where it is built unless the HUD is in its way.
   void Add(engine::Rect* child);
