@@ -14,6 +14,7 @@
 #include "engine/ui/Rect.h"
 #include "engine/ui/Theme.h"
 #include "rooms/services/SoundBox.h"
+#include "rooms/ui/HudSpace.h"
 #include "rooms/ui/SettingsController.h"
 #include "rooms/ui/SettingsScreen.h"
 #include "rooms/ui/Shell.h"
@@ -99,6 +100,13 @@ TitleScreen* TitleScreen::Build(engine::Scene& scene) {
       language, Localization::GetText("SettingsLanguageChange_title"), theme.secondary,
       [screen] { screen->LanguageClicked(); }, &languageCaption);
   languageCaption->color = theme.text;
+
+  // The name, the balances and the menu keep to the device's safe area (the band behind the
+  // name runs past the screen's edge on purpose).
+  auto* safe = root->AddComponent<hud_space::BelowHud>();
+  safe->safeArea = true;
+  for (engine::Node* node : {logo, rule, status, menu})
+    safe->Add(node->GetComponent<engine::Rect>());
 
   // Back: on the menu it asks whether to quit; in the started view (the rooms' hub, under
   // every room and dialog) it returns to the menu.

@@ -5,6 +5,7 @@
 #include <gtest/gtest.h>
 
 #include <memory>
+#include <optional>
 #include <string>
 
 #include "app/SceneController.h"
@@ -44,7 +45,10 @@ class MainSceneFixture : public ::testing::Test {
     platform.device = &device;
     platform.random = &random;
     engine::Audio::SetShared(&audio);
-    ui.SetScreen(screen_);
+    if (safeArea)
+      ui.SetScreen(screen_, *safeArea);
+    else
+      ui.SetScreen(screen_);
     loop = std::make_unique<engine::FrameLoop>(&ui, &platform);
     RegisterScenes(loop->Scenes());
     SceneController::SetLoader(&loop->Scenes());
@@ -98,6 +102,8 @@ class MainSceneFixture : public ::testing::Test {
   // Silent: no output, the clips still load.
   engine::Audio audio{&assets};
   engine::UiSystem ui;
+  // The screen's safe area in pixels (none: the whole screen).
+  std::optional<engine::Box2> safeArea;
   std::unique_ptr<engine::FrameLoop> loop;
 
  protected:

@@ -149,6 +149,8 @@ class WindowGame {
   engine::RecordingDevice device;
   engine::Random random;
   engine::Platform platform;
+  // The safe area the window reports (none: the whole window), set before Open.
+  engine::GameWindow::SafeAreaSource safeArea;
   std::unique_ptr<engine::GameWindow> window;
 
  private:
@@ -156,6 +158,7 @@ class WindowGame {
   // ASSERT_NO_FATAL_FAILURE) when no window opens.
   void OpenWindow(glm::ivec2 size) {
     window = std::make_unique<engine::GameWindow>(platform, assets);
+    if (safeArea) window->SetSafeAreaSource(safeArea);
     engine::WindowOptions options;
     options.width = size.x;
     options.height = size.y;

@@ -104,6 +104,7 @@ void BuildMapScreen(engine::Scene& scene, const Shell& shell, Business& business
   }
   layout->picture = pictureNode->GetComponent<engine::Rect>();
   layout->insetTop = HudClearance();
+  layout->hud = shell.hud;
   layout->insetBottom = theme.margin + kMapButton.y + theme.spacing;
   layout->insetSides = theme.margin;
   layout->markerHalf = {kMarker / 2, kMarker / 2};

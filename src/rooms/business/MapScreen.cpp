@@ -8,9 +8,11 @@
 #include "engine/scene/Scene.h"
 #include "engine/scene/SceneServices.h"
 #include "engine/ui/Button.h"
+#include "engine/ui/UiSystem.h"
 #include "rooms/business/MapController.h"
 #include "rooms/business/MapOfferView.h"
 #include "rooms/services/IGameController.h"
+#include "rooms/ui/HudSpace.h"
 #include "rooms/ui/ScreenLabel.h"
 #include "rules/facade/GameData.h"
 #include "rules/services/Tutorial.h"
@@ -114,10 +116,28 @@ void MapLayout::BeforeLayout() {
   picture->offsetMax = size * 0.5f;
   const glm::vec2 pictureMin = canvas.min + (room - size) * 0.5f;
 
-  // Where marker centres may go, in canvas units.
-  glm::vec2 freeMin = canvas.min + glm::vec2(insetSides, insetBottom) + markerHalf;
-  glm::vec2 freeMax = canvas.max - glm::vec2(insetSides, insetTop) - markerHalf;
+  // Where marker centres may go, in canvas units: clear of the HUD, the buttons and the
+  // device's safe area.
+  glm::vec2 low(0.0f), high(0.0f);
+  if (const engine::UiSystem* ui = Services().ui) {
+    low = glm::max(ui->SafeArea().min / ui->Scale(), glm::vec2(0.0f));
+    high = glm::max((ui->ScreenSize() - ui->SafeArea().max) / ui->Scale(), glm::vec2(0.0f));
+  }
+  glm::vec2 freeMin = canvas.min + low + glm::vec2(insetSides, insetBottom) + markerHalf;
+  glm::vec2 freeMax = canvas.max - high - glm::vec2(insetSides, insetTop) - markerHalf;
   freeMin.y += markerBelow;
+  auto clamp = [&](glm::vec2 at) {
+    for (int axis = 0; axis < 2; ++axis)
+      at[axis] = freeMin[axis] <= freeMax[axis] ? std::clamp(at[axis], freeMin[axis], freeMax[axis])
+                                                : (freeMin[axis] + freeMax[axis]) * 0.5f;
+    // Under what hangs below the HUD's row there.
+    const float hudBottom =
+        hud_space::BottomOver(hud, at.x - markerHalf.x, at.x + markerHalf.x, canvas.max.y);
+    const float top = hudBottom - 16.0f - markerHalf.y;
+    if (at.y > top && top >= freeMin.y) at.y = top;
+    return at;
+  };
+  placed_.clear();
   for (MapOfferView* view : screen->views) {
     engine::Node* areaNode = view ? view->GetNode()->Parent() : nullptr;
     auto* area = areaNode ? areaNode->GetComponent<engine::Rect>() : nullptr;
@@ -127,11 +147,37 @@ void MapLayout::BeforeLayout() {
     const glm::vec2 areaMax = pictureMin + size * area->anchorMax + area->offsetMax;
     const glm::vec2 centre = (areaMin + areaMax) * 0.5f;
     const glm::vec2 half = glm::max((areaMax - areaMin) * 0.5f, glm::vec2(0.0f));
-    glm::vec2 at = centre + glm::clamp(view->LocalPosition(), -half, half);
-    for (int axis = 0; axis < 2; ++axis)
-      at[axis] = freeMin[axis] <= freeMax[axis] ? std::clamp(at[axis], freeMin[axis], freeMax[axis])
-                                                : (freeMin[axis] + freeMax[axis]) * 0.5f;
+    const glm::vec2 at = clamp(centre + glm::clamp(view->LocalPosition(), -half, half));
+    // Only the markers that show take room.
+    const bool shown = view->body == nullptr || view->body->ActiveInHierarchy();
+    placed_.push_back({rect, centre, at});
+    if (!shown) placed_.back().rect = nullptr;
     rect->anchorMin = rect->anchorMax = {0.5f, 0.5f};
     rect->SetAnchoredPosition(at - centre);
   }
+  // Apart: each pair that overlaps (the marker and its price below it) moves apart along the
+  // axis where they overlap least, half each, a few rounds.
+  const glm::vec2 reach{2 * markerHalf.x, 2 * markerHalf.y + markerBelow};
+  for (int round = 0; round < 8; ++round) {
+    bool moved = false;
+    for (size_t i = 0; i < placed_.size(); ++i)
+      for (size_t j = i + 1; j < placed_.size(); ++j) {
+        if (!placed_[i].rect || !placed_[j].rect) continue;
+        glm::vec2& a = placed_[i].at;
+        glm::vec2& b = placed_[j].at;
+        const glm::vec2 d = b - a;
+        const glm::vec2 overlap = reach + glm::vec2(4.0f) - glm::abs(d);
+        if (overlap.x <= 0 || overlap.y <= 0) continue;
+        const int axis = overlap.x / reach.x < overlap.y / reach.y ? 0 : 1;
+        const float push = overlap[axis] * 0.5f * (d[axis] < 0 ? -1.0f : 1.0f);
+        a[axis] -= push;
+        b[axis] += push;
+        a = clamp(a);
+        b = clamp(b);
+        moved = true;
+      }
+    if (!moved) break;
+  }
+  for (const Placed& p : placed_)
+    if (p.rect) p.rect->SetAnchoredPosition(p.at - p.centre);
 }

@@ -51,7 +51,8 @@ class MapScreen : public UiScreen {
 // Lays the map out on its canvas every frame: the picture covers the screen keeping its aspect
 // (cropped at the sides or at the top and bottom), so the places stay where they are drawn;
 // each marker stands at its place, shifted as drawn but kept inside its place and clear of the
-// HUD above and the buttons below.
+// HUD above, the buttons below and the device's safe area; markers that would lie over one
+// another (places close together on a small screen) are pushed apart.
 class MapLayout : public engine::Widget {
  public:
   engine::Rect* picture = nullptr;
@@ -64,6 +65,15 @@ class MapLayout : public engine::Widget {
   // A marker's reach from its centre: half its size, and what hangs below it (the price).
   glm::vec2 markerHalf{66.0f, 66.0f};
   float markerBelow = 0.0f;
+  // The HUD, whose clock may have a button hanging under it on a narrow screen.
+  const engine::Canvas* hud = nullptr;
 
   void BeforeLayout() override;
+
+ private:
+  struct Placed {
+    engine::Rect* rect;
+    glm::vec2 centre, at;
+  };
+  std::vector<Placed> placed_;  // reused every frame
 };

@@ -1,11 +1,14 @@
-// The garage screen's layout, in the workshop's look: large buttons down both sides clear of
-// the car, the lots' arrows either side of the lot's panel at the bottom.
+// The garage screen's layout, in the workshop's look and the device's safe area: large buttons
+// down both sides clear of the car (columns that fit the height above the bottom row), the
+// lots' arrows either side of the lot's panel at the bottom.
 #include "engine/scene/Node.h"
 #include "engine/ui/BackHandler.h"
 #include "rooms/garage/GarageBuild.h"
 #include "rooms/garage/GarageScreen.h"
 #include "rooms/services/Touhpad.h"
+#include "rooms/ui/ButtonColumn.h"
 #include "rooms/ui/PhotoMode.h"
+#include "rooms/ui/SafeArea.h"
 #include "rooms/ui/Shell.h"
 #include "rooms/ui/ShellWidgets.h"
 #include "rooms/ui/UiIcons.h"
@@ -57,15 +60,29 @@ GarageScreen* BuildGarageScreen(engine::Scene& scene, const Shell& shell) {
   screen->canvas = canvas;
   screen->touhpad = Touhpad::Build(root);
   screen->screenLabel = shell.screenLabel;
+  engine::Node* safe = root->CreateChild("Safe");
+  safe->AddComponent<SafeArea>()->rect = safe->AddComponent<engine::Rect>();
 
+  // The columns end above the lot's row at the bottom.
+  const float above = theme.margin + kArrow + theme.spacing;
+  ButtonColumn* leftColumn = ButtonColumn::Build(safe, "LeftColumn", true, theme.margin, kTop,
+                                                 above, kSide.x, kSide.y, kGap, false);
+  ButtonColumn* rightColumn = ButtonColumn::Build(safe, "RightColumn", false, theme.margin, kTop,
+                                                  above, kSide.x, kSide.y, kGap, false);
   const engine::Color side = theme.panel;
-  auto left = [&](int row, const std::string& name, const std::string& text, auto click) {
-    return SideButton(root, name, text, {0, 1}, {theme.margin, -kTop - row * (kSide.y + kGap)},
-                      {0, 1}, side, click);
+  auto add = [&](ButtonColumn* column, const std::string& name, const std::string& text,
+                 auto click) {
+    const float x = column->align;
+    engine::Button* b =
+        SideButton(column->GetNode(), name, text, {x, 1}, {0, 0}, {x, 1}, side, click);
+    column->Add(b->GetNode());
+    return b;
   };
-  auto right = [&](int row, const std::string& name, const std::string& text, auto click) {
-    return SideButton(root, name, text, {1, 1}, {-theme.margin, -kTop - row * (kSide.y + kGap)},
-                      {1, 1}, side, click);
+  auto left = [&](int, const std::string& name, const std::string& text, auto click) {
+    return add(leftColumn, name, text, click);
+  };
+  auto right = [&](int, const std::string& name, const std::string& text, auto click) {
+    return add(rightColumn, name, text, click);
   };
   // Back leads to the map, as the button says.
   left(0, "BackButton", LocalizationValues::LabelMap(), [screen] { screen->BackClicked(); });
@@ -82,7 +99,7 @@ GarageScreen* BuildGarageScreen(engine::Scene& scene, const Shell& shell) {
 
   // The lot: its number and the garage's count, between the arrows.
   const float y = theme.margin;
-  engine::Node* lot = Place(root, "Lot", {0.5f, 0}, {0, y}, kLotPanel, {0.5f, 0});
+  engine::Node* lot = Place(safe, "Lot", {0.5f, 0}, {0, y}, kLotPanel, {0.5f, 0});
   Panel(lot, theme.panel, theme.cornerRadius * 2);
   screen->lotLabel = Text(Inside(lot, "Number", theme.padding, kLotPanel.y / 2, theme.padding, 8),
                           "", theme.fontLarge, theme.text);
@@ -92,14 +109,14 @@ GarageScreen* BuildGarageScreen(engine::Scene& scene, const Shell& shell) {
                             "", theme.fontNormal, theme.textDim);
   screen->slotsLabel->minFontSize = theme.minFontSize;
   const float arrowX = kLotPanel.x / 2 + theme.spacing + kArrow / 2;
-  screen->prevButton = Arrow(root, "PrevButton", {-arrowX, y}, ui_icons::ArrowLeft(),
+  screen->prevButton = Arrow(safe, "PrevButton", {-arrowX, y}, ui_icons::ArrowLeft(),
                              [screen] { screen->PrevClicked(); });
-  screen->nextButton = Arrow(root, "NextButton", {arrowX, y}, ui_icons::ArrowRight(),
+  screen->nextButton = Arrow(safe, "NextButton", {arrowX, y}, ui_icons::ArrowRight(),
                              [screen] { screen->NextClicked(); });
 
-  // Over the lot's panel: why there is no car.
+  // Over the lot's panel, between the columns: why there is no car.
   engine::Node* note =
-      Place(root, "Note", {0.5f, 0}, {0, y + kLotPanel.y + theme.spacing}, {1000, 96}, {0.5f, 0});
+      Place(safe, "Note", {0.5f, 0}, {0, y + kLotPanel.y + theme.spacing}, {720, 96}, {0.5f, 0});
   Panel(note, {0.08f, 0.09f, 0.1f, 0.72f}, 24);
   screen->noteLabel = Text(Fill(note, "Text", 12), "", theme.fontSmall, theme.text);
   screen->noteLabel->minFontSize = theme.minFontSize;

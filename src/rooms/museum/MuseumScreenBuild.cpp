@@ -1,12 +1,15 @@
-// The museum screen's layout: the room's buttons on the left under the HUD, the models'
-// arrows at the sides, the variant's panel at the bottom between its arrows.
+// The museum screen's layout, in the device's safe area: the room's buttons on the left under
+// the HUD, the models' arrows at the sides over the variant's panel, the variant's panel at the
+// bottom between its arrows.
 #include "engine/scene/Node.h"
 #include "engine/ui/BackHandler.h"
 #include "rooms/museum/MuseumBuild.h"
 #include "rooms/museum/MuseumScreen.h"
 #include "rooms/services/SoundBox.h"
 #include "rooms/services/Touhpad.h"
+#include "rooms/ui/ButtonColumn.h"
 #include "rooms/ui/PriceView.h"
+#include "rooms/ui/SafeArea.h"
 #include "rooms/ui/Shell.h"
 #include "rooms/ui/ShellWidgets.h"
 #include "rooms/ui/UiIcons.h"
@@ -66,14 +69,20 @@ MuseumScreen* BuildMuseumScreen(engine::Scene& scene, const Shell& shell) {
   screen->canvas = canvas;
   screen->touhpad = Touhpad::Build(root);
   screen->screenLabel = shell.screenLabel;
+  engine::Node* safe = root->CreateChild("Safe");
+  safe->AddComponent<SafeArea>()->rect = safe->AddComponent<engine::Rect>();
 
-  auto left = [&](int row, const std::string& name, const std::string& text, auto click) {
-    engine::Node* node =
-        Place(root, name, {0, 1}, {theme.margin, -kTop - row * (kSide.y + kGap)}, kSide, {0, 1});
+  // The room's buttons down the left, above the variant's panel (a column that fits).
+  ButtonColumn* column =
+      ButtonColumn::Build(safe, "LeftColumn", true, theme.margin, kTop,
+                          theme.margin + kPanel.y + theme.spacing, kSide.x, kSide.y, kGap, false);
+  auto left = [&](int, const std::string& name, const std::string& text, auto click) {
+    engine::Node* node = Place(column->GetNode(), name, {0, 1}, {0, 0}, kSide, {0, 1});
     engine::Label* caption = nullptr;
     engine::Button* b = MakeButton(node, text, theme.panel, click, &caption);
     caption->color = theme.text;
     caption->shrinkToFit = true;
+    column->Add(node);
     return b;
   };
   // Back leads to the map, as the button says.
@@ -85,14 +94,17 @@ MuseumScreen* BuildMuseumScreen(engine::Scene& scene, const Shell& shell) {
   left(1, "PhotoButton", Localization::GetText("Photo_button"),
        [screen] { screen->PhotoClicked(); });
 
-  // The models, at the sides.
-  screen->prevButton = Arrow(root, "PrevButton", {0, 0.5f}, {theme.margin, 0}, {0, 0.5f},
-                             ui_icons::ArrowLeft(), [screen] { screen->PrevClicked(); });
-  screen->nextButton = Arrow(root, "NextButton", {1, 0.5f}, {-theme.margin, 0}, {1, 0.5f},
+  // The models: an arrow each side over the variant's panel, the left one beside the side
+  // buttons' column (on a short screen the middle of the side is that column's).
+  const float modelY = theme.margin + kPanel.y + theme.spacing;
+  screen->prevButton =
+      Arrow(safe, "PrevButton", {0, 0}, {theme.margin + kSide.x + theme.spacing, modelY}, {0, 0},
+            ui_icons::ArrowLeft(), [screen] { screen->PrevClicked(); });
+  screen->nextButton = Arrow(safe, "NextButton", {1, 0}, {-theme.margin, modelY}, {1, 0},
                              ui_icons::ArrowRight(), [screen] { screen->NextClicked(); });
 
   // The variant's panel and its arrows.
-  engine::Node* panel = Place(root, "Panel", {0.5f, 0}, {0, theme.margin}, kPanel, {0.5f, 0});
+  engine::Node* panel = Place(safe, "Panel", {0.5f, 0}, {0, theme.margin}, kPanel, {0.5f, 0});
   Panel(panel, theme.panel, theme.cornerRadius * 2);
   const float pad = theme.padding;
   screen->modelLabel =
@@ -102,9 +114,9 @@ MuseumScreen* BuildMuseumScreen(engine::Scene& scene, const Shell& shell) {
       Line(panel, "Variant", pad, kPanel.y - 132, pad, 84, theme.fontSmall, theme.textDim);
   const float arrowX = kPanel.x / 2 + theme.spacing + kArrow / 2;
   screen->prevModButton =
-      Arrow(root, "PrevModButton", {0.5f, 0}, {-arrowX, theme.margin}, {0.5f, 0},
+      Arrow(safe, "PrevModButton", {0.5f, 0}, {-arrowX, theme.margin}, {0.5f, 0},
             ui_icons::ArrowLeft(), [screen] { screen->PrevModClicked(); });
-  screen->nextModButton = Arrow(root, "NextModButton", {0.5f, 0}, {arrowX, theme.margin}, {0.5f, 0},
+  screen->nextModButton = Arrow(safe, "NextModButton", {0.5f, 0}, {arrowX, theme.margin}, {0.5f, 0},
                                 ui_icons::ArrowRight(), [screen] { screen->NextModClicked(); });
 
   // The four states share the panel's lower part.

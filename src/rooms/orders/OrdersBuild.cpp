@@ -29,13 +29,13 @@ using namespace shell_widgets;
 
 namespace {
 
-// A round badge on the top-left corner of a button, mostly over the button (so it stays on the
-// screen with the button, whose margin it keeps within) and clear of its caption, with one bold
-// sign.
+// A round badge at the top-left corner of a button, with one bold sign: inside the button's
+// height (so a button close above it keeps it clear) and standing out a little on the left,
+// where the workshop's buttons face the room.
 engine::Node* Badge(engine::Node* button, const std::string& name, const std::string& sign,
                     const engine::Color& color) {
   const engine::Theme& theme = Theme();
-  engine::Node* badge = Place(button, name, {0, 1}, {12, -12}, {60, 60}, {0.5f, 0.5f});
+  engine::Node* badge = Place(button, name, {0, 1}, {10, -6}, {56, 56}, {0.5f, 1});
   Panel(badge, color, 30);
   engine::Label* label = Text(Fill(badge, "Sign", 4), sign, theme.fontNormal, theme.textDark);
   label->bold = true;
@@ -91,7 +91,9 @@ void BuildBadges(WorkshopScreen* screen, Orders& orders) {
 MoneyBonusButton* BuildMoneyBonus(WorkshopScreen* screen) {
   const engine::Theme& theme = Theme();
   engine::Node* root = screen->canvas->GetNode();
-  engine::Node* holder = Fill(root, "MoneyBonus");
+  // In the safe area with the repair button it stands over.
+  engine::Node* safe = root->Find("Safe");
+  engine::Node* holder = Fill(safe ? safe : root, "MoneyBonus");
   auto* bonus = holder->AddComponent<MoneyBonusButton>();
   bonus->targetScreen = TutorialScreenType::Workshop;
   // Over the repair button (150 high at the margin), in the middle, where the columns of
@@ -141,9 +143,11 @@ Orders BuildOrders(engine::Scene& scene, const Shell& shell, WorkshopController*
       // Over the repair button (150 high at the margin) and the bonus button (110) in the
       // whole car.
       const engine::Theme& theme = Theme();
-      orders.jobProgressViews.push_back(ProgressBar(
-          screen->canvas->GetNode(), {0.5f, 0}, {0, theme.margin + 150 + 110 + 2 * theme.spacing},
-          {0.5f, 0}, {TutorialScreenType::Workshop}));
+      engine::Node* safe = screen->canvas->GetNode()->Find("Safe");
+      orders.jobProgressViews.push_back(
+          ProgressBar(safe ? safe : screen->canvas->GetNode(), {0.5f, 0},
+                      {0, theme.margin + 150 + 110 + 2 * theme.spacing}, {0.5f, 0},
+                      {TutorialScreenType::Workshop}));
     }
     // Under the group tabs (92 high, 160 from the top) in the part views, under the banner
     // (120 high, 170 from the top) in bolt mode.

@@ -1,9 +1,12 @@
-// The paintshop's screen, laid out for the smallest canvas (1440 x 810 design units) and up:
-// the mode tabs down the left under the HUD with the upgrade below them and close at the
-// bottom; the editing panel down the right (colour type, hue, saturation, brightness, tint);
-// reset, the price of the job and apply along the bottom right. The room's touch area fills
-// the rest, and the car is framed in the middle of what the two columns leave free.
+// The paintshop's screen, in the device's safe area: the mode tabs down the left under the HUD
+// with the upgrade below them and close at the bottom (a column that fits the height); the
+// editing panel down the right (colour type, hue, saturation, brightness, tint); reset, the
+// price of the job and apply along the bottom right, the panel fitted between them and the
+// HUD. The room's touch area fills the rest, and the car is framed in the middle of what the
+// two columns leave free.
+#include <algorithm>
 #include <string>
+#include <vector>
 
 #include "engine/audio/Audio.h"
 #include "engine/scene/Scene.h"
@@ -16,7 +19,9 @@
 #include "rooms/paintshop/PaintshopRoom.h"
 #include "rooms/paintshop/PaintshopScreen.h"
 #include "rooms/services/Touhpad.h"
+#include "rooms/ui/ButtonColumn.h"
 #include "rooms/ui/MoneyView.h"
+#include "rooms/ui/SafeArea.h"
 #include "rooms/ui/Shell.h"
 #include "rooms/ui/ShellWidgets.h"
 #include "rooms/ui/ToggleView.h"
@@ -36,7 +41,7 @@ constexpr float kTabGap = 16;
 constexpr float kPanelWidth = 560;
 constexpr float kRow = 108;  // every row is a whole touch target
 constexpr float kRowGap = 8;
-constexpr float kInset = 16;
+constexpr float kInset = 12;
 constexpr float kTrack = 30;
 
 // A slider row: its caption at the top left and the track along the bottom with its handle.
@@ -48,10 +53,11 @@ engine::Slider* MakeSlider(engine::Node* rows, const std::string& name,
   const float width = kPanelWidth - 2 * kInset;
   engine::Node* row = rows->CreateChild(name);
   row->AddComponent<engine::Rect>()->Place({0.5f, 1}, {0, 0}, {width, kRow});
-  engine::Label* text = Text(Place(row, "Caption", {0, 1}, {12, -2}, {width - 24, 44}, {0, 1}),
+  engine::Label* text = Text(Place(row, "Caption", {0, 1}, {12, -2}, {width - 24, 40}, {0, 1}),
                              caption, theme.fontNormal, theme.text, engine::HAlign::Left);
   text->wrap = false;
-  engine::Node* node = Place(row, "Slider", {0.5f, 0}, {0, 0}, {width - 56, kRow}, {0.5f, 0});
+  // The slider takes the row's height (which a short screen fits down to a touch target).
+  engine::Node* node = Inside(row, "Slider", 28, 0, 28, 0);
   auto* slider = node->AddComponent<engine::Slider>();
   Panel(Place(node, "Track", {0.5f, 0}, {0, 36 - kTrack * 0.5f}, {width - 56, kTrack}, {0.5f, 0}),
         theme.sliderTrack, kTrack * 0.5f);
@@ -88,21 +94,44 @@ ToggleView* MakeTab(engine::Node* column, PaintshopScreen* screen, int index,
   engine::Node* mark = Place(node, "Selected", {0.5f, 0}, {0, 8}, {kTab.x - 60, 8}, {0.5f, 0});
   Panel(mark, theme.accent, 4);
   toggle->selectedObject = mark;
-  // The part's price, as a small pill over the top right corner.
-  engine::Node* pill = Place(node, "Price", {1, 1}, {14, 18}, {120, 44}, {1, 1});
+  // The part's price, as a small pill beside the tab (towards the car), level with it: the
+  // tabs above and below stay clear of it however close the column sets them.
+  engine::Node* pill = Place(node, "Price", {1, 0.5f}, {10, 0}, {120, 44}, {0, 0.5f});
   Panel(pill, theme.panel, 22);
   engine::Label* price = Text(Fill(pill, "Amount", 4), "", theme.fontSmall, theme.cash);
   price->bold = true;
   price->wrap = false;
   pill->SetActive(false);
   screen->modePrices.push_back(price);
-  engine::Node* lock = Place(node, "Lock", {1, 1}, {12, 12}, {58, 58}, {1, 1});
+  engine::Node* lock = Place(node, "Lock", {1, 0.5f}, {10, 0}, {52, 52}, {0, 0.5f});
   lock->AddComponent<engine::Image>()->picture = ui_icons::Lock();
   lock->SetActive(false);
   screen->modeLocks.push_back(lock);
   screen->toggles.push_back(toggle);
   return toggle;
 }
+
+// The right side's fit to the safe area's height: the bottom row (reset, price, apply) at its
+// full height where there is room and down to a touch target where there is not, and the
+// editing panel between the HUD and that row, as tall as it may be up to its full height.
+class PaintshopFit : public engine::Widget {
+ public:
+  engine::Rect* side = nullptr;
+  float sideHeight = 0;
+  std::vector<engine::Rect*> bottomRow;
+
+  void BeforeLayout() override {
+    if (GetRect() == nullptr || side == nullptr) return;
+    const engine::Theme& theme = Theme();
+    const float height = GetRect()->CanvasBox().Height();
+    const float floor = TouchFloor(Services().ui);
+    const float row = std::min(theme.buttonHeight, std::max(floor, height * 0.125f));
+    for (engine::Rect* r : bottomRow)
+      r->offsetMax.y = r->offsetMin.y + row;
+    const float room = height - HudClearance() - theme.margin - row - theme.spacing;
+    side->offsetMin.y = side->offsetMax.y - std::min(sideHeight, room);
+  }
+};
 
 }  // namespace
 
@@ -134,40 +163,68 @@ PaintshopParts BuildPaintshop(engine::Scene& scene, const Shell& shell) {
   controller->paintshopScreen = screen;
   screen->touhpad = Touhpad::Build(root);
 
-  // The modes down the left, the upgrade under them.
-  const float columnHeight = 4 * kTab.y + 3 * kTabGap;
-  engine::Node* tabs =
-      Place(root, "Modes", {0, 1}, {theme.margin, -kTop}, {kTab.x, columnHeight}, {0, 1});
+  engine::Node* safe = root->CreateChild("Safe");
+  safe->AddComponent<SafeArea>()->rect = safe->AddComponent<engine::Rect>();
+  auto* fit = safe->AddComponent<PaintshopFit>();
+
+  // The modes down the left, the upgrade under them, close at the bottom; the device's back
+  // does what close does.
+  engine::Node* tabs = safe->CreateChild("Modes");
+  auto* tabsRect = tabs->AddComponent<engine::Rect>();
+  tabsRect->anchorMin = {0, 0};
+  tabsRect->anchorMax = {0, 1};
+  tabsRect->offsetMin = {theme.margin, theme.margin};
+  tabsRect->offsetMax = {theme.margin + kTab.x, -kTop};
+  auto* column = tabs->AddComponent<ButtonColumn>();
+  column->itemHeight = kTab.y;
+  column->spacing = kTabGap;
+  column->minSpacing = 8;
+  column->pinLast = true;
   const char* modeKeys[] = {"Paintshop_body", "Paintshop_windows", "Paintshop_wheels"};
   for (int i = 0; i < 3; ++i)
-    MakeTab(tabs, screen, i, Localization::GetText(modeKeys[i]));
+    column->Add(MakeTab(tabs, screen, i, Localization::GetText(modeKeys[i]))->GetNode());
   engine::Node* upgrade = Place(tabs, "PaintshopUpgrade", {0, 0}, {0, 0}, kTab, {0, 0});
   engine::Label* upgradeCaption = nullptr;
   screen->upgradeButton = MakeButton(
       upgrade, Localization::GetText("Paintshop_upgrade"), theme.success,
       [screen] { screen->UpgradeClicked(); }, &upgradeCaption);
   upgradeCaption->shrinkToFit = true;
+  column->Add(upgrade);
+  engine::Node* back =
+      Place(tabs, "PaintshopClose", {0, 0}, {0, 0}, {kTab.x, theme.buttonHeight}, {0, 0});
+  MakeButton(back, Localization::GetText("Label_close"), theme.buttonNormal,
+             [screen] { screen->BackClicked(); });
+  column->Add(back);
+  engine::BackHandler::Add(canvas, [screen] { screen->BackClicked(); });
 
   // The editing panel down the right; its rows stack from the top, the hidden ones leave no
-  // gap.
+  // gap, and fit the panel's height on a short screen.
   const float panelHeight = 4 * kRow + 3 * kRowGap + 2 * kInset;
-  engine::Node* side = Place(root, "Side", {1, 1}, {-theme.margin, -HudClearance()},
+  engine::Node* side = Place(safe, "Side", {1, 1}, {-theme.margin, -HudClearance()},
                              {kPanelWidth, panelHeight}, {1, 1});
   Panel(side, theme.panel, theme.cornerRadius * 2);
+  fit->side = side->GetComponent<engine::Rect>();
+  fit->sideHeight = panelHeight;
   engine::Node* rows = Fill(side, "Rows", kInset);
   auto* stack = rows->AddComponent<StackLayout>();
   stack->horizontal = false;
   stack->spacing = kRowGap;
+  stack->minSpacing = 4;
+  stack->itemHeight = kRow;
 
   engine::Node* type = rows->CreateChild("ColorType");
   type->AddComponent<engine::Rect>()->Place({0.5f, 1}, {0, 0}, {kPanelWidth - 2 * kInset, kRow});
   auto* typeView = type->AddComponent<ColorTypeView>();
-  typeView->prevButton = MakeIconButton(
-      Place(type, "TypePrev", {0, 0.5f}, {0, 0}, {kRow, kRow}, {0, 0.5f}), theme.secondary,
-      ui_icons::ArrowLeft(), [typeView] { typeView->PrevButtonClicked(); });
-  typeView->nextButton = MakeIconButton(
-      Place(type, "TypeNext", {1, 0.5f}, {0, 0}, {kRow, kRow}, {1, 0.5f}), theme.secondary,
-      ui_icons::ArrowRight(), [typeView] { typeView->NextButtonClicked(); });
+  engine::Node* prev = Inside(type, "TypePrev", 0, 0, 0, 0);
+  prev->GetComponent<engine::Rect>()->anchorMax.x = 0;
+  prev->GetComponent<engine::Rect>()->offsetMax.x = kRow;
+  typeView->prevButton = MakeIconButton(prev, theme.secondary, ui_icons::ArrowLeft(),
+                                        [typeView] { typeView->PrevButtonClicked(); });
+  engine::Node* next = Inside(type, "TypeNext", 0, 0, 0, 0);
+  next->GetComponent<engine::Rect>()->anchorMin.x = 1;
+  next->GetComponent<engine::Rect>()->offsetMin.x = -kRow;
+  typeView->nextButton = MakeIconButton(next, theme.secondary, ui_icons::ArrowRight(),
+                                        [typeView] { typeView->NextButtonClicked(); });
   const float middle = kPanelWidth - 2 * kInset - 2 * kRow - 2 * theme.spacing;
   typeView->colorTypeLabel = Text(Place(type, "Label", {0.5f, 1}, {0, -6}, {middle, 60}, {0.5f, 1}),
                                   "", theme.fontLarge, theme.text);
@@ -197,12 +254,12 @@ PaintshopParts BuildPaintshop(engine::Scene& scene, const Shell& shell) {
   screen->traSlider->onValueChanged.Add([screen](float v) { screen->ChangeTra(v); });
 
   // Along the bottom right: reset, the price of the job with the colour it leads to, apply.
-  engine::Node* apply = Place(root, "ApplyButton", {1, 0}, {-theme.margin, theme.margin},
+  engine::Node* apply = Place(safe, "ApplyButton", {1, 0}, {-theme.margin, theme.margin},
                               {300, theme.buttonHeight}, {1, 0});
   screen->applyButton = MakeButton(apply, Localization::GetText("Paintshop_apply"),
                                    theme.buttonNormal, [screen] { screen->ApplyButtonClicked(); });
   engine::Node* pill =
-      Place(root, "Price", {1, 0}, {-(theme.margin + 300 + theme.spacing), theme.margin},
+      Place(safe, "Price", {1, 0}, {-(theme.margin + 300 + theme.spacing), theme.margin},
             {300, theme.buttonHeight}, {1, 0});
   Panel(pill, theme.panel, theme.buttonHeight / 2);
   engine::Node* swatches = Place(pill, "Swatches", {0, 0.5f}, {18, 0}, {76, 76}, {0, 0.5f});
@@ -224,7 +281,7 @@ PaintshopParts BuildPaintshop(engine::Scene& scene, const Shell& shell) {
   price->moneyLabel->wrap = false;
   screen->priceView = price;
   engine::Node* reset =
-      Place(root, "ResetButton", {1, 0}, {-(theme.margin + 600 + 2 * theme.spacing), theme.margin},
+      Place(safe, "ResetButton", {1, 0}, {-(theme.margin + 600 + 2 * theme.spacing), theme.margin},
             {240, theme.buttonHeight}, {1, 0});
   engine::Label* resetCaption = nullptr;
   MakeButton(
@@ -232,13 +289,8 @@ PaintshopParts BuildPaintshop(engine::Scene& scene, const Shell& shell) {
       [screen] { screen->ResetButtonClicked(); }, &resetCaption);
   resetCaption->color = theme.text;
   resetCaption->shrinkToFit = true;
-
-  // Close, bottom left; the device's back does the same.
-  engine::Node* back = Place(root, "PaintshopClose", {0, 0}, {theme.margin, theme.margin},
-                             {kTab.x, theme.buttonHeight}, {0, 0});
-  MakeButton(back, Localization::GetText("Label_close"), theme.buttonNormal,
-             [screen] { screen->BackClicked(); });
-  engine::BackHandler::Add(canvas, [screen] { screen->BackClicked(); });
+  fit->bottomRow = {apply->GetComponent<engine::Rect>(), pill->GetComponent<engine::Rect>(),
+                    reset->GetComponent<engine::Rect>()};
 
   // The car in the middle of what the columns leave free.
   auto* framing = Fill(root, "Framing")->AddComponent<kit::PanelFraming>();

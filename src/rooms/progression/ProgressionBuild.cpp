@@ -27,11 +27,13 @@ namespace {
 
 // Puts the clock's companions (the fast-forward, the day-over tag) beside the clock when the
 // HUD's row has room between the clock and the balances, so they cover nothing of the rooms
-// below; on narrow screens (a 4:3 tablet) they hang under the clock instead.
+// below; the fast-forward narrows down to a touch target to stay there. Where even that does
+// not fit (a narrow screen), a companion hangs under the clock instead.
 class ClockCompanions : public engine::Widget {
  public:
   engine::Rect* balances = nullptr;  // the first pill to the right of the clock
   std::vector<engine::Rect*> companions;
+  engine::Rect* narrowing = nullptr;  // the one that may narrow: the fast-forward
   float gap = 16.0f;
 
   void BeforeLayout() override {
@@ -39,16 +41,23 @@ class ClockCompanions : public engine::Widget {
     engine::Node* barNode = GetNode()->Parent();
     const engine::Rect* bar = barNode ? barNode->GetComponent<engine::Rect>() : nullptr;
     if (clock == nullptr || bar == nullptr || balances == nullptr) return;
+    if (widths_.size() != companions.size()) {
+      widths_.clear();
+      for (const engine::Rect* c : companions)
+        widths_.push_back(c->OffsetSize().x);
+    }
     // Both edges in the bar's own units, from its rects' anchors and offsets.
     const float width = bar->CanvasBox().Size().x;
     const float clockRight = width * clock->anchorMax.x + clock->offsetMax.x;
     const float balancesLeft = width * balances->anchorMin.x + balances->offsetMin.x;
-    float widest = 0;
-    for (const engine::Rect* c : companions)
-      widest = std::max(widest, c->OffsetSize().x);
-    const bool beside = balancesLeft - clockRight >= widest + 2 * gap;
-    for (engine::Rect* c : companions) {
-      const glm::vec2 size = c->OffsetSize();
+    const float room = balancesLeft - clockRight - 2 * gap;
+    const float floor = TouchFloor(Services().ui);
+    for (size_t i = 0; i < companions.size(); ++i) {
+      engine::Rect* c = companions[i];
+      glm::vec2 size{widths_[i], c->OffsetSize().y};
+      if (c == narrowing && room < size.x) size.x = std::max(floor, room);
+      const bool beside = room >= size.x;
+      if (!beside) size.x = widths_[i];
       if (beside) {
         c->anchorMin = c->anchorMax = {1.0f, 0.5f};
         c->offsetMin = {gap, -size.y / 2};
@@ -59,6 +68,9 @@ class ClockCompanions : public engine::Widget {
       c->offsetMax = c->offsetMin + size;
     }
   }
+
+ private:
+  std::vector<float> widths_;  // as built
 };
 
 ProgressDayStartScreen* BuildDayStart(engine::Scene& scene) {
@@ -131,6 +143,7 @@ ProgressHud* BuildHud(const Shell& shell, ProgressController* controller) {
   hud->dayOverTag = tag;
   auto* companions = clock->AddComponent<ClockCompanions>();
   companions->companions = {speed->GetComponent<engine::Rect>(), tag->GetComponent<engine::Rect>()};
+  companions->narrowing = speed->GetComponent<engine::Rect>();
   companions->gap = theme.spacing;
   if (shell.money && shell.money->cash)
     companions->balances = shell.money->cash->GetNode()->GetComponent<engine::Rect>();

@@ -53,7 +53,7 @@ CatalogueScreen* BuildCatalogueScreen(engine::Scene& scene, const Shell& shell) 
   screen->notEnoughMoneyScreen = shell.notEnoughMoneyScreen;
   screen->viewTemplate = Entry;
 
-  engine::Node* panel = SidePanel(root, "CataloguePanel");
+  engine::Node* panel = SidePanel(root, "CataloguePanel", shell.hud);
   // Taps beside the panel reach nothing below: the car is only looked at here.
   panel->GetComponent<engine::Image>()->acceptsInput = true;
   screen->toggles =

@@ -75,7 +75,7 @@ engine::Color PlayShape(glm::vec2 p) {
 
 }  // namespace
 
-CarConditionScreen* BuildCarConditionScreen(engine::Scene& scene, const Shell&) {
+CarConditionScreen* BuildCarConditionScreen(engine::Scene& scene, const Shell& shell) {
   const engine::Theme& theme = Theme();
   engine::Canvas* canvas = MakeCanvas(scene, "CarConditionScreen", kOrder);
   engine::Node* root = canvas->GetNode();
@@ -83,7 +83,7 @@ CarConditionScreen* BuildCarConditionScreen(engine::Scene& scene, const Shell&) 
   screen->canvas = canvas;
   screen->partViewTemplate = Line;
 
-  engine::Node* panel = SidePanel(root, "DiagnosisPanel");
+  engine::Node* panel = SidePanel(root, "DiagnosisPanel", shell.hud);
   panel->GetComponent<engine::Image>()->acceptsInput = true;
   screen->toggles =
       Tabs(panel, "GroupTab",
@@ -102,7 +102,7 @@ CarConditionScreen* BuildCarConditionScreen(engine::Scene& scene, const Shell&) 
                                    theme.text, engine::HAlign::Left);
   titleLabel->bold = true;
   titleLabel->wrap = false;
-  engine::Node* descr = Inside(diag, "Descr", 0, 96, 0, 72);
+  engine::Node* descr = Inside(diag, "Descr", 0, 92, 0, 64);
   engine::Label* descrLabel = Text(descr, Localization::GetText("Diagnosis_descr"),
                                    theme.fontNormal, theme.textDim, engine::HAlign::Left);
   descrLabel->vAlign = engine::VAlign::Top;

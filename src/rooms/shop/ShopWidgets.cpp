@@ -3,6 +3,7 @@
 #include "engine/scene/Node.h"
 #include "engine/ui/Rect.h"
 #include "rooms/services/WorkshopCamera.h"
+#include "rooms/ui/HudSpace.h"
 #include "rooms/ui/ShellWidgets.h"
 #include "rooms/ui/ToggleView.h"
 #include "rooms/workshop/WorkshopController.h"
@@ -11,7 +12,7 @@ using namespace shell_widgets;
 
 namespace shop_widgets {
 
-engine::Node* SidePanel(engine::Node* root, const std::string& name) {
+engine::Node* SidePanel(engine::Node* root, const std::string& name, const engine::Canvas* hud) {
   const engine::Theme& theme = Theme();
   engine::Node* panel = root->CreateChild(name);
   auto* rect = panel->AddComponent<engine::Rect>();
@@ -20,6 +21,14 @@ engine::Node* SidePanel(engine::Node* root, const std::string& name) {
   rect->offsetMin = {-(theme.margin + kPanelWidth), theme.margin};
   rect->offsetMax = {-theme.margin, -kTop};
   Panel(panel, theme.panel, theme.cornerRadius * 2);
+  // In the device's safe area, and under what hangs below the HUD's clock on a narrow screen.
+  auto* fit = root->GetComponent<hud_space::BelowHud>();
+  if (!fit) {
+    fit = root->AddComponent<hud_space::BelowHud>();
+    fit->safeArea = true;
+  }
+  fit->hud = hud;
+  fit->Add(rect);
   return panel;
 }
 

@@ -15,6 +15,7 @@
 #include "engine/ui/ScrollList.h"
 
 namespace engine {
+class Canvas;
 class Node;
 }  // namespace engine
 class ToggleView;
@@ -27,7 +28,7 @@ constexpr int kOrder = 12;
 // The HUD's band at the top.
 constexpr float kTop = 160;
 constexpr float kPanelWidth = 720;
-constexpr float kTabHeight = 96;
+constexpr float kTabHeight = 108;  // a touch target at every scale
 constexpr float kButtonHeight = 112;
 // The panel's padding and the width of one of two buttons side by side at its foot.
 constexpr float kPad = 24;
@@ -36,8 +37,9 @@ constexpr float kHalf = (kPanelWidth - 3 * kPad) / 2;
 // Where the car shows while a side panel is up (WorkshopCamera::framing): left of the panel.
 constexpr glm::vec2 kCarFraming{-0.17f, 0.0f};
 
-// The panel down the right, from under the HUD to the bottom margin.
-engine::Node* SidePanel(engine::Node* root, const std::string& name);
+// The panel down the right, from under the HUD (`hud`, which may have a button hanging under
+// its clock) to the bottom margin, in the device's safe area.
+engine::Node* SidePanel(engine::Node* root, const std::string& name, const engine::Canvas* hud);
 // Moves the workshop's camera so the car shows beside the side panel.
 void FrameCarAside(WorkshopController* controller);
 // A button with a caption of `fontSize` that shrinks to fit.

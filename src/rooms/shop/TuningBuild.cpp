@@ -63,7 +63,8 @@ TuningModeSuspension* Suspension(engine::Node* panel, const Shell& shell, float 
       Place(node, "HeightSlider", {0.5f, 1}, {0, -96}, {kInner - 40, 112}, {0.5f, 1});
   auto* slider = row->AddComponent<engine::Slider>();
   // The fill and the handle are placed along the track, which is as thin as it looks.
-  engine::Node* track = Place(row, "Track", {0.5f, 0.5f}, {0, 0}, {kInner - 40, 26});
+  // The track in the row's upper part, the ends' names under it.
+  engine::Node* track = Place(row, "Track", {0.5f, 1}, {0, -36}, {kInner - 40, 26});
   Panel(track, theme.sliderTrack, 13);
   engine::Node* fill = Place(track, "Fill", {0, 0.5f}, {0, 0}, {0, 26}, {0, 0.5f});
   Panel(fill, theme.sliderFill, 13);
@@ -73,17 +74,18 @@ TuningModeSuspension* Suspension(engine::Node* panel, const Shell& shell, float 
   Panel(Place(handle, "Dot", {0.5f, 0.5f}, {0, 0}, {30, 30}), theme.accent, 15);
   slider->handle = handle->GetComponent<engine::Rect>();
   mode->bar = slider;
-  Text(Place(node, "Low", {0, 1}, {20, -204}, {300, 44}, {0, 1}),
+  // The ends' names under the track, inside the slider's row.
+  Text(Place(node, "Low", {0, 1}, {20, -172}, {300, 36}, {0, 1}),
        Localization::GetText("Tuning_low"), theme.fontSmall, theme.textDim, engine::HAlign::Left)
       ->wrap = false;
-  Text(Place(node, "High", {1, 1}, {-20, -204}, {300, 44}, {1, 1}),
+  Text(Place(node, "High", {1, 1}, {-20, -172}, {300, 36}, {1, 1}),
        Localization::GetText("Tuning_high"), theme.fontSmall, theme.textDim, engine::HAlign::Right)
       ->wrap = false;
 
   // What the slider does, under it.
-  engine::Label* hint = Text(Inside(node, "Hint", 0, kButtonHeight + kPad, 0, 256),
-                             Localization::GetText("Tuning_hint"), theme.fontSmall, theme.textDim,
-                             engine::HAlign::Left);
+  engine::Label* hint =
+      Text(Inside(node, "Hint", 0, kButtonHeight + 8, 0, 210), Localization::GetText("Tuning_hint"),
+           theme.fontSmall, theme.textDim, engine::HAlign::Left);
   hint->vAlign = engine::VAlign::Top;
   hint->minFontSize = theme.minFontSize;
 
@@ -137,7 +139,7 @@ TuningScreen* BuildTuningScreen(engine::Scene& scene, const Shell& shell,
   screen->screenLabel = shell.screenLabel;
   screen->touhpad = Touhpad::Build(root);
 
-  engine::Node* panel = SidePanel(root, "TuningPanel");
+  engine::Node* panel = SidePanel(root, "TuningPanel", shell.hud);
   panel->GetComponent<engine::Image>()->acceptsInput = true;
   screen->toggles =
       Tabs(panel, "ModeTab",

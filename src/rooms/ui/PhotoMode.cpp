@@ -187,7 +187,10 @@ PhotoMode* PhotoMode::Build(engine::Scene& scene, const Shell& shell, const std:
   closeLabel->color = theme.text;
   engine::BackHandler::Add(canvas, [mode] { mode->Close(); });
 
-  engine::Node* hint = Place(controls, "Hint", {0.5f, 1}, {0, 0}, {1000, 76}, {0.5f, 1});
+  // The hint along the top, between the close button and its mirror on the right.
+  engine::Node* hint = Inside(controls, "Hint", 300 + theme.spacing, 0, 300 + theme.spacing, 0);
+  hint->GetComponent<engine::Rect>()->anchorMin.y = 1;
+  hint->GetComponent<engine::Rect>()->offsetMin.y = -76;
   Panel(hint, {0.08f, 0.09f, 0.1f, 0.6f}, 38);
   engine::Label* hintLabel =
       Text(Fill(hint, "Text", 8), Localization::GetText("Photo_hint"), theme.fontSmall, theme.text);

@@ -1,6 +1,8 @@
 #pragma once
-// Fits a rectangle into the device's safe area (clear of notches and rounded corners) once,
-// when it first runs. Later changes of the safe area are not followed.
+// Fits a rectangle into the device's safe area (clear of notches and rounded corners) when it
+// first runs, and again whenever the safe area changes (a phone turned the other way round
+// moves its notch to the other side; a game started upright gets the landscape insets once
+// turned), so no button is left under a notch.
 #include "engine/scene/Component.h"
 #include "engine/ui/Rect.h"
 
@@ -20,6 +22,7 @@ class SafeArea : public engine::Component {
 
  protected:
   void Start() override;
+  void Update() override;
 
  private:
   Area lastSafeArea_;

@@ -70,6 +70,10 @@ void SafeArea::Start() {
   Fit(Area{s.min.x, s.min.y, s.Width(), s.Height()}, ui->ScreenSize().x, ui->ScreenSize().y);
 }
 
+void SafeArea::Update() {
+  Start();
+}
+
 void SafeArea::Fit(const Area& safeArea, float screenWidth, float screenHeight) {
   if (safeArea == lastSafeArea_) return;
   if (!rect || !(screenWidth > 0) || !(screenHeight > 0)) return;

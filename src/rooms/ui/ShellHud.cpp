@@ -1,5 +1,7 @@
 // The HUD the rooms share, along the top of the safe area: level badge with its bar, day and
 // weekday, the clock, both balances and the settings button; and the room title below it.
+#include <algorithm>
+
 #include "engine/render/Material.h"
 #include "engine/scene/Scene.h"
 #include "engine/ui/Group.h"
@@ -14,6 +16,7 @@
 #include "rooms/ui/Shell.h"
 #include "rooms/ui/ShellWidgets.h"
 #include "rooms/ui/TimeView.h"
+#include "rooms/ui/TitlePlace.h"
 #include "rooms/ui/UiIcons.h"
 
 using namespace shell_widgets;
@@ -30,6 +33,41 @@ constexpr float kDayWidth = 236;
 constexpr float kClockWidth = 210;
 constexpr float kPremiumWidth = 234;
 constexpr float kCashWidth = 280;
+// The level's bar gives up width on a narrow row, down to this pill's width.
+constexpr float kLevelNarrow = 188;
+
+// The left group of the row (level, day, clock) from the left edge: where the row is narrow
+// (a phone held sideways inside its safe area) the level's progress bar shortens, so a touch
+// target still fits between the clock and the balances (the clock's fast-forward, which then
+// stands beside the clock rather than under it, over the room).
+class HudRow : public engine::Widget {
+ public:
+  engine::Rect* level = nullptr;
+  engine::Rect* track = nullptr;
+  engine::Rect* day = nullptr;
+  engine::Rect* clock = nullptr;
+
+  void BeforeLayout() override {
+    if (GetRect() == nullptr || !level || !track || !day || !clock) return;
+    const engine::Theme& theme = Theme();
+    const float right = kBar + kPremiumWidth + kCashWidth + 2 * theme.spacing;
+    const float fixed = kDayWidth + kClockWidth + 2 * theme.spacing;
+    const float reserve = TouchFloor(Services().ui) + 2 * theme.spacing;
+    const float width = GetRect()->CanvasBox().Width();
+    const float levelWidth = std::clamp(width - right - fixed - reserve, kLevelNarrow, kLevelWidth);
+    level->offsetMax.x = level->offsetMin.x + levelWidth;
+    track->offsetMax.x = track->offsetMin.x + (levelWidth - (kLevelWidth - 86));
+    Move(day, levelWidth + theme.spacing);
+    Move(clock, levelWidth + kDayWidth + 2 * theme.spacing);
+  }
+
+ private:
+  static void Move(engine::Rect* r, float x) {
+    const float w = r->OffsetSize().x;
+    r->offsetMin.x = x;
+    r->offsetMax.x = x + w;
+  }
+};
 
 engine::Node* Pill(engine::Node* parent, const std::string& name, glm::vec2 anchor,
                    glm::vec2 position, float width, glm::vec2 pivot) {
@@ -82,6 +120,9 @@ void BuildShellHud(engine::Scene& scene, Shell& shell) {
   level->proggessView = Panel(fill, theme.accent, 12);
   level->proggessView->fill = engine::Image::Fill::Horizontal;
   shell.level = level;
+  auto* row = bar->AddComponent<HudRow>();
+  row->level = levelPill->GetComponent<engine::Rect>();
+  row->track = track->GetComponent<engine::Rect>();
 
   // Day: number over weekday.
   engine::Node* dayPill =
@@ -95,6 +136,7 @@ void BuildShellHud(engine::Scene& scene, Shell& shell) {
       Place(dayPill, "Weekday", {0.5f, 0}, {0, 10}, {kDayWidth - 30, 40}, {0.5f, 0});
   day->dayOfWeekLabel = Text(weekday, "", theme.fontSmall, theme.textDim);
   shell.day = day;
+  row->day = dayPill->GetComponent<engine::Rect>();
 
   // Clock: hours, separator (normal and blinking), minutes; next to the day.
   engine::Node* clock = Pill(bar, "Clock", {0, 1}, {kLevelWidth + kDayWidth + 2 * theme.spacing, 0},
@@ -116,6 +158,7 @@ void BuildShellHud(engine::Scene& scene, Shell& shell) {
   time->normalMaterial = engine::Material::Create("hud_clock", theme.text);
   time->dayEndedMaterial = engine::Material::Create("hud_clock_ended", theme.danger);
   shell.time = time;
+  row->clock = clock->GetComponent<engine::Rect>();
 
   // Balances and the settings button on the right.
   auto* money = bar->AddComponent<MoneyViewPlayer>();
@@ -141,4 +184,9 @@ void BuildShellHud(engine::Scene& scene, Shell& shell) {
   screenLabel->label = Text(title, "", theme.fontTitle, theme.text);
   screenLabel->label->bold = true;
   shell.screenLabel = screenLabel;
+  // Clear of the HUD and of the room's own buttons wherever they are.
+  auto* place = titleCanvas->GetNode()->AddComponent<TitlePlace>();
+  place->title = title->GetComponent<engine::Rect>();
+  place->label = screenLabel->label;
+  place->group = screenLabel->canvasGroup;
 }

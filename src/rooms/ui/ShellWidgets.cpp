@@ -1,13 +1,36 @@
 #include "rooms/ui/ShellWidgets.h"
 
+#include <algorithm>
+#include <cmath>
+
 #include "engine/render/Material.h"
 #include "engine/scene/Node.h"
 #include "engine/scene/Scene.h"
+#include "engine/scene/SceneServices.h"
 #include "engine/ui/Rect.h"
+#include "engine/ui/UiSystem.h"
 #include "rooms/ui/PriceView.h"
 #include "rooms/ui/UiIcons.h"
 
 namespace shell_widgets {
+
+float TouchFloor(const engine::UiSystem* ui) {
+  if (ui == nullptr) return Theme().minTouchSize;
+  return std::ceil(ui->MinTouchPixels() / ui->Scale() - 0.01f);
+}
+
+ColumnFit FitColumn(int count, float room, float preferred, float spacing, float minSpacing,
+                    float floor) {
+  ColumnFit fit{preferred, spacing};
+  if (count <= 0) return fit;
+  auto total = [count](float h, float g) { return count * h + (count - 1) * g; };
+  if (total(preferred, spacing) <= room) return fit;
+  if (count > 1) fit.spacing = std::max(minSpacing, (room - count * preferred) / (count - 1));
+  if (total(preferred, fit.spacing) <= room) return fit;
+  fit.spacing = count > 1 ? minSpacing : 0.0f;
+  fit.height = std::max(std::min(floor, preferred), (room - (count - 1) * fit.spacing) / count);
+  return fit;
+}
 
 void StackLayout::BeforeLayout() {
   engine::Node* node = GetNode();
@@ -20,21 +43,30 @@ void StackLayout::BeforeLayout() {
     total += horizontal ? r->OffsetSize().x : r->OffsetSize().y;
     ++count;
   }
-  if (count > 1) total += spacing * static_cast<float>(count - 1);
+  float gap = spacing;
+  float height = 0;
+  if (!horizontal && itemHeight > 0 && GetRect()) {
+    const ColumnFit fit = FitColumn(count, GetRect()->CanvasBox().Height(), itemHeight, spacing,
+                                    minSpacing, TouchFloor(Services().ui));
+    gap = fit.spacing;
+    height = fit.height;
+  }
+  if (count > 1) total += gap * static_cast<float>(count - 1);
   float at = horizontal ? -total / 2 : 0;
   for (size_t i = 0; i < node->ChildCount(); ++i) {
     engine::Node* child = node->Child(i);
     engine::Rect* r = child->ActiveSelf() ? child->GetComponent<engine::Rect>() : nullptr;
     if (!r) continue;
-    const glm::vec2 size = r->OffsetSize();
+    glm::vec2 size = r->OffsetSize();
+    if (height > 0) size.y = height;
     if (horizontal) {
       r->anchorMin = r->anchorMax = {0.5f, 0.5f};
       r->offsetMin = {at, -size.y / 2};
-      at += size.x + spacing;
+      at += size.x + gap;
     } else {
       r->anchorMin = r->anchorMax = {0.5f, 1.0f};
       r->offsetMin = {-size.x / 2, -at - size.y};
-      at += size.y + spacing;
+      at += size.y + gap;
     }
     r->offsetMax = r->offsetMin + size;
   }
@@ -42,13 +74,31 @@ void StackLayout::BeforeLayout() {
 
 void FitPanel::BeforeLayout() {
   if (panel == nullptr || GetRect() == nullptr) return;
-  const glm::vec2 room =
-      GetRect()->CanvasBox().Size() - glm::vec2(2 * insetSides, insetTop + insetBottom);
+  // The device's safe area comes on top of the insets: no button of a dialog under a notch.
+  glm::vec2 low(0.0f), high(0.0f);
+  if (const engine::UiSystem* ui = Services().ui) {
+    const float scale = ui->Scale();
+    low = glm::max(ui->SafeArea().min / scale, glm::vec2(0.0f));
+    high = glm::max((ui->ScreenSize() - ui->SafeArea().max) / scale, glm::vec2(0.0f));
+  }
+  const glm::vec2 box = GetRect()->CanvasBox().Size();
+  const float left = insetSides + low.x;
+  const float right = insetSides + high.x;
+  const float bottom = insetBottom + low.y;
+  float top = insetTop + high.y;
+  // Too short for the panel's least: it rises over what the top inset keeps clear (the HUD),
+  // down to the bottom inset's margin.
+  float least = minimum.y;
+  if (minimumRows > 0)
+    least = std::max(least, minimumExtra + minimumRows * TouchFloor(Services().ui));
+  if (box.y - bottom - top < least) top = std::max(insetBottom + high.y, box.y - bottom - least);
+  const glm::vec2 room = box - glm::vec2(left + right, top + bottom);
   const glm::vec2 size = glm::max(glm::min(preferred, room), glm::vec2(0.0f));
-  panel->anchorMin = panel->anchorMax = {0.5f, 0.0f};
-  const float bottom = insetBottom + (room.y - size.y) / 2;
-  panel->offsetMin = {-size.x / 2, bottom};
-  panel->offsetMax = {size.x / 2, bottom + size.y};
+  panel->anchorMin = panel->anchorMax = {0.0f, 0.0f};
+  const float x = left + (room.x - size.x) / 2;
+  const float y = bottom + (room.y - size.y) / 2;
+  panel->offsetMin = {x, y};
+  panel->offsetMax = {x + size.x, y + size.y};
 }
 
 float HudClearance() {

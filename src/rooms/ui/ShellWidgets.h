@@ -19,6 +19,7 @@
 namespace engine {
 class Scene;
 class Node;
+class UiSystem;
 }  // namespace engine
 
 class PriceView;
@@ -26,22 +27,46 @@ class PriceView;
 namespace shell_widgets {
 
 // Lines up the active children of its node, each as large as its rect's size, `spacing`
-// apart, centred on the node: in a row or in a column from the top.
+// apart, centred on the node: in a row or in a column from the top. A column with an
+// `itemHeight` fits the node's height: its children are that high, `spacing` apart, while
+// they fit; then the spacing shrinks to `minSpacing`, then the children down to the smallest
+// touch target.
 class StackLayout : public engine::Widget {
  public:
   bool horizontal = true;
   float spacing = 24.0f;
+  float itemHeight = 0.0f;  // 0: each child's own height, nothing fitted
+  float minSpacing = 8.0f;
   void BeforeLayout() override;
 };
 
+// The smallest a button may be each way, in design units at the interface's scale now (48 dp;
+// the theme's minTouchSize without an interface).
+float TouchFloor(const engine::UiSystem* ui);
+// Heights and spacing for `count` items of `preferred` height `spacing` apart in `room`: the
+// spacing shrinks to `minSpacing`, then the items to `floor` (not below, even if they then do
+// not fit).
+struct ColumnFit {
+  float height;
+  float spacing;
+};
+ColumnFit FitColumn(int count, float room, float preferred, float spacing, float minSpacing,
+                    float floor);
+
 // Sizes one child panel of its node each layout: its preferred size, shrunk to the room the
-// node leaves once `insetTop`, `insetBottom` and `insetSides` are kept clear, centred in that
-// room. Put it on a canvas node so a dialog fits any screen the scale allows and a panel can
-// keep clear of the HUD.
+// node leaves once `insetTop`, `insetBottom` and `insetSides` and the device's safe area are
+// kept clear, centred in that room. Put it on a canvas node so a dialog fits any screen the
+// scale allows and a panel can keep clear of the HUD. Where that leaves less height than
+// `minimum`, the panel rises into the top inset (over the HUD) as far as it must.
 class FitPanel : public engine::Widget {
  public:
   engine::Rect* panel = nullptr;
   glm::vec2 preferred{1100.0f, 640.0f};
+  glm::vec2 minimum{0.0f, 0.0f};
+  // A minimum in touch targets too: `minimumRows` of the smallest touch target and
+  // `minimumExtra` design units more (a panel of that many buttons in a column).
+  int minimumRows = 0;
+  float minimumExtra = 0.0f;
   float insetTop = 32.0f;
   float insetBottom = 32.0f;
   float insetSides = 32.0f;

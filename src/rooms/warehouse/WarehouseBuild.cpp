@@ -1,7 +1,9 @@
-// The warehouse browser's screen, laid out for the smallest canvas (1440 x 810 design units)
-// and up: the list panel down the right under the HUD (the model's header between previous and
-// next, the slots in use, the rows of its stored parts), the upgrade and close down the left;
-// the store room shows in what the panel leaves free, and a drag there turns its camera.
+// The warehouse browser's screen, in the device's safe area: the list panel down the right
+// under the HUD (the model's header between previous and next, the slots in use, the rows of
+// its stored parts; narrower on a narrow screen, clear of what hangs under the HUD's clock),
+// the upgrade and close down the left; the store room shows in what the panel leaves free, and
+// a drag there turns its camera.
+#include <algorithm>
 #include <string>
 
 #include "engine/scene/Scene.h"
@@ -10,7 +12,9 @@
 #include "rooms/kit/PanelFraming.h"
 #include "rooms/services/Touhpad.h"
 #include "rooms/ui/ConditionIcons.h"
+#include "rooms/ui/HudSpace.h"
 #include "rooms/ui/PriceView.h"
+#include "rooms/ui/SafeArea.h"
 #include "rooms/ui/Shell.h"
 #include "rooms/ui/ShellWidgets.h"
 #include "rooms/ui/UiIcons.h"
@@ -34,6 +38,29 @@ constexpr float kSlots = 56;
 constexpr float kRowHeight = 132;
 constexpr float kSell = 230;
 
+// Stretches a node across its parent between `left` and `right` from its edges (its height and
+// place up and down as built).
+engine::Node* Across(engine::Node* node, float left, float right) {
+  auto* rect = node->GetComponent<engine::Rect>();
+  rect->anchorMin.x = 0;
+  rect->anchorMax.x = 1;
+  rect->offsetMin.x = left;
+  rect->offsetMax.x = -right;
+  return node;
+}
+
+// The panel's width: its own where the screen is wide, else about half the safe area, which
+// keeps it clear of the HUD's clock and what hangs under it; the rows follow.
+class WarehouseFit : public engine::Widget {
+ public:
+  engine::Rect* panel = nullptr;
+  void BeforeLayout() override {
+    if (GetRect() == nullptr || panel == nullptr) return;
+    const float width = std::min(kPanelWidth, 0.48f * GetRect()->CanvasBox().Width());
+    panel->offsetMin.x = panel->offsetMax.x - width;
+  }
+};
+
 // The condition names, good to missing.
 const char* const kConditionKeys[] = {"Warehouse_good", "Warehouse_normal", "Warehouse_bad",
                                       "Warehouse_broken", "Warehouse_missing"};
@@ -52,18 +79,21 @@ WarehousePartView* MakeRow(engine::Node* content, size_t index) {
   view->preview = Fill(frame, "Preview", 4)->AddComponent<engine::Image>();
   view->preview->preserveAspect = true;
   const float text = width - 10 - 112 - kSell - 3 * theme.spacing;
-  // A long name takes two lines, or a smaller size.
-  engine::Node* title = Place(row, "Title", {0, 1}, {134, -6}, {text, 72}, {0, 1});
+  const float right = 10 + kSell + theme.spacing;
+  // A long name takes two lines, or a smaller size; the row's width follows the panel's.
+  engine::Node* title =
+      Across(Place(row, "Title", {0, 1}, {134, -6}, {text, 72}, {0, 1}), 134, right);
   view->titleLabel = Text(title, "", theme.fontNormal, theme.text, engine::HAlign::Left);
   view->titleLabel->bold = true;
   for (size_t c = 0; c < 5; ++c) {
     const auto type = static_cast<CarPartCondition::Type>(c);
     engine::Node* marker =
-        Place(row, "Condition" + std::to_string(c), {0, 0}, {134, 8}, {text, 46}, {0, 0});
+        Across(Place(row, "Condition" + std::to_string(c), {0, 0}, {134, 8}, {text, 46}, {0, 0}),
+               134, right);
     Place(marker, "Icon", {0, 0.5f}, {0, 0}, {44, 44}, {0, 0.5f})
         ->AddComponent<engine::Image>()
         ->picture = condition_icons::Icon(type);
-    Text(Place(marker, "Text", {0, 0.5f}, {56, 0}, {text - 56, 48}, {0, 0.5f}),
+    Text(Across(Place(marker, "Text", {0, 0.5f}, {56, 0}, {text - 56, 48}, {0, 0.5f}), 56, 0),
          Localization::GetText(kConditionKeys[c]), theme.fontSmall, theme.textDim,
          engine::HAlign::Left)
         ->wrap = false;
@@ -103,18 +133,26 @@ WarehouseParts BuildWarehouse(engine::Scene& scene, const Shell& shell) {
   controller->warehouseScreen = screen;
   screen->touhpad = Touhpad::Build(root);
 
+  engine::Node* safe = root->CreateChild("Safe");
+  safe->AddComponent<SafeArea>()->rect = safe->AddComponent<engine::Rect>();
+
   // The list panel down the right, from under the HUD to the bottom margin.
-  engine::Node* panel = root->CreateChild("Panel");
+  engine::Node* panel = safe->CreateChild("Panel");
   auto* panelRect = panel->AddComponent<engine::Rect>();
   panelRect->anchorMin = {1, 0};
   panelRect->anchorMax = {1, 1};
   panelRect->offsetMin = {-theme.margin - kPanelWidth, theme.margin};
   panelRect->offsetMax = {-theme.margin, -HudClearance()};
   Panel(panel, theme.panel, theme.cornerRadius * 2);
+  safe->AddComponent<WarehouseFit>()->panel = panelRect;
+  auto* below = safe->AddComponent<hud_space::BelowHud>();
+  below->hud = shell.hud;
+  below->Add(panelRect);
 
   // The model's header: previous, its name over how many of its parts are stored, next.
-  engine::Node* header = Place(panel, "Header", {0.5f, 1}, {0, -kInset},
-                               {kPanelWidth - 2 * kInset, kHeader}, {0.5f, 1});
+  engine::Node* header = Across(Place(panel, "Header", {0.5f, 1}, {0, -kInset},
+                                      {kPanelWidth - 2 * kInset, kHeader}, {0.5f, 1}),
+                                kInset, kInset);
   screen->carItem = header;
   screen->prevButton = MakeIconButton(
       Place(header, "CarPrev", {0, 0.5f}, {0, 0}, {112, 112}, {0, 0.5f}), theme.secondary,
@@ -123,19 +161,25 @@ WarehouseParts BuildWarehouse(engine::Scene& scene, const Shell& shell) {
       Place(header, "CarNext", {1, 0.5f}, {0, 0}, {112, 112}, {1, 0.5f}), theme.secondary,
       ui_icons::ArrowRight(), [screen] { screen->NextButtonClicked(); });
   const float middle = kPanelWidth - 2 * kInset - 2 * 112 - 2 * theme.spacing;
-  screen->carLabel = Text(Place(header, "Title", {0.5f, 1}, {0, -4}, {middle, 66}, {0.5f, 1}),
-                          "---", theme.fontLarge, theme.text);
+  const float beside = 112 + theme.spacing;
+  screen->carLabel = Text(
+      Across(Place(header, "Title", {0.5f, 1}, {0, -4}, {middle, 66}, {0.5f, 1}), beside, beside),
+      "---", theme.fontLarge, theme.text);
   screen->carLabel->bold = true;
   screen->carLabel->wrap = false;
-  screen->countLabel = Text(Place(header, "PartCount", {0.5f, 0}, {0, 6}, {middle, 44}, {0.5f, 0}),
-                            "", theme.fontSmall, theme.textDim);
+  screen->countLabel =
+      Text(Across(Place(header, "PartCount", {0.5f, 0}, {0, 6}, {middle, 44}, {0.5f, 0}), beside,
+                  beside),
+           "", theme.fontSmall, theme.textDim);
   screen->countLabel->wrap = false;
 
   // The slots in use of the slots there are.
-  engine::Node* slots = Place(panel, "Slots", {0.5f, 1}, {0, -(kInset + kHeader + 8)},
-                              {kPanelWidth - 2 * kInset, kSlots}, {0.5f, 1});
-  Text(Place(slots, "Caption", {0, 0.5f}, {12, 0}, {kPanelWidth - 2 * kInset - 280, kSlots},
-             {0, 0.5f}),
+  engine::Node* slots = Across(Place(panel, "Slots", {0.5f, 1}, {0, -(kInset + kHeader + 8)},
+                                     {kPanelWidth - 2 * kInset, kSlots}, {0.5f, 1}),
+                               kInset, kInset);
+  Text(Across(Place(slots, "Caption", {0, 0.5f}, {12, 0}, {kPanelWidth - 2 * kInset - 280, kSlots},
+                    {0, 0.5f}),
+              12, 280),
        Localization::GetText("Warehouse_slots"), theme.fontNormal, theme.textDim,
        engine::HAlign::Left)
       ->wrap = false;
@@ -158,18 +202,19 @@ WarehouseParts BuildWarehouse(engine::Scene& scene, const Shell& shell) {
     return MakeRow(parent, screen->views.size());
   };
   screen->emptyLabel =
-      Text(Place(list, "Empty", {0.5f, 0.5f}, {0, 0}, {kPanelWidth - 2 * kInset - 40, 200}), "",
-           theme.fontLarge, theme.textDim);
+      Text(Across(Place(list, "Empty", {0.5f, 0.5f}, {0, 0}, {kPanelWidth - 2 * kInset - 40, 200}),
+                  20, 20),
+           "", theme.fontLarge, theme.textDim);
 
   // Down the left: the upgrade under the HUD, close at the bottom; back does as close.
   engine::Node* side =
-      Place(root, "WarehouseUpgrade", {0, 1}, {theme.margin, -kTop}, kSide, {0, 1});
+      Place(safe, "WarehouseUpgrade", {0, 1}, {theme.margin, -kTop}, kSide, {0, 1});
   engine::Label* upgradeCaption = nullptr;
   screen->upgradeButton = MakeButton(
       side, Localization::GetText("Warehouse_upgrade"), theme.success,
       [screen] { screen->UpgradeButtonClicked(); }, &upgradeCaption);
   upgradeCaption->shrinkToFit = true;
-  engine::Node* close = Place(root, "WarehouseClose", {0, 0}, {theme.margin, theme.margin},
+  engine::Node* close = Place(safe, "WarehouseClose", {0, 0}, {theme.margin, theme.margin},
                               {kSide.x, theme.buttonHeight}, {0, 0});
   MakeButton(close, Localization::GetText("Label_close"), theme.buttonNormal,
              [screen] { screen->CloseButtonClicked(); });

@@ -1,12 +1,16 @@
 // The layout of the repair screen: the card panel on the left (list tabs, eight cards, the
 // pager), the part group tabs along the top, the buttons down the right, the assembly state,
 // the drop areas shown while a card is held, and the condition badges over the car.
+#include <algorithm>
+#include <vector>
+
 #include "engine/scene/Node.h"
 #include "engine/ui/Draggable.h"
 #include "engine/ui/Group.h"
 #include "rooms/services/SoundBox.h"
 #include "rooms/services/Touhpad.h"
 #include "rooms/ui/ConditionIcons.h"
+#include "rooms/ui/HudSpace.h"
 #include "rooms/ui/PriceView.h"
 #include "rooms/ui/SafeArea.h"
 #include "rooms/ui/Shell.h"
@@ -146,8 +150,9 @@ engine::Rect* DropArea(engine::Node* root, const std::string& name, const std::s
   Panel(area, {color.r, color.g, color.b, 0.92f}, theme.cornerRadius * 2);
   engine::Node* mark = Place(area, "Icon", {0.5f, 1}, {0, -22}, {84, 84}, {0.5f, 1});
   mark->AddComponent<engine::Image>()->picture = condition_icons::Icon(icon);
-  engine::Label* label = Text(Place(area, "Text", {0.5f, 0}, {0, 18}, {400, 80}, {0.5f, 0}), text,
-                              theme.fontLarge, theme.textDark);
+  // The text across the area, whose width follows the screen's.
+  engine::Label* label =
+      Text(Inside(area, "Text", 20, 18, 20, 210 - 18 - 80), text, theme.fontLarge, theme.textDark);
   label->bold = true;
   area->SetActive(false);
   return area->GetComponent<engine::Rect>();
@@ -167,6 +172,119 @@ PartBadges::Badge Badge(engine::Node* parent) {
   b.label->wrap = false;
   return b;
 }
+
+// The screen's fit to the safe area. Where there is room everything stands as built: eight
+// cards a page, the group tabs and the assembly state along the top, the buttons down the
+// right. On a short screen the card panel takes the height there is and shows as many rows of
+// cards as fit (the lists page by that many), the tabs and pager at a touch target's height;
+// on a narrow one the group tabs share the row right of the panel and the assembly state moves
+// to the bottom, between the panel and the buttons; the buttons fit under the tabs.
+class RepairFit : public engine::Widget {
+ public:
+  engine::Rect* panel = nullptr;
+  float panelHeight = 0;  // at full size
+  std::vector<RepairScreenPages*> lists;
+  std::vector<engine::Rect*> listTabs;
+  std::vector<engine::Rect*> groupTabs;
+  engine::Rect* assembly = nullptr;
+  std::vector<engine::Rect*> side;  // from the bottom up
+  std::vector<engine::Rect*> dropAreas;
+  engine::Rect* carArea = nullptr;
+  const engine::Canvas* hud = nullptr;
+
+  void BeforeLayout() override {
+    if (GetRect() == nullptr || panel == nullptr || assembly == nullptr) return;
+    const engine::Theme& theme = Theme();
+    const engine::Box2& box = GetRect()->CanvasBox();
+    const glm::vec2 room = box.Size();
+    const float floor = TouchFloor(Services().ui);
+    // The panel's top under the HUD, and under what hangs from its clock on a narrow screen.
+    const float hudBottom = hud_space::BottomOver(hud, box.min.x + theme.margin,
+                                                  box.min.x + theme.margin + kPanelWidth, 1e9f);
+    const float top = std::max(kTop, box.max.y - (hudBottom - theme.spacing));
+    panel->offsetMax.y = -top;
+    const float height = std::min(panelHeight, room.y - top - theme.margin);
+    const bool full = height >= panelHeight;
+    const float pad = full ? theme.padding : theme.padding / 2;
+    const float tab = std::max(kTabHeight, floor);
+    const float pager = std::max(96.0f, floor);
+
+    // The card panel and its lists.
+    panel->offsetMin.y = panel->offsetMax.y - height;
+    const float cardsTop = pad + tab + pad;
+    const float cardsRoom = height - cardsTop - (pad + pager + pad);
+    const int rows =
+        std::clamp(static_cast<int>((cardsRoom + kCardGap) / (kCard.y + kCardGap)), 1, 4);
+    for (engine::Rect* r : listTabs)
+      SetY(r, -pad - tab, -pad);
+    for (RepairScreenPages* list : lists) {
+      if (auto* cards = list->viewsContainer->GetComponent<engine::Rect>())
+        SetY(cards, -cardsTop - (rows * kCard.y + (rows - 1) * kCardGap), -cardsTop);
+      for (engine::Button* b : {list->prevPage, list->nextPage})
+        if (b) SetY(b->GetRect(), pad, pad + pager);
+      if (list->pageLabel) SetY(list->pageLabel->GetRect(), pad, pad + pager);
+      if (auto* empty =
+              list->emptyLabel ? list->emptyLabel->GetComponent<engine::Rect>() : nullptr) {
+        empty->anchorMin = {0, 0};
+        empty->anchorMax = {1, 1};
+        empty->offsetMin = {pad, 2 * pad + pager};
+        empty->offsetMax = {-pad, -cardsTop};
+      }
+      list->SetPageSize(2 * rows);
+    }
+
+    // The row right of the panel: the group tabs, and the assembly state where it fits.
+    const float left = theme.margin + kPanelWidth + theme.margin;
+    const float right = room.x - theme.margin;
+    const bool inRow = right - left >= 3 * 200 + 3 * theme.spacing + kSide.x;
+    const float tabsRight = inRow ? right - kSide.x - theme.spacing : right;
+    const float width = std::min(250.0f, (tabsRight - left - 2 * theme.spacing) / 3);
+    for (size_t i = 0; i < groupTabs.size(); ++i) {
+      engine::Rect* r = groupTabs[i];
+      r->offsetMin.x = left + static_cast<float>(i) * (width + theme.spacing);
+      r->offsetMax.x = r->offsetMin.x + width;
+      SetY(r, -kTop - tab, -kTop);
+    }
+    if (inRow) {
+      assembly->anchorMin = assembly->anchorMax = {1, 1};
+      assembly->offsetMin = {-theme.margin - kSide.x, -kTop - kTabHeight};
+    } else {
+      // At the bottom, in the middle of what the panel and the buttons leave.
+      const float middle = (left + right - kSide.x - theme.margin) / 2;
+      assembly->anchorMin = assembly->anchorMax = {0, 0};
+      assembly->offsetMin = {middle - kSide.x / 2, theme.margin};
+    }
+    assembly->offsetMax = assembly->offsetMin + glm::vec2(kSide.x, kTabHeight);
+
+    // The buttons down the right, under the tabs (and the assembly state in their row).
+    int count = 0;
+    for (engine::Rect* r : side)
+      if (r->GetNode()->ActiveSelf()) ++count;
+    const float below = kTop + tab + theme.spacing;
+    const ColumnFit fit = FitColumn(count, room.y - below - theme.margin, kSide.y, 18, 8, floor);
+    float y = theme.margin;
+    for (engine::Rect* r : side) {
+      if (!r->GetNode()->ActiveSelf()) continue;
+      SetY(r, y, y + fit.height);
+      y += fit.height + fit.spacing;
+    }
+
+    // The drop areas share the bottom right of the panel; the car's drop area is above them.
+    const float area = std::min(440.0f, (right - left - 2 * theme.spacing) / 2);
+    for (size_t i = 0; i < dropAreas.size(); ++i) {
+      dropAreas[i]->offsetMin.x = left + static_cast<float>(i) * (area + 2 * theme.spacing);
+      dropAreas[i]->offsetMax.x = dropAreas[i]->offsetMin.x + area;
+    }
+    if (carArea) carArea->offsetMax.y = -kTop - tab;
+  }
+
+ private:
+  static void SetY(engine::Rect* r, float min, float max) {
+    if (!r) return;
+    r->offsetMin.y = min;
+    r->offsetMax.y = max;
+  }
+};
 
 }  // namespace
 
@@ -190,6 +308,8 @@ RepairScreen* BuildRepairScreen(engine::Scene& scene, const Shell& shell) {
   // keeps to the device's safe area.
   engine::Node* safe = root->CreateChild("Safe");
   safe->AddComponent<SafeArea>()->rect = safe->AddComponent<engine::Rect>();
+  auto* fit = safe->AddComponent<RepairFit>();
+  fit->hud = shell.hud;
 
   // Where a card dropped fits the part: the car, right of the card panel and above the areas.
   engine::Node* carArea = safe->CreateChild("CarArea");
@@ -199,6 +319,7 @@ RepairScreen* BuildRepairScreen(engine::Scene& scene, const Shell& shell) {
   carRect->offsetMin = {kPanelWidth + 2 * theme.margin, 210 + 2 * theme.margin};
   carRect->offsetMax = {-(kSide.x + 2 * theme.margin), -kTop - kTabHeight};
   screen->carArea = carRect;
+  fit->carArea = carRect;
   engine::Node* hint = Fill(carArea, "Hint");
   Panel(hint, {1, 1, 1, 0.07f}, theme.cornerRadius * 3);
   Text(Place(hint, "Text", {0.5f, 1}, {0, -20}, {700, 70}, {0.5f, 1}),
@@ -212,6 +333,8 @@ RepairScreen* BuildRepairScreen(engine::Scene& scene, const Shell& shell) {
       safe, "CardPanel", {0, 1}, {theme.margin, -kTop},
       {kPanelWidth, 4 * theme.padding + kTabHeight + 4 * kCard.y + 3 * kCardGap + 96}, {0, 1});
   Panel(panel, theme.panel, theme.cornerRadius * 2);
+  fit->panel = panel->GetComponent<engine::Rect>();
+  fit->panelHeight = fit->panel->OffsetSize().y;
   screen->parts =
       CardList<RepairScreenParts>(panel, "PartsList", Localization::GetText("Repair_empty"));
   screen->parts->viewTemplate = PartCard;
@@ -243,6 +366,9 @@ RepairScreen* BuildRepairScreen(engine::Scene& scene, const Shell& shell) {
                                  SoundBox::PlayButtonSound();
                                  screen->KitsModeClicked();
                                });
+  fit->lists = {screen->parts, screen->tools};
+  fit->listTabs = {panel->Find("PartsTab")->GetComponent<engine::Rect>(),
+                   panel->Find("KitsTab")->GetComponent<engine::Rect>()};
   // The pager, one per list, at the bottom of the panel.
   for (RepairScreenPages* list : {static_cast<RepairScreenPages*>(screen->parts),
                                   static_cast<RepairScreenPages*>(screen->tools)}) {
@@ -270,18 +396,23 @@ RepairScreen* BuildRepairScreen(engine::Scene& scene, const Shell& shell) {
                                [screen, i] { screen->ButtonClicked(i); });
     auto* toggle = b->GetNode()->AddComponent<ToggleView>();
     toggle->button = b;
-    engine::Node* mark =
-        Place(b->GetNode(), "Selected", {0.5f, 0}, {0, -14}, {groupWidth - 40, 10}, {0.5f, 0});
+    engine::Node* mark = Inside(b->GetNode(), "Selected", 20, -14, 20, 0);
+    mark->GetComponent<engine::Rect>()->anchorMax.y = 0;
+    mark->GetComponent<engine::Rect>()->offsetMax.y = -4;
     Panel(mark, theme.accent, 5);
     toggle->selectedObject = mark;
     screen->toggles.push_back(toggle);
+    fit->groupTabs.push_back(b->GetRect());
   }
 
   // The buttons down the right.
   auto side = [&](int row, const std::string& name, const std::string& text,
                   const engine::Color& color, auto click) {
-    return Button(safe, name, text, {1, 0}, {-theme.margin, theme.margin + row * (kSide.y + 18)},
-                  kSide, {1, 0}, color, click);
+    engine::Button* b =
+        Button(safe, name, text, {1, 0}, {-theme.margin, theme.margin + row * (kSide.y + 18)},
+               kSide, {1, 0}, color, click);
+    fit->side.push_back(b->GetRect());
+    return b;
   };
   side(0, "CarButton", Localization::GetText("Repair_car"), theme.buttonNormal,
        [screen] { screen->CarClicked(); });
@@ -324,6 +455,7 @@ RepairScreen* BuildRepairScreen(engine::Scene& scene, const Shell& shell) {
     assembly->statusLabels.push_back(label);
   }
   screen->assembly = assembly;
+  fit->assembly = state->GetComponent<engine::Rect>();
 
   // The drop areas, shown while a card is held.
   const float areasX = kPanelWidth + 2 * theme.margin;
@@ -332,5 +464,6 @@ RepairScreen* BuildRepairScreen(engine::Scene& scene, const Shell& shell) {
   screen->recycleArea = DropArea(safe, "RecycleArea", Localization::GetText("Repair_dropScrap"),
                                  areasX + 440 + theme.spacing * 2, condition_palette::kBroken,
                                  CarPartCondition::Type::Broken);
+  fit->dropAreas = {screen->repairArea, screen->recycleArea};
   return screen;
 }

@@ -28,15 +28,15 @@ void RepairScreenPages::UpdateViews() {
   // 1.
   Fetch();
   const int32_t items = ItemCount();
-  const int32_t n = maxViewsCount;
+  const int32_t n = PageSize();
   // 2. Pages rounded up.
   pages_ = n > 0 ? (items + n - 1) / n : 0;
   // 3. The last page has just emptied.
   if (pages_ > 0 && currentPageIndex_ >= pages_) currentPageIndex_ = pages_ - 1;
   // 4.
-  for (int32_t i = 0; i < n; ++i) {
+  for (int32_t i = 0; i < maxViewsCount; ++i) {
     const int32_t k = i + currentPageIndex_ * n;
-    if (k < items)
+    if (i < n && k < items)
       InitView(i, k);
     else
       TerminateView(i);
@@ -49,6 +49,19 @@ void RepairScreenPages::UpdateViews() {
     pageLabel->GetNode()->SetActive(pages_ > 1);
     pageLabel->SetText(engine::FormatText("{0} / {1}", {currentPageIndex_ + 1, pages_}));
   }
+}
+
+int32_t RepairScreenPages::PageSize() const {
+  return pageSize_ > 0 && pageSize_ < maxViewsCount ? pageSize_ : maxViewsCount;
+}
+
+void RepairScreenPages::SetPageSize(int32_t size) {
+  const int32_t before = PageSize();
+  pageSize_ = size;
+  const int32_t after = PageSize();
+  if (after == before) return;
+  currentPageIndex_ = after > 0 ? currentPageIndex_ * before / after : 0;
+  if (screen_ && shown_) UpdateViews();
 }
 
 void RepairScreenPages::PrevPageClicked() {

@@ -2,7 +2,9 @@
 // The repair screen's two paged card lists: the parts of the group in view that lie in the
 // warehouse (RepairScreenParts) and the owned tools that fit (RepairScreenTools). A list makes
 // its cards once (maxViewsCount, 8 by default) and fills them page by page; the page steps back
-// when the last one empties. A list that is not shown is transparent and takes no input.
+// when the last one empties. A list that is not shown is transparent and takes no input. On a
+// short screen the layout shows fewer cards at a time (SetPageSize): a page is then that many,
+// the cards past it stay empty, and the page moves so the first card in view stays in view.
 #include <cstdint>
 #include <functional>
 #include <vector>
@@ -38,6 +40,9 @@ class RepairScreenPages : public engine::Component {
   void UpdateViews();
   void PrevPageClicked();
   void NextPageClicked();
+  // The cards a page shows, 1 to maxViewsCount (all of them unless set).
+  void SetPageSize(int32_t size);
+  int32_t PageSize() const;
 
   int32_t CurrentPageIndex() const { return currentPageIndex_; }
   int32_t Pages() const { return pages_; }
@@ -54,6 +59,7 @@ class RepairScreenPages : public engine::Component {
   int32_t currentPageIndex_ = 0;
   int32_t pages_ = 0;
   bool shown_ = false;
+  int32_t pageSize_ = 0;  // 0: maxViewsCount
 };
 
 class RepairScreenParts : public RepairScreenPages {

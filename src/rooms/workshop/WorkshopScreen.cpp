@@ -8,6 +8,7 @@
 #include "rooms/services/SoundBox.h"
 #include "rooms/services/Touhpad.h"
 #include "rooms/services/WorkshopCamera.h"
+#include "rooms/ui/ButtonColumn.h"
 #include "rooms/ui/ScreenLabel.h"
 #include "rooms/workshop/CarPartObject.h"
 #include "rooms/workshop/WorkshopController.h"
@@ -79,6 +80,8 @@ void WorkshopScreen::Show() {
 }
 
 void WorkshopScreen::Hide() {
+  for (ButtonColumn* column : columns)
+    if (column) column->SetGroupOpen(false);
   HideCanvas();
 }
 
@@ -116,10 +119,17 @@ void WorkshopScreen::UpdateViews() {
 }
 
 // A lock mark sits on the button of a feature the player has not reached, or one not in the
-// game yet; the button still reacts, to explain.
+// game yet; the button still reacts, to explain. The caption steps aside from the mark.
 void WorkshopScreen::SetLock(engine::Button* button, bool locked) {
   if (!button) return;
-  if (engine::Node* lock = button->GetNode()->FindDescendant("Lock")) lock->SetActive(locked);
+  engine::Node* lock = button->GetNode()->Find("Lock");
+  if (!lock) return;
+  lock->SetActive(locked);
+  if (engine::Node* caption = button->GetNode()->Find("Caption")) {
+    auto* rect = caption->GetComponent<engine::Rect>();
+    const auto* mark = lock->GetComponent<engine::Rect>();
+    if (rect && mark) rect->offsetMax.x = locked ? mark->offsetMin.x - 4 : -rect->offsetMin.x;
+  }
 }
 
 void WorkshopScreen::UpdateLocks() {

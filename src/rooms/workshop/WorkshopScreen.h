@@ -18,6 +18,7 @@
 namespace engine {
 class Node;
 }  // namespace engine
+class ButtonColumn;
 class Touhpad;
 class ScreenLabel;
 class InfoScreen;
@@ -46,6 +47,8 @@ class WorkshopScreen : public UiScreen, public IExperienceListener {
   engine::Button* waitButton = nullptr;
   engine::Button* diagnosisButton = nullptr;
   engine::Button* storeButton = nullptr;
+  // The side columns (their More groups close when the screen hides).
+  std::vector<ButtonColumn*> columns;
 
   void Init(WorkshopController* controller);
   void Show();

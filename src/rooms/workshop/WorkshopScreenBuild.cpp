@@ -6,6 +6,8 @@
 #include "engine/ui/Group.h"
 #include "rooms/services/SoundBox.h"
 #include "rooms/services/Touhpad.h"
+#include "rooms/ui/ButtonColumn.h"
+#include "rooms/ui/HudSpace.h"
 #include "rooms/ui/SafeArea.h"
 #include "rooms/ui/Shell.h"
 #include "rooms/ui/ShellWidgets.h"
@@ -44,11 +46,25 @@ engine::Button* SideButton(engine::Node* parent, const std::string& name, const 
   const bool light = color.r + color.g + color.b > 1.8f;
   caption->color = light ? theme.textDark : theme.text;
   caption->shrinkToFit = true;
-  // The lock mark, top right, hidden until the feature is locked.
-  engine::Node* lock = Place(node, "Lock", {1, 1}, {12, 12}, {58, 58}, {1, 1});
+  // Long names (German, Russian) take two lines before they shrink far.
+  caption->wrap = true;
+  // The lock mark, at the top right inside the button (its caption steps aside while it
+  // shows), hidden until the feature is locked.
+  engine::Node* lock = Place(node, "Lock", {1, 1}, {-8, -8}, {52, 52}, {1, 1});
   lock->AddComponent<engine::Image>()->picture = ui_icons::Lock();
   lock->SetActive(false);
   return button;
+}
+
+// A column of the room's buttons down one side of the safe area, under the HUD and above the
+// bottom margin, that fits any height (ButtonColumn), with its More button and group.
+ButtonColumn* SideColumn(engine::Node* safe, const std::string& name, bool left) {
+  const engine::Theme& theme = Theme();
+  ButtonColumn* column = ButtonColumn::Build(safe, name, left, theme.margin, kTop, theme.margin,
+                                             kSide.x, kSide.y, kGap, true);
+  column->minSpacing = 10;
+  column->pinLast = true;
+  return column;
 }
 
 }  // namespace
@@ -65,43 +81,58 @@ WorkshopScreen* BuildWorkshopScreen(engine::Scene& scene, const Shell& shell) {
   screen->infoScreen = shell.infoScreen;
   engine::Node* safe = SafeNode(root);
 
+  // The two columns: what leads to other rooms on the left, what concerns the car and the day
+  // on the right; the tool store and the end of the day pinned to the bottom corners. On a
+  // short screen tuning and the paint shop, the upgrade and the diagnosis go into More first.
+  ButtonColumn* leftColumn = SideColumn(safe, "LeftColumn", true);
+  ButtonColumn* rightColumn = SideColumn(safe, "RightColumn", false);
+  auto* below = safe->AddComponent<hud_space::BelowHud>();
+  below->hud = shell.hud;
+  below->Add(leftColumn->GetNode()->GetComponent<engine::Rect>());
+  below->Add(rightColumn->GetNode()->GetComponent<engine::Rect>());
+
   const engine::Color side = theme.panel;
-  auto left = [&](int row, const std::string& name, const std::string& text, auto click) {
-    return SideButton(safe, name, text, {0, 1}, {theme.margin, -kTop - row * (kSide.y + kGap)},
-                      {0, 1}, side, click);
+  auto add = [&](ButtonColumn* column, const std::string& name, const std::string& text,
+                 auto click) {
+    const float x = column->align;
+    engine::Button* button =
+        SideButton(column->GetNode(), name, text, {x, 1}, {0, 0}, {x, 1}, side, click);
+    column->Add(button->GetNode());
+    return button;
   };
-  auto right = [&](int row, const std::string& name, const std::string& text, auto click) {
-    return SideButton(safe, name, text, {1, 1}, {-theme.margin, -kTop - row * (kSide.y + kGap)},
-                      {1, 1}, side, click);
-  };
-  screen->mapButton =
-      left(0, "MapButton", LocalizationValues::LabelMap(), [screen] { screen->MapClicked(); });
-  screen->warehouseButton = left(1, "WarehouseButton", LocalizationValues::LabelWarehouse(),
-                                 [screen] { screen->WarehouseClicked(); });
-  screen->paintshopButton = left(2, "PaintshopButton", LocalizationValues::LabelPaintshop(),
-                                 [screen] { screen->PaintshopClicked(); });
-  screen->tuningButton = left(3, "TuningButton", LocalizationValues::LabelTuning(),
-                              [screen] { screen->TuningClicked(); });
-  screen->infoButton = right(0, "InfoButton", Localization::GetText("Workshop_info"),
-                             [screen] { screen->InfoClicked(); });
-  screen->taskButton = right(1, "TaskButton", Localization::GetText("Workshop_task"),
-                             [screen] { screen->MissionClicked(); });
-  screen->upgradeButton = right(2, "UpgradeButton", Localization::GetText("Workshop_upgrade"),
-                                [screen] { screen->UpgradeClicked(); });
-  screen->diagnosisButton = right(3, "DiagnosisButton", Localization::GetText("Workshop_diagnosis"),
-                                  [screen] { screen->DiagnosisClicked(); });
+  screen->mapButton = add(leftColumn, "MapButton", LocalizationValues::LabelMap(),
+                          [screen] { screen->MapClicked(); });
+  screen->warehouseButton = add(leftColumn, "WarehouseButton", LocalizationValues::LabelWarehouse(),
+                                [screen] { screen->WarehouseClicked(); });
+  screen->paintshopButton = add(leftColumn, "PaintshopButton", LocalizationValues::LabelPaintshop(),
+                                [screen] { screen->PaintshopClicked(); });
+  screen->tuningButton = add(leftColumn, "TuningButton", LocalizationValues::LabelTuning(),
+                             [screen] { screen->TuningClicked(); });
+  screen->storeButton = add(leftColumn, "StoreButton", LocalizationValues::LabelStore(),
+                            [screen] { screen->StoreClicked(); });
+  screen->infoButton = add(rightColumn, "InfoButton", Localization::GetText("Workshop_info"),
+                           [screen] { screen->InfoClicked(); });
+  screen->taskButton = add(rightColumn, "TaskButton", Localization::GetText("Workshop_task"),
+                           [screen] { screen->MissionClicked(); });
+  screen->upgradeButton =
+      add(rightColumn, "UpgradeButton", Localization::GetText("Workshop_upgrade"),
+          [screen] { screen->UpgradeClicked(); });
+  screen->diagnosisButton =
+      add(rightColumn, "DiagnosisButton", Localization::GetText("Workshop_diagnosis"),
+          [screen] { screen->DiagnosisClicked(); });
+  screen->waitButton =
+      SideButton(rightColumn->GetNode(), "WaitButton", Localization::GetText("Workshop_wait"),
+                 {1, 1}, {0, 0}, {1, 1}, theme.secondary, [screen] { screen->WaitTimeClicked(); });
+  rightColumn->Add(screen->waitButton->GetNode());
+  leftColumn->rarest = {screen->tuningButton->GetNode(), screen->paintshopButton->GetNode()};
+  rightColumn->rarest = {screen->upgradeButton->GetNode(), screen->diagnosisButton->GetNode()};
+  screen->columns = {leftColumn, rightColumn};
+
   engine::Button* repair = SideButton(
       safe, "RepairButton", Localization::GetText("Workshop_repair"), {0.5f, 0}, {0, theme.margin},
       {0.5f, 0}, theme.buttonNormal, [screen] { screen->RepairClicked(); }, {520, 150});
   if (engine::Node* caption = repair->GetNode()->Find("Caption"))
     caption->GetComponent<engine::Label>()->fontSize = theme.fontTitle;
-  screen->waitButton = SideButton(safe, "WaitButton", Localization::GetText("Workshop_wait"),
-                                  {1, 0}, {-theme.margin, theme.margin}, {1, 0}, theme.secondary,
-                                  [screen] { screen->WaitTimeClicked(); });
-  // The tool store, bottom left, mirroring the end of the day.
-  screen->storeButton =
-      SideButton(safe, "StoreButton", LocalizationValues::LabelStore(), {0, 0},
-                 {theme.margin, theme.margin}, {0, 0}, side, [screen] { screen->StoreClicked(); });
 
   // Which buttons each state of the workshop lets react.
   engine::Button* map = screen->mapButton;

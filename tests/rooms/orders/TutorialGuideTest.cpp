@@ -273,7 +273,10 @@ TEST_F(TutorialGuide, APointerOverAnElementThatDoesNotShowIsAPlainMessage) {
   // and its OK goes on to the next step.
   Announce(ScreenType::Garage);
   ASSERT_TRUE(Pointer()->Visible());
-  play.Workshop().workshopScreen->taskButton->GetRect()->SetAnchoredPosition({5000, 0});
+  // (The column lays its buttons out each frame: the whole column goes.)
+  engine::Node* column = play.Workshop().workshopScreen->taskButton->GetNode()->Parent();
+  column->GetComponent<engine::Rect>()->anchorMin.x = 10;
+  column->GetComponent<engine::Rect>()->anchorMax.x = 10;
   play.Screens();  // a frame's layout
   play.Frames(2);
   EXPECT_FALSE(Pointer()->Visible());
