@@ -128,10 +128,12 @@ class LayoutRules : public test::MainSceneFixture, public ::testing::WithParamIn
         if (e.box.Width() < 1 || e.box.Height() < 1) continue;  // scrolled out of its list
         const bool covers =
             e.box.Width() >= screen.x - 1 && e.box.Height() >= screen.y - 1 && !e.button;
-        // A backdrop across the whole screen (the title's band) may run past its edges.
+        // A backdrop across the whole screen may run past its edges, and so does the title's
+        // band, past its corner.
         const bool across = (e.box.Width() >= screen.x - 1 || e.box.Height() >= screen.y - 1) &&
                             !e.button && !node->GetComponent<engine::Label>();
-        e.layer = covers || across || node->Name() == "Touhpad" ||
+        const bool band = node->Name() == "Band" && canvas->GetNode()->Name() == "TitleCanvas";
+        e.layer = covers || across || band || node->Name() == "Touhpad" ||
                   (node->Name() == "Picture" && canvas->GetNode()->Name() == "MapScreen");
         // A dim hides what lies below it.
         if (covers && node->Name() == "Dim") out.clear();

@@ -1,5 +1,6 @@
 // Every text of every shipped language fits its place on every screen of the main scene, at
-// 16:9, 19.5:9 and 4:3 with the interface's density rule, measured with the real font: no text
+// 16:9, 19.5:9, a phone held sideways (844 x 390 dp in its safe area) and 4:3 with the
+// interface's density rule, measured with the real font: no text
 // overflows its box, cuts a word in two or is drawn below 12 dp (the text rule of
 // ScreenRules.h, which the size test holds the screens to as well). A failure names the
 // language, the screen, the key and the element.
@@ -63,15 +64,17 @@ struct ScreenCase {
   const char* name;
   glm::vec2 size;
   float pixelsPerDp;
+  // The safe area's insets in dp at the sides and at the bottom.
+  float insetSides = 0, insetBottom = 0;
 };
 
 // Phones at the density of their class and a tablet: 16:9 (1536 x 864 design units), the
 // narrowest canvas the layouts are made for (a small 16:9 phone, 1440 x 810), 19.5:9
-// (1872 x 864) and 4:3 (1920 x 1440).
+// (1872 x 864), a notched phone held sideways in its browser (844 x 390 dp, 1688 x 780, in the
+// safe area the browser gives) and 4:3 (1920 x 1440).
 const ScreenCase kScreens[] = {
-    {"Phone16x9", {1920, 1080}, 2.5f},
-    {"SmallPhone16x9", {1280, 720}, 2.0f},
-    {"Phone19x9", {2340, 1080}, 2.5f},
+    {"Phone16x9", {1920, 1080}, 2.5f},        {"SmallPhone16x9", {1280, 720}, 2.0f},
+    {"Phone19x9", {2340, 1080}, 2.5f},        {"Phone844x390", {2532, 1170}, 3.0f, 44, 21},
     {"Tablet4x3", {1024, 768}, 132.0f / 160},
 };
 
@@ -133,6 +136,10 @@ class TextFit : public test::MainSceneFixture, public ::testing::WithParamInterf
   void SetUp() override {
     // A new game on a device set to the language: the game picks it by itself.
     device.language = LanguageName(GetParam().language);
+    const ScreenCase& screen = GetParam().screen;
+    const float dp = std::max(1.0f, screen.pixelsPerDp);
+    safeArea = engine::Box2{{screen.insetSides * dp, screen.insetBottom * dp},
+                            {screen.size.x - screen.insetSides * dp, screen.size.y}};
     ui.SetPixelsPerDp(GetParam().screen.pixelsPerDp);
     ui.SetFontMetrics(&Font());
     Build();
@@ -541,7 +548,7 @@ TEST_P(TextFit, TheShopScreensFilledWithTheirLongestTexts) {
   fill("tuning, another version", "TuningScreen");
   // Every state the status can show, the lacking parts the longest list there is: all the
   // variant's parts that its factory sister lacks.
-  engine::Label* status = label("TuningScreen", "TuningPanel/VersionMode/Status");
+  engine::Label* status = label("TuningScreen", "TuningPanel/VersionMode/Status/Content/Text");
   std::string lacking;
   const CarTemplatePtr factory = CarTemplates::GetItem("brambleFactory");
   for (const std::string& id : CarTemplates::GetItem("brambleTrail")->parts)

@@ -14,6 +14,7 @@
 #include "rooms/shop/TuningModeTemplate.h"
 #include "rooms/shop/TuningScreen.h"
 #include "rooms/ui/PriceView.h"
+#include "rooms/ui/ScrollText.h"
 #include "rooms/ui/Shell.h"
 #include "rooms/ui/ShellWidgets.h"
 #include "rooms/ui/ToggleView.h"
@@ -119,10 +120,11 @@ TuningModeTemplate* Variant(engine::Node* panel, const Shell& shell, float top) 
       Text(Inside(browser, "Title", 128, 0, 128, 0), "", theme.fontLarge, theme.text);
   mode->templateLabel->bold = true;
   mode->templateLabel->minFontSize = theme.minFontSize;
+  // The status may list many parts a version lacks: it scrolls where it is longer than its
+  // place (a short screen).
   engine::Node* status = Inside(node, "Status", 0, kButtonHeight + kPad, 0, 130 + kPad);
-  mode->statusLabel = Text(status, "", theme.fontNormal, theme.textDim, engine::HAlign::Left);
-  mode->statusLabel->vAlign = engine::VAlign::Top;
-  mode->statusLabel->minFontSize = theme.minFontSize;
+  mode->statusLabel =
+      ScrollText::Make(status, theme.fontNormal, theme.textDim, engine::HAlign::Left);
   mode->applyButton = ApplyButton(node);
   return mode;
 }
