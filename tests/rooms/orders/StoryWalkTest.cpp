@@ -120,7 +120,7 @@ class StoryWalk : public test::OrdersFixture {
   std::string Card(const std::string& id, bool worn) {
     RepairScreenParts* parts = Repair()->parts;
     while (parts->CurrentPageIndex() > 0)
-      parts->PrevPageClicked();
+      if (!play.Tap("PrevPage")) return {};
     for (int page = 0; page < std::max(1, parts->Pages()); ++page) {
       if (page > 0) {
         if (!play.Tap("NextPage")) return {};
@@ -162,7 +162,8 @@ class StoryWalk : public test::OrdersFixture {
         if (drag == glm::vec2(0.0f)) return Sight(name, rings);
         // The drag, in pieces that keep to the screen.
         const glm::vec2 middle = screen * 0.5f;
-        const int pieces = static_cast<int>(std::ceil(std::abs(drag.x) / 800.0f)) + 1;
+        const int pieces = static_cast<int>(std::ceil(
+            std::max(std::abs(drag.x) / (0.4f * screen.x), std::abs(drag.y) / (0.4f * screen.y))));
         for (int i = 0; i < pieces; ++i)
           play.DragAt(middle, middle + drag / static_cast<float>(pieces), 1);
         return Sight(name, rings);
