@@ -40,6 +40,7 @@ run repair "$build/bench/bench_repair_part"
 run storage "$build/bench/bench_storage"
 run rooms "$build/bench/bench_room_switch"
 run roomsopen "$build/bench/bench_rooms_open"
+run orders "$build/bench/bench_orders"
 
 # value FILE NAME-PATTERN FIELD: the field of the first run whose name matches, with times in
 # milliseconds ("" when there is none). Google Benchmark's JSON has one field a line.
@@ -97,6 +98,16 @@ garageFirst=$(value roomsopen '^OpenGarageFirst/3/20' real_time)
 garageAgain=$(value roomsopen '^OpenGarageAgain/3/20' real_time)
 museumFirst=$(value roomsopen '^OpenMuseumFirst' real_time)
 museumAgain=$(value roomsopen '^OpenMuseumAgain' real_time)
+jobsMake=$(value orders '^BM_CreateJobs' real_time)
+jobsFill=$(value orders '^BM_FillJobsSqlite' real_time)
+missionStart=$(value orders '^BM_MissionStartSqlite/0/' real_time)
+missionStart1k=$(value orders '^BM_MissionStartSqlite/1000/' real_time)
+jobAccept=$(value orders '^BM_JobAcceptSqlite/0/' real_time)
+jobAccept1k=$(value orders '^BM_JobAcceptSqlite/1000/' real_time)
+frameJob=$(value orders '^BM_WorkshopFrameJob' real_time)
+frameOwn=$(value orders '^BM_WorkshopFrameOwnCar' real_time)
+allocsJob=$(value orders '^BM_WorkshopFrameJob' 'allocs/frame')
+allocsOwn=$(value orders '^BM_WorkshopFrameOwnCar' 'allocs/frame')
 roomWorst=$(awk -v a="$garageFirst" -v b="$museumFirst" 'BEGIN { if (a == "" || b == "") exit; print (a > b) ? a : b }')
 
 autoName=$(awk -v v="$autoLow" 'BEGIN { print (v + 0 == 1) ? "low" : "high" }')
@@ -139,6 +150,14 @@ row "  back to the workshop's first frame" \
 row "tap to the room's first frame: garage (20 cars), museum" \
   "$(fmt "$garageFirst" 1), $(fmt "$museumFirst" 1) ms" "<= 100 ms" "$(meets "$roomWorst" 100)"
 row "  opened again (the cars kept)" "$(fmt "$garageAgain" 2), $(fmt "$museumAgain" 2) ms" "" ""
+row "the day's job offers: made, and refilled with the save" \
+  "$(fmt "$jobsMake" 3) ms, $(fmt "$jobsFill" 2) ms" "" ""
+row "mission start, job accept on SQLite (1,000 parts stored)" \
+  "$(fmt "$missionStart" 2), $(fmt "$jobAccept" 2) ms ($(fmt "$missionStart1k" 2), $(fmt "$jobAccept1k" 2))" "" ""
+row "workshop frame headless, a job running vs own car" \
+  "$(fmt "$frameJob" 3) vs $(fmt "$frameOwn" 3) ms = $(ratio "$frameJob" "$frameOwn")" "" ""
+row "  heap allocations per frame, the job's vs own car" "$(fmt "$allocsJob" 2), $(fmt "$allocsOwn" 2)" \
+  "no more" "$(meets "$(awk -v a="$allocsJob" -v b="$allocsOwn" 'BEGIN { if (a != "" && b != "") print a - b }')" 0)"
 
 echo
 echo "Storage benchmarks as measured:"

@@ -1,15 +1,16 @@
 // The rest of the story, missions four to twelve, played one after another as a player plays
-// them, from the evening of the second day with what the first three left: the days ended
-// through the game's own day flow until each order's first day, the order taken at the task
-// button, every worn part of it (and whatever sits on it) taken off bolt by bolt, repaired, or
-// scrapped and bought new from the order's catalogue, put back, the engine started once its
-// group is whole, and the completion dialog closed with the level-ups that follow. After each
-// order the saved records say it was paid, its experience counted and the next one is the
-// current order; the cash never runs short, so every shipped order can be finished with the
-// money the story gives.
+// them, from the second day with what the first three orders left: the days ended through the
+// game's own day flow until each order's first day, the order taken at the task button, every
+// worn part of it (and whatever sits on it) taken off bolt by bolt, repaired, or scrapped and
+// bought new from the order's catalogue, put back, the engine started once its group is whole,
+// and the completion dialog closed with the level-ups that follow. The camera is turned round
+// the car by drags wherever a part or a bolt is out of sight. After each order the saved
+// records say it was paid, its experience counted and the next one is the current order; the
+// cash never runs short, so every shipped order can be finished with the money the story gives.
 #include <algorithm>
+#include <cmath>
 #include <map>
-#include <set>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -120,7 +121,7 @@ class StoryWalk : public test::OrdersFixture {
   std::string Card(const std::string& id, bool worn) {
     RepairScreenParts* parts = Repair()->parts;
     while (parts->CurrentPageIndex() > 0)
-      parts->PrevPageClicked();
+      if (!play.Tap("PrevPage")) return {};
     for (int page = 0; page < std::max(1, parts->Pages()); ++page) {
       if (page > 0) {
         if (!play.Tap("NextPage")) return {};
@@ -162,7 +163,8 @@ class StoryWalk : public test::OrdersFixture {
         if (drag == glm::vec2(0.0f)) return Sight(name, rings);
         // The drag, in pieces that keep to the screen.
         const glm::vec2 middle = screen * 0.5f;
-        const int pieces = static_cast<int>(std::ceil(std::abs(drag.x) / 800.0f)) + 1;
+        const int pieces = static_cast<int>(std::ceil(
+            std::max(std::abs(drag.x) / (0.4f * screen.x), std::abs(drag.y) / (0.4f * screen.y))));
         for (int i = 0; i < pieces; ++i)
           play.DragAt(middle, middle + drag / static_cast<float>(pieces), 1);
         return Sight(name, rings);
