@@ -1,10 +1,12 @@
 // Every screen of the player's tour (support/ScreenTour.h) in a real window, for a person to
 // look at: a phone held sideways (844 x 390 with the safe area a notched phone's browser gives,
-// 44 at the sides and 21 at the bottom) in English, German and Russian, and 16:9 and 4:3 windows
-// in English. The pictures go to SPANNER_SHOT_DIR as phone-<stop>-<case>.png when it is set;
-// each must show a drawn screen, not a blank or a single colour.
+// 44 at the sides and 21 at the bottom) in English, and the busiest screens there in German and
+// Russian and in English at 16:9 and 4:3 (every screen in every case with SPANNER_PHONE_SHOTS=all).
+// The pictures go to SPANNER_SHOT_DIR as phone-<stop>-<case>.png when it is set; each must show
+// a drawn screen, not a blank or a single colour.
 #include <gtest/gtest.h>
 
+#include <cstdlib>
 #include <ostream>
 #include <string>
 #include <vector>
@@ -40,11 +42,22 @@ void PrintTo(const Case& c, std::ostream* os) {
   *os << c.shot->suffix << " " << c.stop->name;
 }
 
+// The screens every case shows: the rooms and the dialogs with the most on them.
+bool Busiest(const std::string& stop) {
+  for (const char* name :
+       {"workshop", "workshop-new", "repair", "settings-sound", "paintshop", "warehouse", "garage",
+        "museum", "map", "map-offer", "mission", "job-offer", "day-summary"})
+    if (stop == name) return true;
+  return false;
+}
+
 std::vector<Case> Cases() {
+  const char* all = std::getenv("SPANNER_PHONE_SHOTS");
+  const bool every = all && std::string(all) == "all";
   std::vector<Case> cases;
   for (const ShotCase& shot : kCases)
     for (const test::TourStop& stop : test::Tour())
-      cases.push_back({&shot, &stop});
+      if (every || &shot == &kCases[0] || Busiest(stop.name)) cases.push_back({&shot, &stop});
   return cases;
 }
 

@@ -35,7 +35,7 @@ constexpr float kPanelWidth = 820;
 constexpr float kInset = 16;
 constexpr float kHeader = 120;
 constexpr float kSlots = 56;
-constexpr float kRowHeight = 132;
+constexpr float kRowHeight = 146;  // a name of three lines over the condition
 constexpr float kSell = 230;
 
 // Stretches a node across its parent between `left` and `right` from its edges (its height and
@@ -49,16 +49,27 @@ engine::Node* Across(engine::Node* node, float left, float right) {
   return node;
 }
 
-// The panel's width: its own where the screen is wide, else about half the safe area, which
-// keeps it clear of the HUD's clock and what hangs under it; the rows follow.
+// The panel's width: its own, unless something hangs under the HUD's row over its left part
+// (the clock's fast-forward on a narrow screen); then as narrow as keeps clear of it, down to
+// a least width (past which BelowHud moves the panel down instead). The rows follow.
 class WarehouseFit : public engine::Widget {
  public:
   engine::Rect* panel = nullptr;
+  const engine::Canvas* hud = nullptr;
   void BeforeLayout() override {
     if (GetRect() == nullptr || panel == nullptr) return;
-    const float width = std::min(kPanelWidth, 0.48f * GetRect()->CanvasBox().Width());
+    const engine::Box2& box = GetRect()->CanvasBox();
+    const float right = box.min.x + box.Width() * panel->anchorMax.x + panel->offsetMax.x;
+    // The row's own bottom at the panel's right end, where only the pills are.
+    const float row = hud_space::BottomOver(hud, right - 10, right, 1e9f);
+    float width = kPanelWidth;
+    while (width > kLeastWidth && hud_space::BottomOver(hud, right - width, right, 1e9f) < row - 1)
+      width -= 20;
     panel->offsetMin.x = panel->offsetMax.x - width;
   }
+
+ private:
+  static constexpr float kLeastWidth = 600;
 };
 
 // The condition names, good to missing.
@@ -80,9 +91,9 @@ WarehousePartView* MakeRow(engine::Node* content, size_t index) {
   view->preview->preserveAspect = true;
   const float text = width - 10 - 112 - kSell - 3 * theme.spacing;
   const float right = 10 + kSell + theme.spacing;
-  // A long name takes two lines, or a smaller size; the row's width follows the panel's.
+  // A long name takes two or three lines, or a smaller size; the row's width follows the panel's.
   engine::Node* title =
-      Across(Place(row, "Title", {0, 1}, {134, -6}, {text, 72}, {0, 1}), 134, right);
+      Across(Place(row, "Title", {0, 1}, {134, -6}, {text, 86}, {0, 1}), 134, right);
   view->titleLabel = Text(title, "", theme.fontNormal, theme.text, engine::HAlign::Left);
   view->titleLabel->bold = true;
   for (size_t c = 0; c < 5; ++c) {
@@ -144,7 +155,9 @@ WarehouseParts BuildWarehouse(engine::Scene& scene, const Shell& shell) {
   panelRect->offsetMin = {-theme.margin - kPanelWidth, theme.margin};
   panelRect->offsetMax = {-theme.margin, -HudClearance()};
   Panel(panel, theme.panel, theme.cornerRadius * 2);
-  safe->AddComponent<WarehouseFit>()->panel = panelRect;
+  auto* fit = safe->AddComponent<WarehouseFit>();
+  fit->panel = panelRect;
+  fit->hud = shell.hud;
   auto* below = safe->AddComponent<hud_space::BelowHud>();
   below->hud = shell.hud;
   below->Add(panelRect);

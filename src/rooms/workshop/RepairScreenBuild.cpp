@@ -322,9 +322,11 @@ RepairScreen* BuildRepairScreen(engine::Scene& scene, const Shell& shell) {
   fit->carArea = carRect;
   engine::Node* hint = Fill(carArea, "Hint");
   Panel(hint, {1, 1, 1, 0.07f}, theme.cornerRadius * 3);
-  Text(Place(hint, "Text", {0.5f, 1}, {0, -20}, {700, 70}, {0.5f, 1}),
-       Localization::GetText("Repair_dropCar"), theme.fontLarge, theme.text)
-      ->bold = true;
+  // Across the area, whose width follows the screen's.
+  engine::Node* hintText = Inside(hint, "Text", 20, 0, 20, 20);
+  hintText->GetComponent<engine::Rect>()->anchorMin.y = 1;
+  hintText->GetComponent<engine::Rect>()->offsetMin.y = -90;
+  Text(hintText, Localization::GetText("Repair_dropCar"), theme.fontLarge, theme.text)->bold = true;
   hint->SetActive(false);
   screen->carAreaHint = hint;
 

@@ -67,7 +67,7 @@ WorkshopController* BuildWorkshop(engine::Scene& scene, const Shell& shell,
 
   controller->workshopScreen = BuildWorkshopScreen(scene, shell);
   controller->repairScreen = BuildRepairScreen(scene, shell);
-  controller->boltsScreen = BuildBoltsScreen(scene);
+  controller->boltsScreen = BuildBoltsScreen(scene, shell);
   // Back in the part views and in bolt mode does what their own back button does; in the
   // whole-car view the hub's entry takes the player to the title.
   if (RepairScreen* repair = controller->repairScreen; repair && repair->canvas)

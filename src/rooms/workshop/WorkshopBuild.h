@@ -21,4 +21,4 @@ class RepairScreen;
 class BoltsScreen;
 WorkshopScreen* BuildWorkshopScreen(engine::Scene& scene, const Shell& shell);
 RepairScreen* BuildRepairScreen(engine::Scene& scene, const Shell& shell);
-BoltsScreen* BuildBoltsScreen(engine::Scene& scene);
+BoltsScreen* BuildBoltsScreen(engine::Scene& scene, const Shell& shell);

@@ -156,7 +156,7 @@ WorkshopScreen* BuildWorkshopScreen(engine::Scene& scene, const Shell& shell) {
   return screen;
 }
 
-BoltsScreen* BuildBoltsScreen(engine::Scene& scene) {
+BoltsScreen* BuildBoltsScreen(engine::Scene& scene, const Shell& shell) {
   const engine::Theme& theme = Theme();
   engine::Canvas* canvas = MakeCanvas(scene, "BoltsScreen", kOrder);
   engine::Node* root = canvas->GetNode();
@@ -166,6 +166,10 @@ BoltsScreen* BuildBoltsScreen(engine::Scene& scene) {
   engine::Node* safe = SafeNode(root);
 
   engine::Node* banner = Place(safe, "Banner", {0.5f, 1}, {0, -kTop}, {1200, 120}, {0.5f, 1});
+  // Under what hangs below the HUD's clock on a narrow screen.
+  auto* below = safe->AddComponent<hud_space::BelowHud>();
+  below->hud = shell.hud;
+  below->Add(banner->GetComponent<engine::Rect>());
   Panel(banner, theme.panel, theme.cornerRadius * 2);
   engine::Node* text =
       Place(banner, "Mode", {0, 0.5f}, {theme.padding * 1.5f, 0}, {920, 100}, {0, 0.5f});
