@@ -48,7 +48,7 @@ const std::map<std::string, Titles>& PartTitles() {
         {"bumperFSport",
          {"Sport front bumper", "Спортивный передний бампер", "Sportstoßstange vorne"}},
         {"bumperFSteel",
-         {"Steel front bumper with bull bar", "Силовой передний бампер с кенгурятником",
+         {"Steel front bumper with bull bar", "Силовой бампер с кенгурятником",
           "Stahlstoßstange vorne mit Kuhfänger"}},
         {"bumperR", {"Rear bumper", "Задний бампер", "Stoßstange hinten"}},
         {"bumperRSport",
